@@ -89,8 +89,19 @@ public:
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
     // The parts drawn for the frame shown, in order: placement look, timeline look, keyed
-    // frame look, instance look, then graphics lines. Subclasses (text fields) may add.
-    virtual Look drawnShapes() const;
+    // frame look, instance look, graphics lines, then a text field's text.
+    Look drawnShapes() const;
+    // Calls `fn` on each drawn part in that order, without copying.
+    template <class F> void forEachShape(F&& fn) const {
+        if (placementLook_) for (auto& s : *placementLook_) fn(s);
+        if (timeline_) {
+            for (auto& s : timeline_->look) fn(s);
+            if (auto* fl = frameLook()) for (auto& s : *fl) fn(s);
+        }
+        for (auto& s : look) fn(s);
+        for (auto& s : graphics_.shapes()) fn(s);
+        if (auto* t = textShape()) fn(*t);
+    }
 
     // ---- tree
     Clip* parent() const { return parent_; }
@@ -184,11 +195,15 @@ public:
 
 protected:
     void trace(const std::string& text) const;
+    // A text field's text part; null for other clips.
+    virtual const Shape* textShape() const { return nullptr; }
 
 private:
+    friend class Player;
+    const Look* frameLook() const;
     bool jump(int frame, bool play);
     void enter(int frame);
-    void syncPlacements(int frame);
+    void syncPlacements(int frame, int previous);
     void childPass();
     Signal<const PointerEvent&>& signal(Event type);
 
@@ -202,10 +217,11 @@ private:
     bool playing_ = false;
     bool entryPending_ = false;
     int placementIndex_ = -1;  // index of the placement that made this clip, -1 if added by code
+    const Look* placementLook_ = nullptr;
+    bool hasEnterFrame_ = false;
     Graphics graphics_;
     FieldMap fields_;
     std::vector<std::pair<Event, std::unique_ptr<Signal<const PointerEvent&>>>> signals_;
-    std::vector<TimerId> timers_;
 };
 
 // A text field: a clip that draws its text (size, colour) in a box. It takes no input of
@@ -217,7 +233,12 @@ public:
     double size = 16;
     Colour colour = 0xFF000000;
     double width = 100, height = 24;
-    Look drawnShapes() const override;
+
+protected:
+    const Shape* textShape() const override;
+
+private:
+    mutable Shape shape_;
 };
 
 }  // namespace rt

@@ -1,0 +1,465 @@
+#include "runtime/clip.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "runtime/player.h"
+
+namespace rt {
+
+namespace {
+const Timeline& emptyTimeline() {
+    static const Timeline tl;
+    return tl;
+}
+}  // namespace
+
+Clip::Clip() = default;
+
+Clip::~Clip() {
+    for (auto& c : children_) c->parent_ = nullptr;
+}
+
+void Clip::attachTo(Player* p, std::string className, const Timeline* tl) {
+    player_ = p;
+    className_ = std::move(className);
+    timeline_ = tl;
+    playing_ = tl && tl->autoplay && tl->frames > 1;
+}
+
+const Timeline& Clip::timeline() const { return timeline_ ? *timeline_ : emptyTimeline(); }
+
+void Clip::trace(const std::string& text) const {
+    if (player_) player_->trace().line(text);
+}
+
+// ------------------------------------------------------------------ looks
+
+const Look* Clip::frameLook() const {
+    if (!timeline_ || timeline_->frameLooks.empty()) return nullptr;
+    auto it = timeline_->frameLooks.upper_bound(frame_);
+    if (it == timeline_->frameLooks.begin()) return nullptr;
+    return &std::prev(it)->second;
+}
+
+Look Clip::drawnShapes() const {
+    Look out;
+    forEachShape([&](const Shape& s) { out.push_back(s); });
+    return out;
+}
+
+TextField::TextField() { mouseEnabled = false; }
+
+const Shape* TextField::textShape() const {
+    shape_ = label(text, 0, 0, width, height, size, colour);
+    return &shape_;
+}
+
+// ------------------------------------------------------------------ tree
+
+Clip* Clip::childAt(int index) const {
+    if (index < 0 || index >= numChildren()) return nullptr;
+    return children_[static_cast<std::size_t>(index)].get();
+}
+
+Clip* Clip::child(std::string_view n) const {
+    for (auto& c : children_)
+        if (c->name_ == n) return c.get();
+    return nullptr;
+}
+
+Clip* Clip::find(std::string_view n) const {
+    // Breadth first: the match fewest levels below wins, then paint order.
+    std::deque<const Clip*> queue{this};
+    while (!queue.empty()) {
+        const Clip* c = queue.front();
+        queue.pop_front();
+        for (auto& k : c->children_) {
+            if (k->name_ == n) return k.get();
+        }
+        for (auto& k : c->children_) queue.push_back(k.get());
+    }
+    return nullptr;
+}
+
+Clip* Clip::addChild(std::shared_ptr<Clip> c) { return addChildAt(std::move(c), numChildren()); }
+
+Clip* Clip::addChildAt(std::shared_ptr<Clip> c, int index) {
+    if (!c || c.get() == this || c->isAncestorOf(this)) return nullptr;
+    if (c->parent_) c->parent_->removeChild(c.get());
+    c->placementIndex_ = -1;
+    c->placementLook_ = nullptr;
+    c->parent_ = this;
+    index = std::clamp(index, 0, numChildren());
+    Clip* raw = c.get();
+    children_.insert(children_.begin() + index, std::move(c));
+    return raw;
+}
+
+std::shared_ptr<Clip> Clip::removeChild(Clip* c) {
+    for (auto it = children_.begin(); it != children_.end(); ++it) {
+        if (it->get() == c) {
+            auto held = *it;
+            children_.erase(it);
+            held->parent_ = nullptr;
+            if (player_ && player_->dragged() == held.get()) player_->stopDrag();
+            return held;
+        }
+    }
+    return nullptr;
+}
+
+void Clip::removeFromParent() {
+    if (parent_) parent_->removeChild(this);
+}
+
+int Clip::childIndex(const Clip* c) const {
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        if (children_[i].get() == c) return static_cast<int>(i);
+    return -1;
+}
+
+void Clip::setChildIndex(Clip* c, int index) {
+    int from = childIndex(c);
+    if (from < 0) return;
+    auto held = children_[static_cast<std::size_t>(from)];
+    children_.erase(children_.begin() + from);
+    index = std::clamp(index, 0, numChildren());
+    children_.insert(children_.begin() + index, std::move(held));
+}
+
+bool Clip::isAncestorOf(const Clip* c) const {
+    for (const Clip* p = c ? c->parent_ : nullptr; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
+bool Clip::onStage() const {
+    if (!player_) return false;
+    const Clip* top = this;
+    while (top->parent_) top = top->parent_;
+    return top == &player_->stage();
+}
+
+std::string Clip::path() const {
+    std::vector<const Clip*> chain;
+    for (const Clip* c = this; c && c->parent_; c = c->parent_) chain.push_back(c);
+    std::string out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!out.empty()) out += '/';
+        out += (*it)->name_;
+    }
+    return out;
+}
+
+// ------------------------------------------------------------------ timeline
+
+std::string Clip::frameLabel() const {
+    for (auto& [label, f] : timeline().labels)
+        if (f == frame_) return label;
+    return {};
+}
+
+std::string Clip::currentLabel() const {
+    int best = 0;
+    std::string out;
+    for (auto& [label, f] : timeline().labels) {
+        if (f <= frame_ && f > best) {
+            best = f;
+            out = label;
+        }
+    }
+    return out;
+}
+
+int Clip::frameOf(std::string_view label) const {
+    for (auto& [l, f] : timeline().labels)
+        if (l == label) return f;
+    return 0;
+}
+
+void Clip::play() { playing_ = totalFrames() > 1 || playing_; }
+void Clip::stop() { playing_ = false; }
+
+bool Clip::gotoAndStop(int frame) { return jump(frame, false); }
+bool Clip::gotoAndPlay(int frame) { return jump(frame, true); }
+
+bool Clip::gotoAndStop(std::string_view label) {
+    int f = frameOf(label);
+    if (f == 0) {
+        trace("no label \"" + std::string(label) + "\" in " + className_ + " " + name_);
+        return false;
+    }
+    return jump(f, false);
+}
+
+bool Clip::gotoAndPlay(std::string_view label) {
+    int f = frameOf(label);
+    if (f == 0) {
+        trace("no label \"" + std::string(label) + "\" in " + className_ + " " + name_);
+        return false;
+    }
+    return jump(f, true);
+}
+
+void Clip::nextFrame() {
+    if (frame_ < totalFrames()) jump(frame_ + 1, false);
+    else stop();
+}
+
+void Clip::prevFrame() {
+    if (frame_ > 1) jump(frame_ - 1, false);
+    else stop();
+}
+
+bool Clip::jump(int frame, bool playOn) {
+    if (frame < 1 || frame > totalFrames()) {
+        trace("no frame " + std::to_string(frame) + " in " + className_ + " " + name_);
+        return false;
+    }
+    playing_ = playOn && totalFrames() > 1;
+    if (frame == frame_) return true;
+    entryPending_ = false;
+    enter(frame);
+    return true;
+}
+
+void Clip::tick() {
+    if (!playing_ || totalFrames() < 2) return;
+    entryPending_ = false;
+    enter(frame_ < totalFrames() ? frame_ + 1 : 1);
+}
+
+void Clip::enter(int frame) {
+    auto self = weak_from_this().lock();  // the script may remove this clip
+    int previous = frame_;
+    frame_ = frame;
+    syncPlacements(frame, previous);
+    frameScript(frame);
+    childPass();
+}
+
+void Clip::buildInitial() {
+    frame_ = 1;
+    syncPlacements(1, 0);
+    entryPending_ = true;
+}
+
+void Clip::runPendingEntry() {
+    if (!entryPending_) return;
+    auto self = weak_from_this().lock();
+    entryPending_ = false;
+    frameScript(frame_);
+    childPass();
+}
+
+void Clip::childPass() {
+    auto snapshot = children_;
+    for (auto& c : snapshot) {
+        if (c->parent_ == this && c->entryPending_) c->runPendingEntry();
+    }
+}
+
+void Clip::syncPlacements(int frame, int previous) {
+    if (!timeline_ || timeline_->placements.empty()) return;
+    const auto& rows = timeline_->placements;
+    auto covers = [](const Placement& p, int f) { return f >= p.from && f <= p.to; };
+    // Children whose placement does not cover the new frame leave.
+    for (std::size_t i = 0; i < children_.size();) {
+        int pi = children_[i]->placementIndex_;
+        if (pi >= 0 && !covers(rows[static_cast<std::size_t>(pi)], frame)) {
+            auto gone = children_[i];
+            children_.erase(children_.begin() + static_cast<long>(i));
+            gone->parent_ = nullptr;
+            if (player_ && player_->dragged() == gone.get()) player_->stopDrag();
+            continue;
+        }
+        ++i;
+    }
+    if (!player_) return;
+    // Placements whose range starts here are created; a child still standing keeps its state.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Placement& p = rows[i];
+        if (!covers(p, frame) || (previous > 0 && covers(p, previous))) continue;
+        bool exists = std::any_of(children_.begin(), children_.end(),
+                                  [&](auto& c) { return c->placementIndex_ == static_cast<int>(i); });
+        if (exists) continue;
+        std::shared_ptr<Clip> c;
+        if (p.cls.empty()) {
+            c = std::make_shared<Clip>();
+            c->attachTo(player_, "Clip", nullptr);
+            c->setName(p.name);
+            c->init();
+            c->buildInitial();
+        } else if (p.cls == "TextField") {
+            auto tf = std::make_shared<TextField>();
+            tf->attachTo(player_, "TextField", nullptr);
+            tf->setName(p.name.empty() ? "TextField" : p.name);
+            tf->text = p.text;
+            if (!p.look.empty()) {
+                tf->width = p.look.front().w;
+                tf->height = p.look.front().h;
+            }
+            tf->buildInitial();
+            c = tf;
+        } else {
+            c = player_->registry().create(*player_, p.cls, p.name.empty() ? p.cls : p.name);
+            if (!c) continue;
+        }
+        c->x = p.x;
+        c->y = p.y;
+        c->scaleX = p.scaleX;
+        c->scaleY = p.scaleY;
+        c->rotation = p.rotation;
+        c->alpha = p.alpha;
+        c->visible = p.visible;
+        c->parent_ = this;
+        c->placementIndex_ = static_cast<int>(i);
+        c->placementLook_ = p.look.empty() ? nullptr : &p.look;
+        auto pos = std::find_if(children_.begin(), children_.end(),
+                                [&](auto& k) { return k->placementIndex_ > static_cast<int>(i); });
+        children_.insert(pos, std::move(c));
+    }
+}
+
+// ------------------------------------------------------------------ events
+
+Signal<const PointerEvent&>& Clip::signal(Event type) {
+    for (auto& [t, s] : signals_)
+        if (t == type) return *s;
+    signals_.emplace_back(type, std::make_unique<Signal<const PointerEvent&>>());
+    return *signals_.back().second;
+}
+
+void Clip::on(Event type, const std::string& key, Handler fn) {
+    signal(type).add(key, std::move(fn));
+    if (type == Event::EnterFrame) hasEnterFrame_ = true;
+}
+
+void Clip::off(Event type, const std::string& key) {
+    for (auto& [t, s] : signals_) {
+        if (t != type) continue;
+        s->remove(key);
+        if (type == Event::EnterFrame) hasEnterFrame_ = !s->empty();
+    }
+}
+
+bool Clip::hasListener(Event type, const std::string& key) const {
+    for (auto& [t, s] : signals_)
+        if (t == type && s->has(key)) return true;
+    return false;
+}
+
+void Clip::removeAllListeners() {
+    signals_.clear();
+    hasEnterFrame_ = false;
+}
+
+void Clip::dispatch(const PointerEvent& e) {
+    auto self = weak_from_this().lock();
+    for (auto& [t, s] : signals_) {
+        if (t == e.type) {
+            auto* sig = s.get();
+            // Copy the list holder: a listener may remove every listener of this clip.
+            Signal<const PointerEvent&> copy = *sig;
+            copy.emit(e);
+            return;
+        }
+    }
+}
+
+// ------------------------------------------------------------------ geometry
+
+Matrix Clip::matrix() const { return Matrix::fromTransform(x, y, scaleX, scaleY, rotation); }
+
+Matrix Clip::concatenatedMatrix() const {
+    Matrix m = matrix();
+    for (const Clip* p = parent_; p; p = p->parent_) m = p->matrix() * m;
+    return m;
+}
+
+Point Clip::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point Clip::globalToLocal(Point p) const { return concatenatedMatrix().inverse().apply(p); }
+
+namespace {
+void accumulate(const Clip& c, const Matrix& m, Rect& acc, bool& any) {
+    c.forEachShape([&](const Shape& s) {
+        Rect r = m.mapRect(s.box());
+        acc = any ? acc.united(r) : r;
+        any = true;
+    });
+    for (auto& k : c.children())
+        if (k->visible) accumulate(*k, m * k->matrix(), acc, any);
+}
+
+bool containsPoint(const Clip& c, const Matrix& m, Point stage) {
+    Point local = m.inverse().apply(stage);
+    bool hit = false;
+    c.forEachShape([&](const Shape& s) {
+        if (!hit && s.hit && s.contains(local)) hit = true;
+    });
+    if (hit) return true;
+    for (auto& k : c.children())
+        if (k->visible && containsPoint(*k, m * k->matrix(), stage)) return true;
+    return false;
+}
+}  // namespace
+
+Rect Clip::bounds(const Clip* space) const {
+    Matrix toSpace = concatenatedMatrix();
+    if (space) toSpace = space->concatenatedMatrix().inverse() * toSpace;
+    Rect acc;
+    bool any = false;
+    accumulate(*this, toSpace, acc, any);
+    if (!any) {
+        Point o = toSpace.apply({0, 0});
+        return {o.x, o.y, 0, 0};
+    }
+    return acc;
+}
+
+bool Clip::hitTestPoint(double stageX, double stageY) const {
+    return containsPoint(*this, concatenatedMatrix(), {stageX, stageY});
+}
+
+bool Clip::hitTestObject(const Clip* other) const {
+    if (!other) return false;
+    return bounds(nullptr).intersects(other->bounds(nullptr));
+}
+
+bool Clip::hitTestShape(const Clip* other) const {
+    if (!other) return false;
+    Rect a = bounds(nullptr), b = other->bounds(nullptr);
+    if (!a.intersects(b)) return false;
+    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    double r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
+    // One-unit grid, coarser for very large overlaps so the test stays bounded.
+    double step = std::max(1.0, std::max(r - l, btm - t) / 256.0);
+    for (double yy = t; yy <= btm; yy += step)
+        for (double xx = l; xx <= r; xx += step)
+            if (hitTestPoint(xx, yy) && other->hitTestPoint(xx, yy)) return true;
+    return false;
+}
+
+Point Clip::mousePosition() const {
+    if (!player_) return {};
+    return globalToLocal(player_->pointer());
+}
+
+// ------------------------------------------------------------------ timers
+
+TimerId Clip::setTimeout(std::int64_t ms, std::function<void()> fn) {
+    if (!player_) return 0;
+    return player_->clock().setTimeout(ms, std::move(fn), this);
+}
+
+TimerId Clip::setInterval(std::int64_t ms, std::function<void()> fn) {
+    if (!player_) return 0;
+    return player_->clock().setInterval(ms, std::move(fn), this);
+}
+
+void Clip::clearTimer(TimerId id) {
+    if (player_) player_->clock().clear(id);
+}
+
+}  // namespace rt
