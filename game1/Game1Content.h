@@ -1,0 +1,44 @@
+// Game 1's rooms and close-ups on the template: the clip families placed in the close-ups,
+// the pictures and pick-ups of the views, the item panel pages, and the drop table whose
+// targets those clips are.
+//
+// Where content plugs in (each function is called once, by the code named):
+//  - registerContentClasses: game1::registerClasses, before NHouseMc1 is registered. Register
+//    every close-up clip class here (dial locks, swap puzzles, click-to-reveal, state twins,
+//    drop targets, tap, scale, bell holder, flowers count, exit button Symbol224copy_170,
+//    escape door plimgbfm_44, panel pages feghrtjkm_128 and fhmnj_130).
+//  - addContentPlacements: adds the close-up clips, view pictures (pm, tw, ts, dp), the
+//    document's pick-ups (pt, bt, pt1), the exit button `dm` and the escape door `drs` to
+//    NHouseMc1's timeline (frame N is close-up "f" N-4; see Game1Tables for frame numbers).
+//  - addPanelPages: adds the page clips to the item panel's timeline (page 2 on frame 2,
+//    page 3 on frame 3).
+//  - dropTable: game 1's drop rows, in the order tried (tpl::DropRow, see RoomConfig.h).
+//  - viewEntered / closeupEntered: the extras of a view or close-up entry, called by
+//    NHouseMc1 after the arrows (and hotspots) are set: hide taken pictures, arm pick-ups
+//    with RoomGame::armPickup, set clue flags... (the escape frame already plays `drs` from
+//    its frame 2 and hides the arrows).
+//  - panelPageOpening: a bar press opens panel page 2 (boat) or 3 (paper); restart the
+//    circular or oval puzzle when it is on screen.
+// The plant hotspot m6 is NHouseMc1's own (it turns `pm` to frame 2 on the first tap).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/registry.h"
+#include "runtime/timeline.h"
+#include "template/RoomConfig.h"
+
+namespace game1 {
+
+class NHouseMc1;
+
+void registerContentClasses(rt::Registry& registry);
+void addContentPlacements(rt::Timeline& gameTimeline);
+void addPanelPages(rt::Timeline& panelTimeline);
+std::vector<tpl::DropRow> dropTable();
+void viewEntered(NHouseMc1& game, const std::string& label);
+void closeupEntered(NHouseMc1& game, const std::string& label);
+void panelPageOpening(NHouseMc1& game, int page);
+
+}  // namespace game1

@@ -1,0 +1,53 @@
+// Registration and timelines of a room game's common clips: the document timeline with the
+// template's instances, the bar scroller with its strip (icons md1..mdN, slot marks nn0..),
+// the item proxy and the item panel. Games add their own placements (hotspots, close-up
+// clips, panel pages) to the timelines these functions return.
+#pragma once
+
+#include <string>
+
+#include "runtime/registry.h"
+#include "runtime/timeline.h"
+#include "template/RoomConfig.h"
+
+namespace tpl {
+
+// Class names of one game's common clips (each game registers its own, since their frame
+// counts and slot counts differ).
+struct RoomClassNames {
+    std::string bar;    // `pannals`, a BarScroller
+    std::string strip;  // its `content`
+    std::string proxy;  // `called`, an ItemProxy with one frame per item
+    std::string panel;  // `panel`: frame 1 closed, then one frame per page; child `btn`
+};
+
+// Stage placement of the template's instances (placeholder art in game coordinates).
+struct RoomLayout {
+    static constexpr double barX = 0, barY = 60;  // pannals; the strip stands at y = 20 in it
+    static constexpr double slotStep = 86.75;     // four slots per 347 px page
+    static constexpr double slotX = 40;
+};
+
+// Classes shared by every room game: BarIcon ("BarIcon"), its counted form with `gtxt`
+// ("BarIconCounted"), the two-frame continue button ("LoadButton"), plain buttons and
+// arrows ("RoomButton", "RoomArrow"), drag-box marks ("DragMark"), and "TextField" when the
+// registry has none yet. Registering twice changes nothing that matters.
+void registerTemplateClasses(rt::Registry& registry);
+
+// The document timeline: frames and labels of the config, the play page's play_btn and
+// loadbtn, next_btns on the instructions page, the arrows, bar, proxy, panel and drag-box
+// marks on every view, close-up and escape frame, the shell's standard buttons, and
+// again_btn, total_txt and nxtset on the final page. The hotspots of the config are placed
+// on their views.
+rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names);
+
+// The panel's timeline: `pages` frames after the closed frame 1, the close button `btn`
+// on every frame. Games add their page clips to it.
+rt::Timeline panelTimeline(int pages);
+
+// Registers the bar, its strip, the proxy and the panel (with `panel` as its timeline)
+// under the names given.
+void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
+                         rt::Timeline panel);
+
+}  // namespace tpl
