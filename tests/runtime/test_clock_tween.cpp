@@ -1,0 +1,145 @@
+#include <cmath>
+
+#include "core_fixture.h"
+
+using namespace coretest;
+using rt::Clip;
+
+namespace {
+
+TEST(ClockTest, SameDueRunsInSchedulingOrderAndIntervalsRepeat) {
+    rt::Clock clock;
+    std::vector<std::string> log;
+    clock.setTimeout(100, [&] { log.push_back("a"); });
+    rt::TimerId iv = clock.setInterval(50, [&] { log.push_back("iv@" + std::to_string(clock.now())); });
+    clock.setTimeout(100, [&] { log.push_back("b"); });
+    clock.advance(120);
+    // The interval's second run was scheduled at 50, after both timeouts.
+    EXPECT_EQ(log, (std::vector<std::string>{"iv@50", "a", "b", "iv@100"}));
+    clock.clear(iv);
+    clock.clear(iv);      // harmless twice
+    clock.clear(12345);   // and unknown
+    clock.advance(200);
+    EXPECT_EQ(log.size(), 4u);
+    EXPECT_EQ(clock.now(), 320);
+}
+
+TEST(ClockTest, IntervalMayClearItselfAndStartAnother) {
+    rt::Clock clock;
+    int a = 0, b = 0;
+    rt::TimerId first = 0;
+    first = clock.setInterval(10, [&] {
+        ++a;
+        clock.clear(first);
+        clock.setInterval(10, [&] { ++b; });
+    });
+    clock.advance(35);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+}
+
+TEST_F(Core, TimersAndTweensBoundToAClipDieWithIt) {
+    reg.addPlain("Box", rt::Timeline{.look = square()});
+    start();
+    auto box = player->create("Box");
+    player->stage().addChild(box);
+    bool fired = false, completed = false;
+    box->setTimeout(100, [&] { fired = true; });
+    rt::TweenSpec spec;
+    spec.duration = 0.2;
+    spec.x = 100;
+    spec.onComplete = [&] { completed = true; };
+    player->tweens().to(box.get(), spec);
+    box->removeFromParent();
+    box.reset();  // destroyed
+    player->advance(500);
+    EXPECT_FALSE(fired);
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(Core, TweenEndsExactlyOnTimeReplacesPropertiesAndCompletesOnce) {
+    reg.addPlain("Box", rt::Timeline{.look = square()});
+    start();
+    auto box = player->create("Box");
+    player->stage().addChild(box);
+    int done = 0, replacedDone = 0;
+    rt::TweenSpec first;
+    first.duration = 1;
+    first.x = 100;
+    first.y = 50;
+    first.onComplete = [&] { ++replacedDone; };
+    player->tweens().to(box.get(), first);
+    player->advance(500);
+    EXPECT_GT(box->x, 50);  // quadratic ease-out is past half way at half time
+    EXPECT_LT(box->x, 100);
+    rt::TweenSpec second;
+    second.duration = 0.5;
+    second.delay = 0.1;
+    second.x = -500;
+    second.ease = {rt::Transition::Sine, rt::EaseDir::In};
+    second.onComplete = [&] { ++done; };
+    player->tweens().to(box.get(), second);
+    player->advance(599);
+    EXPECT_EQ(done, 0);
+    player->advance(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_DOUBLE_EQ(box->x, -500);
+    EXPECT_DOUBLE_EQ(box->y, 50);  // the first tween kept y and ended on time
+    EXPECT_EQ(replacedDone, 1);
+    player->advance(2000);
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(Core, CurveTweenPassesNearItsControlPoint) {
+    reg.addPlain("Box", rt::Timeline{.look = square()});
+    start();
+    auto box = player->create("Box");
+    player->stage().addChild(box);
+    rt::TweenSpec spec;
+    spec.duration = 1;
+    spec.ease = {rt::Transition::Linear, rt::EaseDir::In};
+    spec.x = 100;
+    spec.y = 0;
+    spec.controls = {{50, 100}};
+    player->tweens().to(box.get(), spec);
+    player->advance(500);
+    player->advanceFrames(1);  // values move on frame ticks
+    EXPECT_NEAR(box->x, 50, 5);
+    EXPECT_NEAR(box->y, 50, 5);  // a quadratic curve is half way to its control point
+    player->tweens().killOf(box.get());
+    double stoodAt = box->x;
+    player->advance(1000);
+    EXPECT_DOUBLE_EQ(box->x, stoodAt);
+}
+
+TEST(EaseTest, TableOfTransitionsKeepsEnds) {
+    for (auto tr : {rt::Transition::Linear, rt::Transition::Sine, rt::Transition::Quad, rt::Transition::Cubic,
+                    rt::Transition::Expo, rt::Transition::Circ, rt::Transition::Back, rt::Transition::Elastic,
+                    rt::Transition::Bounce}) {
+        for (auto dir : {rt::EaseDir::In, rt::EaseDir::Out, rt::EaseDir::InOut}) {
+            EXPECT_NEAR(rt::applyEase({tr, dir}, 0), 0, 1e-9);
+            EXPECT_NEAR(rt::applyEase({tr, dir}, 1), 1, 1e-9);
+        }
+    }
+    EXPECT_NEAR(rt::applyEase({}, 0.5), 0.75, 1e-9);  // the default: quadratic ease-out
+}
+
+TEST_F(Core, FrameTicksFollowTheFrameRate) {
+    start();
+    player->advance(1000);
+    EXPECT_EQ(player->frameCount(), 24);
+    player->advanceFrames(3);
+    EXPECT_EQ(player->frameCount(), 27);
+}
+
+TEST_F(Core, EnterFrameReachesListenersOncePerTick) {
+    start();
+    int ticks = 0;
+    player->stage().on(rt::Event::EnterFrame, "watch", [&](auto&) {
+        if (++ticks == 2) player->stage().off(rt::Event::EnterFrame, "watch");
+    });
+    player->advanceFrames(5);
+    EXPECT_EQ(ticks, 2);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "core_fixture.h"
+
+using namespace coretest;
+using rt::Clip;
+using rt::Event;
+using rt::place;
+
+namespace {
+
+// Root holds a panel (100x100 at 0,0) with a button (20x20 at 10,10) and a cover (a
+// 30x30 square at 200,0, above everything else).
+struct Input : Core {
+    Clip* panel = nullptr;
+    Clip* button = nullptr;
+    Clip* cover = nullptr;
+    std::vector<std::string> heard;
+
+    void SetUp() override {
+        Core::SetUp();
+        reg.addPlain("Button", rt::Timeline{.look = square(20)});
+        rt::Timeline panelTl;
+        panelTl.look = square(100);
+        panelTl.placements = {place("Button", "button", 1, 1, 10, 10)};
+        reg.addPlain("Panel", panelTl);
+        rt::Timeline rootTl;
+        rootTl.placements = {place("Panel", "panel", 1, 1), place("", "cover", 1, 1, 200, 0)};
+        rootTl.placements[1].look = square(30);
+        reg.addPlain("Root", rootTl);
+        start();
+        player->setRoot("Root");
+        panel = player->root()->child("panel");
+        button = panel->child("button");
+        cover = player->root()->child("cover");
+    }
+    void listen(Clip* c, Event type, const std::string& tag) {
+        c->on(type, tag, [this, tag](const rt::PointerEvent& e) {
+            heard.push_back(tag + "@" + (e.currentTarget ? e.currentTarget->name() : "?"));
+        });
+    }
+    void tapAt(double x, double y) {
+        player->pointerDown(x, y);
+        player->pointerUp(x, y);
+    }
+};
+
+TEST_F(Input, PressBubblesFromTargetToStageAndClickNeedsSameTarget) {
+    listen(button, Event::Press, "p");
+    listen(panel, Event::Press, "p");
+    listen(&player->stage(), Event::Press, "p");
+    listen(button, Event::Click, "c");
+    tapAt(15, 15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"p@button", "p@panel", "p@stage", "c@button"}));
+    heard.clear();
+    player->pointerDown(15, 15);
+    player->pointerUp(80, 80);  // released on the panel, not the button
+    EXPECT_EQ(heard, (std::vector<std::string>{"p@button", "p@panel", "p@stage"}));
+}
+
+TEST_F(Input, LockedHiddenAndPassThroughClips) {
+    listen(button, Event::Click, "button");
+    listen(panel, Event::Click, "panel");
+    listen(&player->stage(), Event::Release, "stage-release");
+
+    panel->mouseChildren = false;  // a lock over the panel's children: the tap is dropped
+    tapAt(15, 15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage-release@stage"}));
+    heard.clear();
+
+    panel->mouseChildren = true;
+    button->visible = false;  // hidden: the panel beneath gets it
+    tapAt(15, 15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage-release@stage", "panel@panel"}));
+    heard.clear();
+
+    button->visible = true;
+    button->mouseEnabled = false;  // its own shape lets input through to the panel
+    tapAt(15, 15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage-release@stage", "panel@panel"}));
+    heard.clear();
+
+    player->root()->mouseChildren = false;  // the app-wide lock wins over the panel's own flags
+    button->mouseEnabled = true;
+    tapAt(15, 15);
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage-release@stage"}));
+}
+
+TEST_F(Input, CoveredClipDoesNotGetTheTap) {
+    listen(button, Event::Click, "button");
+    cover->x = 0;  // now lies over the button
+    tapAt(15, 15);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(player->inputTarget(15, 15), cover);
+}
+
+TEST_F(Input, ListenersByKeyInOrderWithSnapshotDispatch) {
+    std::vector<std::string> order;
+    button->on(Event::Click, "first", [&](auto&) {
+        order.push_back("first");
+        button->off(Event::Click, "second");  // removed during the dispatch: still runs now
+        button->on(Event::Click, "third", [&](auto&) { order.push_back("third"); });
+    });
+    button->on(Event::Click, "second", [&](auto&) { order.push_back("second"); });
+    button->on(Event::Click, "first", [&](auto&) { order.push_back("duplicate"); });
+    tapAt(15, 15);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
+    order.clear();
+    tapAt(15, 15);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "third"}));
+}
+
+TEST_F(Input, HandlerMayRemoveItsOwnClip) {
+    bool after = false;
+    button->on(Event::Click, "kill", [&](const rt::PointerEvent& e) {
+        e.currentTarget->removeFromParent();
+        e.currentTarget->x = 1;  // the dispatch still holds the clip
+    });
+    button->on(Event::Click, "after", [&](auto&) { after = true; });
+    tapAt(15, 15);
+    EXPECT_TRUE(after);
+    EXPECT_EQ(panel->child("button"), nullptr);
+}
+
+TEST_F(Input, DragFollowsPointerInParentSpaceAndStageHearsMoves) {
+    int moves = 0;
+    player->stage().on(Event::Move, "m", [&](auto&) { ++moves; });
+    panel->x = 50;
+    player->pointerMove(60, 20);
+    player->startDrag(button);
+    EXPECT_DOUBLE_EQ(button->x, 10);  // 60 on stage is 10 in the panel
+    player->pointerMove(300, 300);
+    EXPECT_DOUBLE_EQ(button->x, 250);
+    EXPECT_DOUBLE_EQ(button->y, 300);
+    player->stopDrag();
+    player->pointerMove(5, 5);
+    EXPECT_DOUBLE_EQ(button->x, 250);
+    EXPECT_EQ(moves, 3);
+    rt::Point local = button->mousePosition();
+    EXPECT_DOUBLE_EQ(local.x, 5 - 50 - 250);
+}
+
+TEST_F(Input, HandCursorFollowsButtonMode) {
+    button->buttonMode = true;
+    player->pointerMove(15, 15);
+    EXPECT_TRUE(player->handCursor());
+    button->useHandCursor = false;
+    EXPECT_FALSE(player->handCursor());
+    player->pointerMove(80, 80);
+    EXPECT_FALSE(player->handCursor());
+}
+
+}  // namespace
