@@ -17,7 +17,8 @@ class Clock;
 class Registry;
 class Trace;
 
-// Records every play and stop.
+// Records every play and stop. A one-shot counts as playing for its sound class's duration
+// on the clock; a loop plays until it is stopped.
 class SimSound : public SoundService {
 public:
     SimSound(const Registry& registry, const Clock& clock, Trace& trace);
@@ -31,6 +32,8 @@ public:
         std::string cls;
         bool loop;
         bool stopped;
+        std::int64_t durationMs = 0;  // length of one play of the class
+        std::int64_t stoppedAt = -1;  // clock time of the stop, -1 while not stopped
     };
     bool everPlayed(const std::string& cls) const;  // started at least once so far
     bool nowPlaying(const std::string& cls) const;  // a channel of it plays now (a one-shot plays for its duration)
@@ -45,8 +48,12 @@ private:
     std::map<ChannelId, Entry> channels_;
 };
 
-// A store kept in one file, `<dir>/<name>.store` (JSON). With an empty directory it lives in
-// memory only.
+// A store kept in one file, `<dir>/<name>.store`: a JSON object, keys in the order first set.
+// With an empty directory every store lives in memory only. Store names are restricted to
+// letters, digits, '_' and '-' (at most 100), so that a name can never reach outside the
+// directory; another name is refused with a trace line and gets a memory-only store. A damaged
+// or unreadable file is renamed aside to `<name>.store.damaged` (`.damaged.1`, `.2` ... when
+// that exists) and the store opens empty.
 class FileStoreService : public StoreService {
 public:
     FileStoreService(std::filesystem::path dir, Trace& trace);
@@ -55,6 +62,7 @@ public:
     const std::filesystem::path& dir() const { return dir_; }
     // The user's data directory: $XDG_DATA_HOME/escapepack, else ~/.local/share/escapepack.
     static std::filesystem::path defaultDir();
+    static bool validName(const std::string& name);
 
 private:
     class FileStore;
@@ -69,7 +77,7 @@ public:
     bool supported() const override { return supported_; }
     std::vector<NetInterface> interfaces() const override { return interfaces_; }
     void setSupported(bool on) { supported_ = on; }
-    // Sets the list and notifies the change.
+    // Sets the list and notifies the change; setting the list it already has notifies nothing.
     void setInterfaces(std::vector<NetInterface> list);
     void setOnline(bool online);  // one active interface "sim0", or that one inactive
 
@@ -80,7 +88,7 @@ private:
 
 class SimApp : public AppService {
 public:
-    explicit SimApp(std::string arch);
+    explicit SimApp(std::string arch);  // an empty name takes machineArch()
     std::string arch() const override { return arch_; }
     void setKeepAwake(bool on) override { keepAwake_ = on; }
     bool keepAwake() const override { return keepAwake_; }
@@ -108,7 +116,12 @@ private:
     std::vector<std::string> links_;
 };
 
-// How the simulated advert services answer requests from now on.
+// How the simulated advert services answer requests from now on. The mode and the network
+// are looked at when the answer arrives (kSimAdLatencyMs after the request): Fill fills while
+// the network is up; NoFill answers "not filled" (banner and interstitial: failedToReceive
+// with the reason "No fill"; video: RequestNotFilled carrying the zone); Fail makes requests
+// fail (banner and interstitial: failedToReceive with an error reason; video:
+// RequestNotFilled). With the network down every request fails.
 enum class AdMode { Fill, NoFill, Fail };
 
 // Latency of every simulated advert answer.
@@ -116,6 +129,9 @@ inline constexpr std::int64_t kSimAdLatencyMs = 500;
 
 class SimNetwork;
 
+// Banner and interstitial. A shown interstitial presents its screen later and stays showing
+// until close(); its dismissal follows later. A service without support shows no banner and
+// refuses interstitial loads.
 class SimBanner : public BannerAdService {
 public:
     SimBanner(Clock& clock, const SimNetwork& network);
@@ -148,8 +164,11 @@ private:
     bool ready_ = false;
     bool showing_ = false;
     int bannerShows_ = 0;
+    int bannerRequest_ = 0;  // a banner answer for an earlier request (or a destroyed banner) is dropped
 };
 
+// Video adverts. A shown advert opens later and stays showing until close(); the closed event
+// (carrying the advert) follows later. A service without support answers nothing.
 class SimVideo : public VideoAdService {
 public:
     SimVideo(Clock& clock, const SimNetwork& network);
@@ -176,6 +195,7 @@ private:
     VideoConsent consent_;
     std::string zone_;
     bool showing_ = false;
+    VideoAd shown_;
     int requests_ = 0;
 };
 

@@ -1,0 +1,545 @@
+#include "runtime/sim_services.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "runtime/clock.h"
+#include "runtime/registry.h"
+#include "runtime/trace.h"
+
+namespace fs = std::filesystem;
+
+namespace rt {
+
+namespace {
+
+// Control characters shown as \xNN so that a trace line stays one readable line.
+std::string printable(const std::string& s) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : s) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::string errnoText(int err) { return std::strerror(err); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- sound
+
+SimSound::SimSound(const Registry& registry, const Clock& clock, Trace& trace)
+    : registry_(registry), clock_(clock), trace_(trace) {}
+
+ChannelId SimSound::play(const std::string& cls, bool loop) {
+    const SoundDef* def = registry_.sound(cls);
+    if (!def) {
+        trace_.line("sound: unknown sound class '" + printable(cls) + "'");
+        return 0;
+    }
+    ChannelId id = next_++;
+    channels_[id] = Entry{clock_.now(), cls, loop, false, def->durationMs, -1};
+    return id;
+}
+
+void SimSound::stop(ChannelId channel) {
+    auto it = channels_.find(channel);
+    if (it == channels_.end() || it->second.stopped) return;
+    it->second.stopped = true;
+    it->second.stoppedAt = clock_.now();
+}
+
+void SimSound::stopAll() {
+    for (auto& [id, e] : channels_) {
+        if (!e.stopped) {
+            e.stopped = true;
+            e.stoppedAt = clock_.now();
+        }
+    }
+}
+
+bool SimSound::playing(ChannelId channel) const {
+    auto it = channels_.find(channel);
+    if (it == channels_.end()) return false;
+    const Entry& e = it->second;
+    if (e.stopped) return false;
+    return e.loop || clock_.now() < e.time + e.durationMs;
+}
+
+bool SimSound::everPlayed(const std::string& cls) const {
+    for (auto& [id, e] : channels_) {
+        if (e.cls == cls) return true;
+    }
+    return false;
+}
+
+bool SimSound::nowPlaying(const std::string& cls) const {
+    for (auto& [id, e] : channels_) {
+        if (e.cls == cls && playing(id)) return true;
+    }
+    return false;
+}
+
+int SimSound::playCount(const std::string& cls) const {
+    int n = 0;
+    for (auto& [id, e] : channels_) {
+        if (e.cls == cls) ++n;
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------- local store
+
+class FileStoreService::FileStore : public Store {
+public:
+    // `path` empty: memory only.
+    FileStore(std::string name, fs::path path, Trace& trace)
+        : name_(std::move(name)), path_(std::move(path)), trace_(trace) {
+        if (!path_.empty()) load();
+    }
+
+    const std::string& name() const override { return name_; }
+
+    std::optional<Value> get(const std::string& key) const override {
+        for (auto& kv : data_) {
+            if (kv.first == key) return kv.second;
+        }
+        return std::nullopt;
+    }
+
+    void set(const std::string& key, Value value) override {
+        for (auto& kv : data_) {
+            if (kv.first == key) {
+                kv.second = std::move(value);
+                return;
+            }
+        }
+        data_.emplace_back(key, std::move(value));
+    }
+
+    void remove(const std::string& key) override {
+        for (auto it = data_.begin(); it != data_.end(); ++it) {
+            if (it->first == key) {
+                data_.erase(it);
+                return;
+            }
+        }
+    }
+
+    bool has(const std::string& key) const override { return get(key).has_value(); }
+
+    std::vector<std::string> keys() const override {
+        std::vector<std::string> out;
+        out.reserve(data_.size());
+        for (auto& kv : data_) out.push_back(kv.first);
+        return out;
+    }
+
+    bool empty() const override { return data_.empty(); }
+    std::size_t size() const override { return recordToJson(data_).size(); }
+
+    bool flush() override {
+        if (path_.empty()) return true;
+        std::string error;
+        if (!writeAtomically(recordToJson(data_) + "\n", error)) {
+            trace_.line("store " + name_ + ": flush to " + path_.string() + " failed: " + error);
+            return false;
+        }
+        return true;
+    }
+
+    void clear() override {
+        data_.clear();
+        if (path_.empty()) return;
+        if (::unlink(path_.c_str()) == 0) {
+            syncDir();
+            return;
+        }
+        if (errno == ENOENT) return;
+        // The file could not be removed; an empty store written in its place does as well.
+        std::string error;
+        if (!writeAtomically("{}\n", error)) {
+            trace_.line("store " + name_ + ": clearing " + path_.string() + " failed: " + error);
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
+
+    void load() {
+        std::error_code ec;
+        auto st = fs::symlink_status(path_, ec);
+        if (ec || st.type() == fs::file_type::not_found) return;  // a new store
+
+        std::string text;
+        std::string problem;
+        if (!readFile(text, problem)) {
+            setAside("cannot be read (" + problem + ")");
+            return;
+        }
+        auto rec = recordFromJson(text);
+        if (!rec) {
+            setAside("is damaged");
+            return;
+        }
+        data_ = std::move(*rec);
+    }
+
+    bool readFile(std::string& text, std::string& problem) const {
+        int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            problem = errnoText(errno);
+            return false;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            problem = "not a regular file";
+            ::close(fd);
+            return false;
+        }
+        char buf[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                problem = errnoText(errno);
+                ::close(fd);
+                return false;
+            }
+            if (n == 0) break;
+            text.append(buf, static_cast<std::size_t>(n));
+            if (text.size() > kMaxFileBytes) {
+                problem = "too large";
+                ::close(fd);
+                return false;
+            }
+        }
+        ::close(fd);
+        return true;
+    }
+
+    // Moves the file out of the way without overwriting an earlier damaged copy, so that it
+    // can be looked at later; the store itself opens empty.
+    void setAside(const std::string& why) {
+        std::error_code ec;
+        fs::path aside;
+        for (int i = 0; i < 1000; ++i) {
+            fs::path candidate = path_;
+            candidate += i == 0 ? std::string(".damaged") : ".damaged." + std::to_string(i);
+            if (!fs::exists(fs::symlink_status(candidate, ec))) {
+                aside = candidate;
+                break;
+            }
+        }
+        std::string msg = "store " + name_ + ": file " + path_.string() + " " + why;
+        if (!aside.empty() && ::rename(path_.c_str(), aside.c_str()) == 0) {
+            syncDir();
+            trace_.line(msg + "; kept as " + aside.string() + "; opened empty");
+        } else {
+            trace_.line(msg + "; could not be kept aside; opened empty");
+        }
+    }
+
+    // Temporary file in the same directory, written and synced, then renamed over the store
+    // file and the directory synced: a crash leaves either the old or the new file whole.
+    bool writeAtomically(const std::string& data, std::string& error) const {
+        fs::path dir = path_.parent_path();
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        if (ec) {
+            error = "cannot create " + dir.string() + ": " + ec.message();
+            return false;
+        }
+        std::string tmpl = path_.string() + ".tmp.XXXXXX";
+        std::vector<char> tmp(tmpl.begin(), tmpl.end());
+        tmp.push_back('\0');
+        int fd = ::mkstemp(tmp.data());
+        if (fd < 0) {
+            error = "cannot create a temporary file: " + errnoText(errno);
+            return false;
+        }
+        auto fail = [&](const std::string& what) {
+            error = what + ": " + errnoText(errno);
+            if (fd >= 0) ::close(fd);
+            ::unlink(tmp.data());
+            return false;
+        };
+        std::size_t done = 0;
+        while (done < data.size()) {
+            ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return fail("write");
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::fsync(fd) != 0) return fail("fsync");
+        int rc = ::close(fd);
+        fd = -1;
+        if (rc != 0) return fail("close");
+        if (::rename(tmp.data(), path_.c_str()) != 0) return fail("rename");
+        syncDir();
+        return true;
+    }
+
+    void syncDir() const {
+        int dfd = ::open(path_.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd < 0) return;
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+
+    std::string name_;
+    fs::path path_;
+    Trace& trace_;
+    Record data_;
+};
+
+FileStoreService::FileStoreService(fs::path dir, Trace& trace) : dir_(std::move(dir)), trace_(trace) {}
+
+FileStoreService::~FileStoreService() = default;
+
+bool FileStoreService::validName(const std::string& name) {
+    if (name.empty() || name.size() > 100) return false;
+    for (char c : name) {
+        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+Store& FileStoreService::open(const std::string& name) {
+    auto it = stores_.find(name);
+    if (it != stores_.end()) return *it->second;
+    fs::path path;
+    if (!validName(name)) {
+        trace_.line("store: refused store name '" + printable(name) +
+                    "' (letters, digits, '_' and '-' only); kept in memory only");
+    } else if (!dir_.empty()) {
+        path = dir_ / (name + ".store");
+    }
+    auto store = std::make_unique<FileStore>(name, path, trace_);
+    Store& ref = *store;
+    stores_.emplace(name, std::move(store));
+    return ref;
+}
+
+fs::path FileStoreService::defaultDir() {
+    // Relative values of these variables are ignored, as the XDG rules ask.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return fs::path(xdg) / "escapepack";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return fs::path(home) / ".local" / "share" / "escapepack";
+    return {};
+}
+
+// ---------------------------------------------------------------- network
+
+void SimNetwork::setInterfaces(std::vector<NetInterface> list) {
+    bool same = list.size() == interfaces_.size();
+    for (std::size_t i = 0; same && i < list.size(); ++i) {
+        same = list[i].name == interfaces_[i].name && list[i].active == interfaces_[i].active;
+    }
+    if (same) return;
+    interfaces_ = std::move(list);
+    changed.emit();
+}
+
+void SimNetwork::setOnline(bool online) { setInterfaces({NetInterface{"sim0", online}}); }
+
+// ---------------------------------------------------------------- application
+
+SimApp::SimApp(std::string arch) : arch_(arch.empty() ? machineArch() : std::move(arch)) {}
+
+void SimApp::exit() {
+    if (exitRequested_) return;
+    exitRequested_ = true;
+    exiting.emit();
+}
+
+std::string SimApp::machineArch() {
+    struct utsname u {};
+    if (::uname(&u) != 0 || u.machine[0] == '\0') return "unknown";
+    return u.machine;
+}
+
+// ---------------------------------------------------------------- browser
+
+bool SimBrowser::launch(const std::string& url, const std::string& target) {
+    links_.push_back(url);
+    trace_.line("browser: open " + url + " (" + printable(target) + ")");
+    return true;
+}
+
+void SimBrowser::refuse(const std::string& url) {
+    trace_.line("browser: refused link '" + printable(url) + "' (only http and https links open)");
+}
+
+// ---------------------------------------------------------------- adverts
+
+namespace {
+
+bool online(const SimNetwork& network) {
+    for (auto& i : network.interfaces()) {
+        if (i.active) return true;
+    }
+    return false;
+}
+
+// The reason a request is not filled now, or "" when it fills.
+std::string refusal(const SimNetwork& network, AdMode mode) {
+    if (!online(network)) return "Network error";
+    switch (mode) {
+        case AdMode::Fill: return "";
+        case AdMode::NoFill: return "No fill";
+        case AdMode::Fail: return "Internal error";
+    }
+    return "Internal error";
+}
+
+}  // namespace
+
+SimBanner::SimBanner(Clock& clock, const SimNetwork& network) : clock_(clock), network_(network) {}
+
+SimBanner::~SimBanner() { alive_.reset(); }
+
+void SimBanner::later(std::function<void()> fn) {
+    std::weak_ptr<int> alive = alive_;
+    clock_.setTimeout(kSimAdLatencyMs, [alive, fn = std::move(fn)] {
+        if (alive.lock()) fn();
+    });
+}
+
+void SimBanner::init(const std::string&) {}
+
+void SimBanner::showBanner() {
+    if (!supported_) return;
+    ++bannerShows_;
+    int request = ++bannerRequest_;
+    later([this, request] {
+        if (request != bannerRequest_) return;
+        std::string reason = refusal(network_, mode_);
+        if (reason.empty()) {
+            bannerShown_ = true;
+            received.emit(AdInfo{false, 320, 50, {}});
+        } else {
+            bannerShown_ = false;
+            failedToReceive.emit(AdInfo{false, 0, 0, reason});
+        }
+    });
+}
+
+void SimBanner::destroyBanner() {
+    ++bannerRequest_;
+    bannerShown_ = false;
+}
+
+bool SimBanner::loadInterstitial(const std::string&, bool showWhenLoaded) {
+    if (!supported_ || loading_ || showing_) return false;
+    loading_ = true;
+    ready_ = false;
+    later([this, showWhenLoaded] {
+        loading_ = false;
+        std::string reason = refusal(network_, mode_);
+        if (!reason.empty()) {
+            failedToReceive.emit(AdInfo{true, 0, 0, reason});
+            return;
+        }
+        ready_ = true;
+        received.emit(AdInfo{true, 1024, 600, {}});
+        if (showWhenLoaded) showInterstitial();
+    });
+    return true;
+}
+
+void SimBanner::showInterstitial() {
+    if (!ready_ || showing_) return;
+    ready_ = false;
+    showing_ = true;
+    // Presented and dismissed answers share one latency, so a dismissal always follows its
+    // presentation even when close() comes first.
+    later([this] { screenPresented.emit(); });
+}
+
+void SimBanner::close() {
+    if (!showing_) return;
+    showing_ = false;
+    later([this] { screenDismissed.emit(); });
+}
+
+SimVideo::SimVideo(Clock& clock, const SimNetwork& network) : clock_(clock), network_(network) {}
+
+SimVideo::~SimVideo() { alive_.reset(); }
+
+void SimVideo::later(std::function<void()> fn) {
+    std::weak_ptr<int> alive = alive_;
+    clock_.setTimeout(kSimAdLatencyMs, [alive, fn = std::move(fn)] {
+        if (alive.lock()) fn();
+    });
+}
+
+void SimVideo::configure(const VideoConsent& options, const std::string&, const std::string& zoneId) {
+    consent_ = options;
+    zone_ = zoneId;
+}
+
+void SimVideo::request(const std::string& zoneId) {
+    ++requests_;
+    if (!supported_) return;
+    later([this, zoneId] {
+        VideoEvent ev;
+        if (refusal(network_, mode_).empty()) {
+            ev.kind = VideoEventKind::RequestFilled;
+            ev.ad = VideoAd{zoneId};
+        } else {
+            ev.kind = VideoEventKind::RequestNotFilled;
+            ev.zone = zoneId;
+        }
+        events.emit(ev);
+    });
+}
+
+void SimVideo::show(const VideoAd& ad) {
+    if (!supported_ || showing_) return;
+    showing_ = true;
+    shown_ = ad;
+    later([this, ad] {
+        VideoEvent ev;
+        ev.kind = VideoEventKind::Opened;
+        ev.ad = ad;
+        events.emit(ev);
+    });
+}
+
+void SimVideo::close() {
+    if (!showing_) return;
+    showing_ = false;
+    later([this, ad = shown_] {
+        VideoEvent ev;
+        ev.kind = VideoEventKind::Closed;
+        ev.ad = ad;
+        events.emit(ev);
+    });
+}
+
+// ---------------------------------------------------------------- rating
+
+void SimRating::openRatingPage() {
+    ++pageOpens_;
+    browser_.open("https://store.invalid/rate?id=" + config_.appId);
+}
+
+}  // namespace rt
