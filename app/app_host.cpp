@@ -1,0 +1,157 @@
+#include "app/app_host.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+bool parseInt(const std::string& text, int& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+
+}  // namespace
+
+bool parseArgs(const std::vector<std::string>& args, AppOptions& options, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        // Options that take a value: "--name VALUE" or "--name=VALUE".
+        std::string name = a, value;
+        bool inlineValue = false;
+        if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+            inlineValue = true;
+        }
+        auto takeValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= args.size()) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = args[++i];
+            return true;
+        };
+        if (name == "--headless" && !inlineValue) {
+            options.headless = true;
+        } else if ((name == "--help" || name == "-h") && !inlineValue) {
+            options.help = true;
+        } else if (name == "--script") {
+            if (!takeValue()) return false;
+            options.scriptPath = value;
+        } else if (name == "--arch") {
+            if (!takeValue()) return false;
+            if (value.empty()) {
+                error = "--arch needs a processor name (for example arm64 or x86_64)";
+                return false;
+            }
+            options.arch = value;
+        } else if (name == "--data-dir") {
+            if (!takeValue()) return false;
+            options.dataDir = value;
+        } else if (name == "--root") {
+            if (!takeValue()) return false;
+            options.rootClass = value;
+        } else if (name == "--fps") {
+            if (!takeValue()) return false;
+            int fps = 0;
+            if (!parseInt(value, fps) || fps < 1 || fps > 240) {
+                error = "--fps needs a whole number from 1 to 240, got '" + value + "'";
+                return false;
+            }
+            options.fps = fps;
+        } else if (name == "--trace") {
+            if (!takeValue()) return false;
+            options.traceFile = value;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string usage() {
+    return "usage: escapepack [options]\n"
+           "\n"
+           "Without --headless the pack opens in a window.\n"
+           "\n"
+           "  --headless         run the scripted runner on the virtual clock (no window)\n"
+           "  --script FILE      read runner commands from FILE (default: standard input)\n"
+           "  --arch NAME        report NAME as the processor (e.g. arm64) instead of this machine's\n"
+           "  --data-dir DIR     keep the local stores in DIR (default: $XDG_DATA_HOME/escapepack\n"
+           "                     or ~/.local/share/escapepack)\n"
+           "  --trace FILE       write trace lines to FILE (default: standard error)\n"
+           "  --fps N            frame ticks per second (default: 24)\n"
+           "  --root CLASS       root clip class (default: Ads)\n"
+           "  --help             show this text\n"
+           "\n"
+           "Runner exit status: 0 every command ran and every expectation held, 1 a command or\n"
+           "expectation failed, 2 a malformed script or an unknown command.\n";
+}
+
+HeadlessApp::HeadlessApp(const AppOptions& options, const std::function<void(rt::Registry&)>& registerClasses)
+    : options_(options) {
+    if (registerClasses) registerClasses(registry_);
+    if (!options_.traceFile.empty()) {
+        if (!trace_.toFile(options_.traceFile)) trace_.toStderr(true);
+    } else {
+        trace_.toStderr(options_.traceToStderr);
+    }
+
+    std::filesystem::path dir = options_.dataDir.empty() ? rt::FileStoreService::defaultDir()
+                                                         : std::filesystem::path(options_.dataDir);
+    rt::Services services;
+    auto stores = std::make_unique<rt::FileStoreService>(dir, trace_);
+    auto network = std::make_unique<rt::SimNetwork>();
+    auto appService = std::make_unique<rt::SimApp>(options_.arch.empty() ? rt::SimApp::machineArch() : options_.arch);
+    auto browser = std::make_unique<rt::SimBrowser>(trace_);
+    auto rating = std::make_unique<rt::SimRating>(*browser);
+    stores_ = stores.get();
+    network_ = network.get();
+    app_ = appService.get();
+    browser_ = browser.get();
+    rating_ = rating.get();
+    services.store = std::move(stores);
+    services.network = std::move(network);
+    services.app = std::move(appService);
+    services.browser = std::move(browser);
+    services.rating = std::move(rating);
+
+    rt::PlayerConfig config;
+    config.fps = options_.fps;
+    player_ = std::make_unique<rt::Player>(registry_, std::move(services), trace_, config);
+
+    // Sound and the advert services run on the player's clock, so they join the set once
+    // the player (which owns the clock) exists and before anything can use them.
+    auto sound = std::make_unique<rt::SimSound>(registry_, player_->clock(), trace_);
+    auto banner = std::make_unique<rt::SimBanner>(player_->clock(), *network_);
+    auto video = std::make_unique<rt::SimVideo>(player_->clock(), *network_);
+    sound_ = sound.get();
+    banner_ = banner.get();
+    video_ = video.get();
+    rt::Services& set = player_->services();
+    set.sound = std::move(sound);
+    set.banner = std::move(banner);
+    set.video = std::move(video);
+
+    // The runner's starting conditions, stated rather than left to the services' defaults.
+    network_->setSupported(true);
+    banner_->setSupported(true);
+    video_->setSupported(true);
+    banner_->setMode(rt::AdMode::NoFill);
+    video_->setMode(rt::AdMode::NoFill);
+}
+
+HeadlessApp::~HeadlessApp() = default;
+
+bool HeadlessApp::start() {
+    if (!player_->setRoot(options_.rootClass)) return false;
+    // The platform announces the launch after the root is set up.
+    app_->invoked.emit(std::vector<std::string>{});
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,59 @@
+// escapepack: the pack in a window, or headless with the scripted runner.
+#include <fstream>
+#include <iostream>
+
+#include "app/app_host.h"
+#include "app/runner.h"
+
+#if defined(ESCAPEPACK_HAS_WINDOW) && __has_include("app/window/window.h")
+#include "app/window/window.h"
+#define ESCAPEPACK_LINK_WINDOW 1
+#endif
+
+namespace {
+
+int runHeadless(const app::AppOptions& options) {
+    std::ifstream file;
+    if (!options.scriptPath.empty()) {
+        file.open(options.scriptPath);
+        if (!file) {
+            std::cerr << "escapepack: cannot read script " << options.scriptPath << "\n";
+            return 2;
+        }
+    }
+    app::HeadlessApp host(options, app::registerModules);
+    host.shotHandler = app::linkedShotHandler();
+    if (!host.start()) {
+        std::cerr << "escapepack: the root class " << options.rootClass << " is not registered in this build";
+        auto names = host.registry().classNames();
+        if (!names.empty()) std::cerr << " (" << names.size() << " classes are)";
+        std::cerr << "\n";
+        return 2;
+    }
+    std::istream& script = options.scriptPath.empty() ? std::cin : file;
+    return app::runScript(script, host, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    app::AppOptions options;
+    std::string error;
+    if (!app::parseArgs(args, options, error)) {
+        std::cerr << "escapepack: " << error << "\n\n" << app::usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << app::usage();
+        return 0;
+    }
+    if (options.headless) return runHeadless(options);
+#ifdef ESCAPEPACK_LINK_WINDOW
+    return app::runWindow(options);
+#else
+    std::cerr << "escapepack: this build has no window runner; run it headless instead:\n"
+                 "  escapepack --headless --script FILE   (or commands on standard input)\n";
+    return 2;
+#endif
+}
