@@ -241,3 +241,14 @@ TEST(StoreDefaults, DefaultDirFollowsXdg) {
     if (oldHome) ::setenv("HOME", savedHome.c_str(), 1);
     else ::unsetenv("HOME");
 }
+
+TEST_F(StoreTest, UnreadableFileIsKeptAside) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    writeAll(dir_ / "g.store", "{\"a\":1}");
+    fs::permissions(dir_ / "g.store", fs::perms::none);
+    FileStoreService svc(dir_, trace_);
+    EXPECT_TRUE(svc.open("g").empty());
+    EXPECT_TRUE(trace_.contains("cannot be read"));
+    EXPECT_TRUE(fs::exists(dir_ / "g.store.damaged"));
+    EXPECT_FALSE(fs::exists(dir_ / "g.store"));
+}
