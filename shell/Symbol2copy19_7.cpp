@@ -1,0 +1,31 @@
+#include "shell/Symbol2copy19_7.h"
+
+#include "shell/Ads.h"
+#include "shell/wire.h"
+
+namespace shell {
+
+void Symbol2copy19_7::frameScript(int frame) {
+    auto* ads = Ads::of(*this);
+    switch (frame) {
+        case 1:
+            stop();
+            gotoAndPlay(2);
+            break;
+        case 2:
+            if (ads) ads->DisFunc();
+            break;
+        case 94:
+            if (ads) ads->showPendingInterstitial();
+            break;
+        case 100:
+            stop();
+            if (ads) ads->EnFunc();
+            if (parent()) parent()->gotoAndStop("ends");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,15 @@
+#include "shell/Symbol6_24.h"
+
+#include "shell/Ads.h"
+#include "shell/wire.h"
+
+namespace shell {
+
+void Symbol6_24::frameScript(int frame) {
+    stop();
+    if (frame == 3) {
+        if (auto* ads = Ads::of(*this)) ads->LoadCompleteFun();
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,244 @@
+// The shell's tables: every timeline of the shell (frames, labels, placements, placeholder
+// looks) in one place, and the registration of its classes.
+#include "shell/register.h"
+
+#include <memory>
+
+#include "runtime/clip.h"
+#include "shell/Ads.h"
+#include "shell/SelectBtn.h"
+#include "shell/Symbol199copy3_29.h"
+#include "shell/Symbol1copy173_1.h"
+#include "shell/Symbol1copy42_8.h"
+#include "shell/Symbol2copy19_7.h"
+#include "shell/Symbol2copy24_34.h"
+#include "shell/Symbol51_12.h"
+#include "shell/Symbol52_37.h"
+#include "shell/Symbol69copy_5.h"
+#include "shell/Symbol6_16.h"
+#include "shell/Symbol6_24.h"
+#include "shell/Symbol70copy_4.h"
+#include "shell/thfghgfh_28.h"
+
+namespace shell {
+
+namespace {
+
+using rt::box;
+using rt::label;
+using rt::Look;
+using rt::Placement;
+using rt::Timeline;
+
+constexpr rt::Colour kInk = 0xFF202040;
+constexpr rt::Colour kButton = 0xFFE0E4F4;
+constexpr double W = 1024, H = 600;
+
+// A plain button: a framed box with its instance name as the label.
+Look buttonLook(const std::string& text, double w, double h) {
+    return {box(0, 0, w, h, kButton, kInk, 2), label(text, 0, 0, w, h, 16, kInk)};
+}
+
+Placement button(const std::string& name, int from, int to, double x, double y, double w = 160, double h = 50,
+                 const std::string& cls = "") {
+    Placement p = rt::place(cls, name, from, to, x, y);
+    p.look = buttonLook(name, w, h);
+    return p;
+}
+
+// Full-screen decoration that takes no tap of its own.
+rt::Shape backdrop(rt::Colour fill) {
+    rt::Shape s = box(0, 0, W, H, fill, 0);
+    s.hit = false;
+    return s;
+}
+
+rt::Shape caption(const std::string& text, double y, double size = 28) {
+    rt::Shape s = label(text, 0, y, W, 50, size, kInk);
+    s.hit = false;
+    return s;
+}
+
+Timeline adsTimeline() {
+    Timeline t;
+    t.frames = 4;
+    t.labels = {{"main", 4}};
+    t.frameLooks[2] = {backdrop(0xFFF4F0E0), caption("Escape Pack", 150, 44)};
+    t.frameLooks[3] = {backdrop(0xFFF4F0E0), caption("Instructions", 80, 36),
+                       caption("Choose a game, explore its rooms, collect items and solve the puzzles to escape.", 180, 20)};
+    t.frameLooks[4] = {backdrop(0xFFECECEC)};
+    t.placements = {
+        rt::place("Symbol1copy173_1", "Symbol1copy173_1", 1, 1),
+        button("play_btn", 2, 2, 412, 330, 200, 70),
+        button("next_btns", 3, 3, 412, 330, 200, 70),
+        button("more_btn", 2, 3, 20, 520),
+        button("rateBtn", 2, 3, 844, 520),
+        rt::place("Symbol51_12", "Symbol51_12", 2, 3, 20, 20),
+        // Host screen, bottom to top: select screen and its corner buttons, the loading
+        // holder, the game container, then everything that shows over a game.
+        rt::place("Symbol6_16", "lmc", 4, 4),
+        rt::place("Symbol1copy42_8", "Symbol1copy42_8", 4, 4, 864, 20),
+        rt::place("Symbol51_12", "Symbol51_12", 4, 4, 20, 20),
+        rt::place("Symbol6_24", "red2", 4, 4),
+        rt::place("Red1", "red", 4, 4),
+        [] {
+            Placement p = rt::place("TextField", "SampTxt", 4, 4, 930, 574);
+            p.look = {box(0, 0, 84, 22, 0x00000000, 0)};
+            p.look.front().hit = false;
+            return p;
+        }(),
+        rt::place("Symbol70copy_4", "nMc", 4, 4),
+        rt::place("Symbol199copy3_29", "mute_bg", 4, 4, 0, -650),
+        // The network-lost notice: a thin strip at the top that takes no tap.
+        [] {
+            Placement p = rt::place("", "popUp", 1, 4, 312, 4);
+            rt::Shape strip = box(0, 0, 400, 28, 0xFFFFE0A0, 0xFF805000);
+            strip.hit = false;
+            rt::Shape text = label("No network connection", 0, 0, 400, 28, 16, 0xFF603000);
+            text.hit = false;
+            p.look = {strip, text};
+            return p;
+        }(),
+        rt::place("Symbol2copy24_34", "watch_vid", 4, 4, 262, 150),
+        rt::place("Symbol52_37", "HomeMc", 4, 4, 262, 150),
+    };
+    return t;
+}
+
+Timeline splashTimeline() {
+    Timeline t;
+    t.frames = 375;
+    t.look = {box(0, 0, W, H, 0xFF203048, 0), label("Escape Pack", 0, 250, W, 60, 48, 0xFFFFFFFF)};
+    return t;
+}
+
+Timeline selectTimeline() {
+    Timeline t;
+    t.frames = 2;
+    t.look = {backdrop(0xFFE8F0E8), caption("Choose a game", 120)};
+    t.frameLooks[2] = {caption("You have played all five games. Choose one to play again!", 420, 22)};
+    for (int i = 1; i <= 5; ++i) {
+        std::string name = "m" + std::to_string(i);
+        Placement p = rt::place("SelectBtn", name, 1, 2, 92 + 180 * (i - 1), 250);
+        p.look = buttonLook(name + "  Game " + std::to_string(i), 150, 100);
+        t.placements.push_back(p);
+    }
+    return t;
+}
+
+Timeline loadingHolderTimeline() {
+    Timeline t;
+    t.frames = 4;
+    t.placements = {
+        rt::place("Symbol1copy_26", "load_mc", 2, 2, 312, 420),
+        rt::place("thfghgfh_28", "load_mc", 4, 4),
+    };
+    return t;
+}
+
+Timeline progressBarTimeline() {
+    Timeline t;
+    t.look = {box(0, 0, 400, 20, 0xFFFFFFFF, kInk)};
+    return t;
+}
+
+Timeline loadingTimeline() {
+    Timeline t;
+    t.frames = 220;
+    t.look = {box(0, 0, W, H, 0xFF304060, 0), label("Loading...", 0, 240, W, 50, 32, 0xFFFFFFFF),
+              box(312, 320, 400, 20, 0xFF203048, 0xFFFFFFFF)};
+    for (int k = 1; k <= 4; ++k) t.frameLooks[k * 55] = {box(312, 320, 100.0 * k, 20, 0xFF80C0FF, 0)};
+    return t;
+}
+
+Timeline adHolderTimeline() {
+    Timeline t;
+    t.frames = 5;
+    t.labels = {{"adv", 3}, {"ends", 5}};
+    t.placements = {rt::place("Symbol2copy19_7", "ins", 3, 4)};
+    return t;
+}
+
+Timeline adBreakTimeline(int frames) {
+    Timeline t;
+    t.frames = frames;
+    t.look = {box(0, 0, W, H, 0xC0000000, 0), label("Advertisement break", 0, 270, W, 60, 32, 0xFFFFFFFF)};
+    return t;
+}
+
+Timeline soundPanelTimeline() {
+    Timeline t;
+    t.look = {box(0, 0, W, H, 0xF0283040, 0), label("Sound", 0, 100, W, 60, 36, 0xFFFFFFFF)};
+    Placement music = button("bg_snd", 1, 1, 262, 220, 220, 70, "SoundSwitch");
+    music.look.back().text = "bg_snd  music";
+    Placement effects = button("e_snd", 1, 1, 542, 220, 220, 70, "SoundSwitch");
+    effects.look.back().text = "e_snd  effects";
+    t.placements = {button("cls", 1, 1, 884, 30, 120, 50, "CloseButton"), music, effects,
+                    button("rateBtn", 1, 1, 412, 360, 200, 60)};
+    return t;
+}
+
+// A two-frame switch: frame 1 on, frame 2 off (muted); the mark sits at its right end.
+Timeline switchTimeline() {
+    Timeline t;
+    t.frames = 2;
+    t.autoplay = false;
+    t.frameLooks[1] = {box(165, 15, 45, 40, 0xFF60C060, kInk), label("on", 165, 15, 45, 40, 14, kInk)};
+    t.frameLooks[2] = {box(165, 15, 45, 40, 0xFFC06060, kInk), label("off", 165, 15, 45, 40, 14, kInk)};
+    return t;
+}
+
+// The sound panel's close button: its frame 2 is shown after its first click.
+Timeline closeButtonTimeline() {
+    Timeline t;
+    t.frames = 2;
+    t.autoplay = false;
+    t.frameLooks[2] = {rt::line(96, 8, 112, 8, kInk, 2)};
+    return t;
+}
+
+Timeline dialogTimeline(const std::string& question, const std::string& yes, const std::string& no) {
+    Timeline t;
+    t.look = {box(0, 0, 500, 300, 0xFFFFFFF0, kInk, 3), label(question, 0, 60, 500, 50, 22, kInk)};
+    t.placements = {button(yes, 1, 1, 60, 190, 160, 70), button(no, 1, 1, 280, 190, 160, 70)};
+    return t;
+}
+
+Timeline exitDialogTimeline() {
+    Timeline t;
+    t.look = {box(0, 0, 140, 90, 0xFFFFFFF0, kInk, 2), label("Exit the app?", 0, 5, 140, 30, 14, kInk)};
+    t.placements = {button("okBtn", 1, 1, 20, 45, 100, 35)};
+    return t;
+}
+
+Timeline privacyTimeline() {
+    Timeline t;
+    t.look = buttonLook("Privacy", 140, 36);
+    return t;
+}
+
+}  // namespace
+
+void registerClasses(rt::Registry& r) {
+    r.add<Ads>("Ads", adsTimeline());
+    r.add<Symbol1copy173_1>("Symbol1copy173_1", splashTimeline());
+    r.add<Symbol6_16>("Symbol6_16", selectTimeline());
+    r.add<SelectBtn>("SelectBtn", Timeline{});
+    r.add<Symbol6_24>("Symbol6_24", loadingHolderTimeline());
+    r.addPlain("Symbol1copy_26", progressBarTimeline());
+    r.add<thfghgfh_28>("thfghgfh_28", loadingTimeline());
+    r.addPlain("Red1", Timeline{});
+    r.add<Symbol70copy_4>("Symbol70copy_4", adHolderTimeline());
+    r.add<Symbol2copy19_7>("Symbol2copy19_7", adBreakTimeline(100));
+    r.add<Symbol69copy_5>("Symbol69copy_5", adBreakTimeline(122));
+    r.add<Symbol199copy3_29>("Symbol199copy3_29", soundPanelTimeline());
+    r.addPlain("SoundSwitch", switchTimeline());
+    r.addPlain("CloseButton", closeButtonTimeline());
+    r.add<Symbol2copy24_34>("Symbol2copy24_34", dialogTimeline("Watch the walkthrough video?", "vid_Btn", "vidNo_Btn"));
+    r.add<Symbol52_37>("Symbol52_37", dialogTimeline("Go home? Your game will be saved.", "hmeyes_Btn", "hmeno_Btn"));
+    r.add<Symbol1copy42_8>("Symbol1copy42_8", exitDialogTimeline());
+    r.add<Symbol51_12>("Symbol51_12", privacyTimeline());
+    r.addSound("Button");
+}
+
+}  // namespace shell

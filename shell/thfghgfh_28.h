@@ -1,0 +1,13 @@
+// The loading animation: a 1000 ms wait, then frames 2 to 220; it halts at 201 while the app is in the background and shows a ready interstitial at 204 unless the network is lost or the app is in the background; at its end the holder creates the game.
+#pragma once
+
+#include "runtime/clip.h"
+
+namespace shell {
+
+class thfghgfh_28 : public rt::Clip {
+public:
+    void frameScript(int frame) override;
+};
+
+}  // namespace shell
