@@ -103,6 +103,22 @@ std::string lower(std::string s) {
     return s;
 }
 
+// Edit distance, for suggesting names close to a mistyped one.
+std::size_t distance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diag = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            std::size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diag + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diag = up;
+        }
+    }
+    return row[b.size()];
+}
+
 std::string joinList(const std::vector<std::string>& items, std::size_t cap = 20) {
     std::string out;
     for (std::size_t i = 0; i < items.size() && i < cap; ++i) {
@@ -211,7 +227,8 @@ private:
         return {};
     }
 
-    // Names below `from` that look like `name` (nearest first), else its children's names.
+    // Names below `from` that look like `name` (containing it, contained in it or a typo
+    // away, nearest first), else the names of its children.
     static std::vector<std::string> candidates(const rt::Clip* from, const std::string& name) {
         std::vector<std::string> similar, children;
         std::string key = lower(name);
@@ -222,7 +239,8 @@ private:
                 for (const auto& child : c->children()) {
                     const std::string& n = child->name();
                     std::string l = lower(n);
-                    bool alike = !n.empty() && (l.find(key) != std::string::npos || key.find(l) != std::string::npos);
+                    bool alike = !n.empty() && (l.find(key) != std::string::npos || key.find(l) != std::string::npos ||
+                                                distance(l, key) <= (key.size() < 4 ? 1 : std::max<std::size_t>(2, key.size() / 3)));
                     if (alike && std::find(similar.begin(), similar.end(), n) == similar.end()) similar.push_back(n);
                     if (c == from) children.push_back(n.empty() ? "(unnamed)" : n);
                     next.push_back(child.get());

@@ -15,10 +15,19 @@
 
 namespace {
 
-// A tree of 2,000 clips: 20 groups of 10 panels of 9 leaves (each group and panel counts),
-// with the first leaf of each panel (200 in all) playing a 30-frame timeline.
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string at -O2.
+std::string numbered(const char* prefix, int n) {
+    std::string s(prefix);
+    s += std::to_string(n);
+    return s;
+}
+
+// A tree of 2,000 clips: a root, 20 groups of 10 panels, and 8 or 9 leaves per panel; the
+// first leaf of each panel (200 in all) plays a 30-frame timeline.
 struct Scene {
-    static constexpr int kGroups = 20, kPanels = 10, kLeaves = 9;
+    static constexpr int kClips = 2000, kGroups = 20, kPanels = 10;
+    static constexpr int kPanelCount = kGroups * kPanels;
+    static constexpr int kLeafCount = kClips - 1 - kGroups - kPanelCount;  // 1779: 8 or 9 a panel
 
     rt::Registry registry;
     rt::Trace trace;
@@ -41,17 +50,19 @@ struct Scene {
         rt::Clip* root = player->stage().addChild(player->create("Group", "root"));
         ++clips;
         for (int g = 0; g < kGroups; ++g) {
-            rt::Clip* grp = root->addChild(player->create("Group", "g" + std::to_string(g)));
+            rt::Clip* grp = root->addChild(player->create("Group", numbered("g", g)));
             grp->x = (g % 5) * 200;
             grp->y = (g / 5) * 150;
             ++clips;
             for (int p = 0; p < kPanels; ++p) {
-                rt::Clip* panel = grp->addChild(player->create("Still", "p" + std::to_string(p)));
+                rt::Clip* panel = grp->addChild(player->create("Still", numbered("p", p)));
                 panel->x = (p % 5) * 40;
                 panel->y = (p / 5) * 60;
                 ++clips;
-                for (int l = 0; l < kLeaves; ++l) {
-                    rt::Clip* leaf = panel->addChild(player->create(l == 0 ? "Loop" : "Still", "l" + std::to_string(l)));
+                int index = g * kPanels + p;
+                int leaves = kLeafCount / kPanelCount + (index < kLeafCount % kPanelCount ? 1 : 0);
+                for (int l = 0; l < leaves; ++l) {
+                    rt::Clip* leaf = panel->addChild(player->create(l == 0 ? "Loop" : "Still", numbered("l", l)));
                     leaf->x = (l % 3) * 4;
                     leaf->y = (l / 3) * 4;
                     leaf->scaleX = leaf->scaleY = 0.25;
@@ -62,12 +73,6 @@ struct Scene {
                     }
                 }
             }
-        }
-        // Remaining clips to reach 2,000 exactly: plain leaves on the root, above the rest.
-        for (int i = 0; clips < 2000; ++i) {
-            rt::Clip* c = root->addChild(player->create("Still", "extra" + std::to_string(i)));
-            c->x = 1100;  // off to the right of the stage, still in the tree
-            ++clips;
         }
         rt::Player::enterNew(root);
     }
@@ -83,9 +88,9 @@ BENCHMARK(BM_FrameTick)->Unit(benchmark::kMicrosecond);
 
 void BM_PointerHitTest(benchmark::State& state) {
     Scene scene;
-    // A point over a leaf near the bottom-right group, so the search runs through most of
-    // the tree from the top of the paint order down.
-    double x = 4 * 200 + 4 * 40 + 5, y = 3 * 150 + 60 + 5;
+    // A point over a leaf of the first group, lowest in paint order, so the search from the
+    // top runs through every other group first.
+    double x = 5, y = 5;
     int hits = 0;
     for (auto _ : state) {
         rt::Clip* c = scene.player->inputTarget(x, y);
@@ -98,7 +103,7 @@ BENCHMARK(BM_PointerHitTest)->Unit(benchmark::kMicrosecond);
 
 void BM_PointerPressRelease(benchmark::State& state) {
     Scene scene;
-    double x = 4 * 200 + 4 * 40 + 5, y = 3 * 150 + 60 + 5;
+    double x = 5, y = 5;
     for (auto _ : state) {
         scene.player->pointerDown(x, y);
         scene.player->pointerUp(x, y);
@@ -115,12 +120,12 @@ void BM_StoreFlush200Keys(benchmark::State& state) {
         rt::FileStoreService stores(dir, trace);
         rt::Store& store = stores.open("record");
         for (int i = 0; i < 200; ++i) {
-            std::string key = "key" + std::to_string(i);
+            std::string key = numbered("key", i);
             switch (i % 5) {
                 case 0: store.set(key, rt::Value(i % 2 == 0)); break;
                 case 1: store.set(key, rt::Value(i * 7)); break;
                 case 2: store.set(key, rt::Value(i * 0.5)); break;
-                case 3: store.set(key, rt::Value("text value " + std::to_string(i))); break;
+                case 3: store.set(key, rt::Value(numbered("text value ", i))); break;
                 default: store.set(key, rt::Value(rt::List{1, 2, 3, "four", true})); break;
             }
         }
