@@ -1,0 +1,520 @@
+#include "app/render/StageRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "runtime/clip.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr rt::Colour kStageBackground = 0xFFFFFFFF;
+
+std::uint32_t rgbaOf(rt::Colour c, double alpha) {
+    double a = static_cast<double>((c >> 24) & 0xFF) * std::clamp(alpha, 0.0, 1.0);
+    auto ai = static_cast<std::uint32_t>(std::lround(a));
+    return (c & 0x00FFFFFFu) | (ai << 24);
+}
+
+SDL_Color sdlColour(std::uint32_t argb) {
+    return SDL_Color{static_cast<Uint8>((argb >> 16) & 0xFF), static_cast<Uint8>((argb >> 8) & 0xFF),
+                     static_cast<Uint8>(argb & 0xFF), static_cast<Uint8>((argb >> 24) & 0xFF)};
+}
+
+double matrixScale(const rt::Matrix& m) { return std::sqrt(std::abs(m.a * m.d - m.b * m.c)); }
+
+std::vector<rt::Point> rectPoints(const rt::Rect& r, const rt::Matrix& m) {
+    return {m.apply({r.x, r.y}), m.apply({r.right(), r.y}), m.apply({r.right(), r.bottom()}), m.apply({r.x, r.bottom()})};
+}
+
+std::vector<rt::Point> ellipsePoints(const rt::Rect& r, const rt::Matrix& m) {
+    double rx = r.w / 2, ry = r.h / 2;
+    double perimeterPx = 2 * kPi * std::max(rx, ry) * matrixScale(m);
+    int n = std::clamp(static_cast<int>(perimeterPx / 5), 16, 128);
+    std::vector<rt::Point> pts;
+    pts.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        double t = 2 * kPi * i / n;
+        pts.push_back(m.apply({r.x + rx + rx * std::cos(t), r.y + ry + ry * std::sin(t)}));
+    }
+    return pts;
+}
+
+// A clip draws a look of its own when its class or the instance gives it one; a clip drawn
+// only from the look its parent placed it with (a hotspot, a plain button) has none.
+bool hasOwnLook(const rt::Clip& c) {
+    const rt::Timeline& tl = c.timeline();
+    return !tl.look.empty() || !tl.frameLooks.empty() || !c.look.empty() || !c.graphics().shapes().empty();
+}
+
+bool drawsText(const rt::Clip& c) {
+    bool text = false;
+    c.forEachShape([&](const rt::Shape& s) {
+        if (s.kind == rt::Shape::Kind::Text && !s.text.empty()) text = true;
+    });
+    if (text) return true;
+    for (auto& ch : c.children())
+        if (ch->visible && drawsText(*ch)) return true;
+    return false;
+}
+
+std::vector<std::string> splitWords(const std::string& text) {
+    std::vector<std::string> words;
+    std::string cur;
+    for (char ch : text) {
+        if (ch == ' ') {
+            if (!cur.empty()) words.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.empty()) words.push_back(cur);
+    return words;
+}
+
+}  // namespace
+
+StageView fitStage(const rt::Player& player, int x, int y, int width, int height) {
+    StageView v;
+    double sw = player.config().stageWidth, sh = player.config().stageHeight;
+    if (sw <= 0 || sh <= 0 || width <= 0 || height <= 0) return v;
+    v.offsetX = x;
+    v.offsetY = y;
+    if (player.scaleMode == "exactFit") {
+        v.scaleX = width / sw;
+        v.scaleY = height / sh;
+        return v;
+    }
+    double s = std::min(width / sw, height / sh);
+    v.scaleX = v.scaleY = s;
+    if (player.align != "TL") {
+        v.offsetX += (width - sw * s) / 2;
+        v.offsetY += (height - sh * s) / 2;
+    }
+    return v;
+}
+
+rt::Rect advertCloseButton(const rt::Player& player) {
+    return {player.config().stageWidth - 76, 16, 60, 60};
+}
+
+std::string findFont() {
+    std::error_code ec;
+    if (const char* env = std::getenv("ESCAPEPACK_FONT"); env && *env) {
+        if (std::filesystem::is_regular_file(env, ec)) return env;
+    }
+    for (const char* p : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "/usr/share/fonts/TTF/DejaVuSans.ttf",
+                          "/usr/share/fonts/dejavu/DejaVuSans.ttf"}) {
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
+StageRenderer::StageRenderer(SDL_Renderer* target, rt::Trace* trace) : target_(target), trace_(trace) {
+    // TTF_Init counts its callers; every renderer takes one reference and gives it back.
+    if (TTF_Init() != 0) {
+        if (trace_) trace_->line(std::string("render: font engine failed to start: ") + TTF_GetError());
+    } else {
+        fontPath_ = findFont();
+        if (fontPath_.empty() && trace_)
+            trace_->line("render: no font found (install fonts-dejavu-core or set ESCAPEPACK_FONT); text is left out");
+    }
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+}
+
+StageRenderer::~StageRenderer() {
+    for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
+    bool started = TTF_WasInit() > 0;
+    for (auto& [px, f] : fonts_) TTF_CloseFont(f);
+    if (started) TTF_Quit();
+}
+
+// ------------------------------------------------------------------ primitives
+
+void StageRenderer::triangle(rt::Point a, rt::Point b, rt::Point c, std::uint32_t argb) {
+    SDL_Color col = sdlColour(argb);
+    for (rt::Point p : {a, b, c})
+        batch_.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, col, SDL_FPoint{0, 0}});
+}
+
+void StageRenderer::flush() {
+    if (batch_.empty()) return;
+    SDL_RenderGeometry(target_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    batch_.clear();
+}
+
+void StageRenderer::fillConvex(const std::vector<rt::Point>& pts, rt::Colour colour, double alpha) {
+    std::uint32_t c = rgbaOf(colour, alpha);
+    if ((c >> 24) == 0 || pts.size() < 3) return;
+    for (std::size_t i = 1; i + 1 < pts.size(); ++i) triangle(pts[0], pts[i], pts[i + 1], c);
+}
+
+// A stroke centred on the outline, `widthPx` wide in target pixels, with mitred joins
+// (closed outlines) or square caps (open lines).
+void StageRenderer::stroke(const std::vector<rt::Point>& in, bool closed, double widthPx, rt::Colour colour, double alpha) {
+    std::uint32_t c = rgbaOf(colour, alpha);
+    if ((c >> 24) == 0 || widthPx <= 0) return;
+    std::vector<rt::Point> pts;
+    for (rt::Point p : in)
+        if (pts.empty() || std::hypot(p.x - pts.back().x, p.y - pts.back().y) > 1e-6) pts.push_back(p);
+    if (closed && pts.size() > 1 && std::hypot(pts.front().x - pts.back().x, pts.front().y - pts.back().y) <= 1e-6)
+        pts.pop_back();
+    double hw = widthPx / 2;
+    if (pts.size() < 2) {
+        if (!pts.empty()) {  // a dot
+            rt::Point p = pts[0];
+            fillConvex({{p.x - hw, p.y - hw}, {p.x + hw, p.y - hw}, {p.x + hw, p.y + hw}, {p.x - hw, p.y + hw}}, colour, alpha);
+        }
+        return;
+    }
+    auto normal = [](rt::Point a, rt::Point b) {
+        double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+        return rt::Point{-dy / len, dx / len};
+    };
+    if (!closed || pts.size() == 2) {
+        for (std::size_t i = 0; i + 1 < pts.size(); ++i) {
+            rt::Point a = pts[i], b = pts[i + 1];
+            rt::Point n = normal(a, b);
+            rt::Point d{n.y, -n.x};  // along the segment
+            if (i == 0) a = {a.x - d.x * hw, a.y - d.y * hw};
+            if (i + 2 == pts.size()) b = {b.x + d.x * hw, b.y + d.y * hw};
+            rt::Point p1{a.x + n.x * hw, a.y + n.y * hw}, p2{b.x + n.x * hw, b.y + n.y * hw};
+            rt::Point p3{b.x - n.x * hw, b.y - n.y * hw}, p4{a.x - n.x * hw, a.y - n.y * hw};
+            triangle(p1, p2, p3, c);
+            triangle(p1, p3, p4, c);
+        }
+        return;
+    }
+    std::size_t n = pts.size();
+    std::vector<rt::Point> outer(n), inner(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        rt::Point prev = pts[(i + n - 1) % n], cur = pts[i], next = pts[(i + 1) % n];
+        rt::Point n1 = normal(prev, cur), n2 = normal(cur, next);
+        rt::Point mitre{n1.x + n2.x, n1.y + n2.y};
+        double ml = std::hypot(mitre.x, mitre.y);
+        if (ml < 1e-9) mitre = n1; else mitre = {mitre.x / ml, mitre.y / ml};
+        double len = hw / std::max(mitre.x * n1.x + mitre.y * n1.y, 0.25);
+        outer[i] = {cur.x + mitre.x * len, cur.y + mitre.y * len};
+        inner[i] = {cur.x - mitre.x * len, cur.y - mitre.y * len};
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = (i + 1) % n;
+        triangle(outer[i], outer[j], inner[j], c);
+        triangle(outer[i], inner[j], inner[i], c);
+    }
+}
+
+// ------------------------------------------------------------------ text
+
+TTF_Font* StageRenderer::font(int px) {
+    if (fontPath_.empty()) return nullptr;
+    auto it = fonts_.find(px);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
+    if (!f) {
+        if (trace_) trace_->line("render: cannot open font " + fontPath_ + ": " + TTF_GetError());
+        fontPath_.clear();
+        return nullptr;
+    }
+    fonts_[px] = f;
+    return f;
+}
+
+// The text in white (tinted when drawn), wrapped at `wrapPx` when that is positive, each
+// line centred.
+const StageRenderer::TextTexture* StageRenderer::textTexture(const std::string& text, int px, int wrapPx) {
+    std::string key = std::to_string(px) + ":" + std::to_string(wrapPx) + ":" + text;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) {
+        it->second.lastUse = drawCount_;
+        return &it->second;
+    }
+    TTF_Font* f = font(px);
+    if (!f) return nullptr;
+
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t nl = text.find('\n', start);
+        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        std::string cur;
+        for (const std::string& w : splitWords(para)) {
+            std::string trial = cur.empty() ? w : cur + " " + w;
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(f, trial.c_str(), &tw, &th);
+            if (wrapPx > 0 && tw > wrapPx && !cur.empty()) {
+                lines.push_back(cur);
+                cur = w;
+            } else {
+                cur = trial;
+            }
+        }
+        lines.push_back(cur);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+
+    int skip = TTF_FontLineSkip(f);
+    std::vector<SDL_Surface*> rendered;
+    int width = 1;
+    for (auto& l : lines) {
+        SDL_Surface* s = l.empty() ? nullptr : TTF_RenderUTF8_Blended(f, l.c_str(), SDL_Color{255, 255, 255, 255});
+        if (s) width = std::max(width, s->w);
+        rendered.push_back(s);
+    }
+    int height = std::max(1, skip * static_cast<int>(lines.size()));
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    TextTexture tt;
+    if (block) {
+        SDL_FillRect(block, nullptr, 0);
+        for (std::size_t i = 0; i < rendered.size(); ++i) {
+            SDL_Surface* s = rendered[i];
+            if (!s) continue;
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{(width - s->w) / 2, static_cast<int>(i) * skip, s->w, s->h};
+            SDL_BlitSurface(s, nullptr, block, &dst);
+        }
+        tt.texture = SDL_CreateTextureFromSurface(target_, block);
+        if (tt.texture) SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
+        tt.w = width;
+        tt.h = height;
+        SDL_FreeSurface(block);
+    }
+    for (SDL_Surface* s : rendered)
+        if (s) SDL_FreeSurface(s);
+    if (!tt.texture) return nullptr;
+    tt.lastUse = drawCount_;
+    return &texts_.emplace(key, tt).first->second;
+}
+
+void StageRenderer::dropStaleTextures() {
+    if (texts_.size() < 256) return;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastUse + 2 < drawCount_) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+// Text inside `box` (clip units), centred in it; lines wider than the box wrap.
+void StageRenderer::drawText(const std::string& text, const rt::Rect& box, double sizeUnits, rt::Colour colour,
+                             const rt::Matrix& m, double alpha) {
+    if (text.empty()) return;
+    std::uint32_t c = rgbaOf(colour, alpha);
+    if ((c >> 24) == 0) return;
+    double scale = matrixScale(m);
+    if (scale <= 1e-6) return;
+    int px = std::clamp(static_cast<int>(std::lround(sizeUnits * scale)), 1, 400);
+    int wrapPx = box.w > 0 ? static_cast<int>(std::ceil(box.w * scale)) : 0;
+    const TextTexture* tt = textTexture(text, px, wrapPx);
+    if (!tt) return;
+    double w = tt->w / scale, h = tt->h / scale;
+    double lx = box.w > 0 ? box.x + (box.w - w) / 2 : box.x;
+    double ly = box.h > h ? box.y + (box.h - h) / 2 : box.y;
+    rt::Point p[4] = {m.apply({lx, ly}), m.apply({lx + w, ly}), m.apply({lx + w, ly + h}), m.apply({lx, ly + h})};
+    SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Color col = sdlColour(c);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, col, uv[i]};
+    int idx[6] = {0, 1, 2, 0, 2, 3};
+    flush();
+    SDL_RenderGeometry(target_, tt->texture, v, 4, idx, 6);
+}
+
+// ------------------------------------------------------------------ shapes and clips
+
+void StageRenderer::drawShape(const rt::Shape& s, const rt::Matrix& m, double alpha) {
+    double scale = matrixScale(m);
+    double strokePx = std::max(1.0, s.strokeWidth * scale);
+    switch (s.kind) {
+    case rt::Shape::Kind::Rect: {
+        auto pts = rectPoints({s.x, s.y, s.w, s.h}, m);
+        fillConvex(pts, s.fill, alpha);
+        if (s.strokeWidth > 0) stroke(pts, true, strokePx, s.stroke, alpha);
+        break;
+    }
+    case rt::Shape::Kind::Ellipse: {
+        if (s.w <= 0 || s.h <= 0) break;
+        auto pts = ellipsePoints({s.x, s.y, s.w, s.h}, m);
+        fillConvex(pts, s.fill, alpha);
+        if (s.strokeWidth > 0) stroke(pts, true, strokePx, s.stroke, alpha);
+        break;
+    }
+    case rt::Shape::Kind::Line:
+        stroke({m.apply({s.x, s.y}), m.apply({s.x + s.w, s.y + s.h})}, false, strokePx, s.stroke, alpha);
+        break;
+    case rt::Shape::Kind::Text:
+        drawText(s.text, {s.x, s.y, s.w, s.h}, s.textSize, s.fill, m, alpha);
+        break;
+    }
+}
+
+// A soft halo in the glow colour around every outline of the clip and its visible
+// descendants, drawn beneath them: layered strokes, widest and faintest first.
+void StageRenderer::drawGlow(const rt::Clip& clip, const rt::Matrix& m, double alpha) {
+    const rt::Glow& g = *clip.glow;
+    double viewScale = std::sqrt(std::abs(view_.scaleX * view_.scaleY));
+    double blurPx = std::max(1.0, (g.blurX + g.blurY) / 2 * viewScale);
+    double target = std::clamp(g.alpha * g.strength / 2, 0.0, 1.0) * alpha;
+    if (target <= 0) return;
+    const int steps = std::clamp(2 + 2 * g.quality, 3, 8);
+    double layerAlpha = 1 - std::pow(1 - std::min(target, 0.999), 1.0 / steps);
+    rt::Colour colour = 0xFF000000u | (g.colour & 0x00FFFFFFu);
+
+    struct Outline {
+        std::vector<rt::Point> pts;
+        bool closed;
+        double basePx;
+    };
+    std::vector<Outline> outlines;
+    auto collect = [&](auto&& self, const rt::Clip& c, const rt::Matrix& cm) -> void {
+        c.forEachShape([&](const rt::Shape& s) {
+            switch (s.kind) {
+            case rt::Shape::Kind::Rect: outlines.push_back({rectPoints({s.x, s.y, s.w, s.h}, cm), true, 0}); break;
+            case rt::Shape::Kind::Ellipse:
+                if (s.w > 0 && s.h > 0) outlines.push_back({ellipsePoints({s.x, s.y, s.w, s.h}, cm), true, 0});
+                break;
+            case rt::Shape::Kind::Line:
+                outlines.push_back({{cm.apply({s.x, s.y}), cm.apply({s.x + s.w, s.y + s.h})}, false,
+                                    std::max(1.0, s.strokeWidth * matrixScale(cm))});
+                break;
+            case rt::Shape::Kind::Text: break;
+            }
+        });
+        for (auto& ch : c.children())
+            if (ch->visible && ch->alpha > 0) self(self, *ch, cm * ch->matrix());
+    };
+    collect(collect, clip, m);
+    for (int k = steps; k >= 1; --k) {
+        double w = 2 * blurPx * k / steps;
+        for (auto& o : outlines) stroke(o.pts, o.closed, w + o.basePx, colour, layerAlpha);
+    }
+}
+
+// The instance name over a clip drawn only from the look it was placed with, so that
+// hotspots, plain buttons and items can be told apart without artwork.
+void StageRenderer::drawCaption(const rt::Clip& clip, const rt::Matrix& m) {
+    bool any = false;
+    double l = 0, t = 0, r = 0, b = 0;
+    clip.forEachShape([&](const rt::Shape& s) {
+        for (rt::Point p : rectPoints(s.box(), m)) {
+            if (!any) { l = r = p.x; t = b = p.y; any = true; }
+            l = std::min(l, p.x); r = std::max(r, p.x); t = std::min(t, p.y); b = std::max(b, p.y);
+        }
+    });
+    if (!any || r - l < 4 || b - t < 4) return;
+    double viewScale = std::min(view_.scaleX, view_.scaleY);
+    double size = std::max(9.0, 12 * viewScale);
+    TTF_Font* f = font(static_cast<int>(std::lround(size)));
+    if (!f) return;
+    int tw = 0, th = 0;
+    TTF_SizeUTF8(f, clip.name().c_str(), &tw, &th);
+    double cx = (l + r) / 2, cy = (t + b) / 2;
+    double pad = 3;
+    fillConvex({{cx - tw / 2.0 - pad, cy - th / 2.0}, {cx + tw / 2.0 + pad, cy - th / 2.0},
+                {cx + tw / 2.0 + pad, cy + th / 2.0}, {cx - tw / 2.0 - pad, cy + th / 2.0}},
+               0xC8FFFFF0u, 1);
+    drawText(clip.name(), {cx - tw / 2.0 - pad, cy - th / 2.0, tw + 2 * pad, static_cast<double>(th)}, size, 0xFF202040u,
+             rt::Matrix{}, 1);
+}
+
+void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha) {
+    if (!clip.visible) return;
+    double alpha = parentAlpha * std::clamp(clip.alpha, 0.0, 1.0);
+    if (alpha <= 0.001) return;
+    rt::Matrix m = parent * clip.matrix();
+    if (clip.glow) drawGlow(clip, m, alpha);
+    clip.forEachShape([&](const rt::Shape& s) { drawShape(s, m, alpha); });
+    for (auto& ch : clip.children()) drawClip(*ch, m, alpha);
+    if (!clip.name().empty() && clip.parent() && !dynamic_cast<const rt::TextField*>(&clip) && !hasOwnLook(clip) &&
+        !drawsText(clip)) {
+        bool placedLook = false;
+        clip.forEachShape([&](const rt::Shape&) { placedLook = true; });
+        if (placedLook) drawCaption(clip, m);
+    }
+}
+
+void StageRenderer::drawLook(const rt::Look& look, const StageView& view) {
+    view_ = view;
+    rt::Matrix m = view.matrix();
+    for (auto& s : look) drawShape(s, m, 1);
+    flush();
+}
+
+// Placeholders of the simulated adverts that cover the app while they show.
+void StageRenderer::drawAdverts(rt::Player& player) {
+    auto& sv = player.services();
+    bool interstitial = sv.banner && sv.banner->interstitialShowing();
+    bool video = sv.video && sv.video->showing();
+    if (!interstitial && !video) return;
+    double w = player.config().stageWidth, h = player.config().stageHeight;
+    rt::Rect close = advertCloseButton(player);
+    rt::Look look;
+    if (interstitial) {
+        look.push_back(rt::box(0, 0, w, h, 0xF0203050u, 0));
+        look.push_back(rt::box(w * 0.15, h * 0.2, w * 0.7, h * 0.6, 0xFFF4E9C8u, 0xFFB08A30u, 4));
+        look.push_back(rt::label("ADVERT", w * 0.15, h * 0.27, w * 0.7, 60, 44, 0xFF8A5A00u));
+        look.push_back(rt::label("Interstitial advert (simulated)", w * 0.15, h * 0.45, w * 0.7, 40, 24, 0xFF403020u));
+        look.push_back(rt::label("Close it with the X in the corner", w * 0.15, h * 0.6, w * 0.7, 30, 18, 0xFF605040u));
+    } else {
+        look.push_back(rt::box(0, 0, w, h, 0xFA101010u, 0));
+        look.push_back(rt::box(w * 0.1, h * 0.12, w * 0.8, h * 0.7, 0xFF303848u, 0xFF8090A0u, 3));
+        look.push_back(rt::ellipse(w / 2 - 60, h * 0.47 - 60, 120, 120, 0xFFE0E0E0u, 0xFFFFFFFFu, 3));
+        look.push_back(rt::label("VIDEO ADVERT", w * 0.1, h * 0.16, w * 0.8, 50, 36, 0xFFF0F0F0u));
+        look.push_back(rt::label("Video advert (simulated)", w * 0.1, h * 0.68, w * 0.8, 40, 24, 0xFFD0D8E0u));
+    }
+    look.push_back(rt::ellipse(close.x, close.y, close.w, close.h, 0xFFE8E8E8u, 0xFF202020u, 3));
+    look.push_back(rt::line(close.x + 18, close.y + 18, close.right() - 18, close.bottom() - 18, 0xFF202020u, 5));
+    look.push_back(rt::line(close.right() - 18, close.y + 18, close.x + 18, close.bottom() - 18, 0xFF202020u, 5));
+    rt::Matrix m = view_.matrix();
+    for (auto& s : look) drawShape(s, m, 1);
+    if (video) {  // the play sign
+        rt::Point c{w / 2 + 8, h * 0.47};
+        fillConvex({m.apply({c.x - 25, c.y - 32}), m.apply({c.x + 30, c.y}), m.apply({c.x - 25, c.y + 32})}, 0xFF303848u, 1);
+    }
+}
+
+void StageRenderer::draw(rt::Player& player, const StageView& view) {
+    ++drawCount_;
+    view_ = view;
+    double w = player.config().stageWidth, h = player.config().stageHeight;
+    rt::Matrix vm = view.matrix();
+    fillConvex(rectPoints({0, 0, w, h}, vm), kStageBackground, 1);
+    drawClip(player.stage(), vm, 1);
+    drawAdverts(player);
+    flush();
+    dropStaleTextures();
+}
+
+void StageRenderer::drawBannerStrip(rt::Player& player, int x, int y, int width, int height) {
+    ++drawCount_;
+    view_ = StageView{};
+    rt::Look look;
+    look.push_back(rt::box(x, y, width, height, 0xFF2A2A2Eu, 0));
+    auto& sv = player.services();
+    if (sv.banner && sv.banner->bannerShown()) {
+        // A smart banner: full width up to a phone banner's proportions, bottom centre.
+        double bw = std::min<double>(width - 8, height * 10.0);
+        double bh = height - 8;
+        double bx = x + (width - bw) / 2, by = y + 4;
+        look.push_back(rt::box(bx, by, bw, bh, 0xFFFFF3B0u, 0xFFB08A30u, 2));
+        look.push_back(rt::label("Banner advert (simulated)", bx, by, bw, bh, std::max(10.0, bh * 0.45), 0xFF5A4000u));
+    }
+    for (auto& s : look) drawShape(s, rt::Matrix{}, 1);
+    flush();
+    dropStaleTextures();
+}
+
+}  // namespace app

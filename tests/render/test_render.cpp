@@ -1,0 +1,253 @@
+// Offscreen screenshots: known looks land on known pixels, and the app's own screens are
+// neither blank nor broken.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/app_host.h"
+#include "app/render/StageRenderer.h"
+#include "app/render/render.h"
+#include "app/runner.h"
+#include "image.h"
+#include "runtime/clip.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using rendertest::Image;
+using rendertest::distance;
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00AA00,
+                        kMagenta = 0xFFFF00FF, kYellow = 0xFFFFFF00;
+
+rt::Placement plain(std::string name, double x, double y, rt::Look look) {
+    rt::Placement p = rt::place("", std::move(name), 1, 1, x, y);
+    p.look = std::move(look);
+    return p;
+}
+
+// One still frame with a clip for every kind of drawing.
+void registerTestRoot(rt::Registry& r) {
+    rt::Timeline tl;
+    tl.autoplay = false;
+    tl.placements.push_back(plain("red", 50, 50, {rt::box(0, 0, 100, 80, kRed, 0)}));
+    tl.placements.push_back(plain("over", 120, 60, {rt::box(0, 0, 40, 40, kYellow, 0)}));
+    tl.placements.push_back(plain("blue", 250, 50, {rt::ellipse(0, 0, 120, 120, kBlue, 0)}));
+    auto turned = plain("turned", 500, 110, {rt::box(-50, -50, 100, 100, kGreen, 0)});
+    turned.rotation = 45;
+    tl.placements.push_back(turned);
+    auto faded = plain("faded", 650, 50, {rt::box(0, 0, 100, 100, 0xFF000000, 0)});
+    faded.alpha = 0.5;
+    tl.placements.push_back(faded);
+    auto hidden = plain("hidden", 800, 50, {rt::box(0, 0, 100, 100, 0xFF000000, 0)});
+    hidden.visible = false;
+    tl.placements.push_back(hidden);
+    auto scaled = plain("scaled", 50, 250, {rt::box(0, 0, 10, 10, kMagenta, 0)});
+    scaled.scaleX = 10;
+    scaled.scaleY = 5;
+    tl.placements.push_back(scaled);
+    auto words = rt::place("TextField", "words", 1, 1, 250, 250);
+    words.look = {rt::box(0, 0, 200, 40, 0)};
+    words.text = "Hello";
+    tl.placements.push_back(words);
+    tl.placements.push_back(plain("glowbox", 500, 260, {rt::box(0, 0, 60, 60, kWhite, 0xFF000000)}));
+    tl.placements.push_back(plain("hotspot", 700, 250, {rt::box(0, 0, 160, 60, 0, 0xFF909090)}));
+    tl.placements.push_back(plain("", 50, 400, {rt::line(0, 0, 300, 0, 0xFF000000, 6)}));
+    r.addPlain("RenderRoot", tl);
+}
+
+struct Shots : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("escapepack-render-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        if (!std::getenv("ESCAPEPACK_KEEP_SHOTS")) fs::remove_all(dir);
+    }
+
+    app::AppOptions options(const std::string& root) {
+        app::AppOptions o;
+        o.headless = true;
+        o.rootClass = root;
+        o.traceToStderr = false;
+        o.dataDir = (dir / "data").string();
+        return o;
+    }
+    Image shot(rt::Player& player, const std::string& name = "shot.png") {
+        std::string error;
+        std::string path = (dir / name).string();
+        EXPECT_TRUE(app::renderShot(player, path, error)) << error;
+        Image img = rendertest::load(path);
+        EXPECT_EQ(img.w, 1024);
+        EXPECT_EQ(img.h, 600);
+        return img;
+    }
+};
+
+TEST_F(Shots, KnownLooksLandOnTheirPixels) {
+    app::HeadlessApp host(options("RenderRoot"), registerTestRoot);
+    ASSERT_TRUE(host.start());
+    Image img = shot(host.player());
+    ASSERT_TRUE(img.ok());
+
+    struct Case {
+        const char* what;
+        int x, y;
+        std::uint32_t expected;
+    } cases[] = {
+        {"background", 2, 2, kWhite},
+        {"filled rectangle", 60, 120, kRed},
+        {"later sibling above", 125, 65, kYellow},
+        {"inside the ellipse", 310, 70, kBlue},
+        {"outside the ellipse, inside its box", 253, 53, kWhite},
+        {"inside the rotated square", 500, 75, kGreen},
+        {"rotated square: a corner of the unrotated box", 545, 155, kWhite},
+        {"half transparent black", 670, 60, 0xFF808080},
+        {"hidden clip", 850, 100, kWhite},
+        {"scaled child inside", 140, 270, kMagenta},
+        {"scaled child outside", 160, 260, kWhite},
+        {"thick line", 200, 401, 0xFF000000},
+        {"beside the line", 200, 410, kWhite},
+        {"inside an outlined box", 505, 265, kWhite},
+    };
+    for (const Case& c : cases)
+        EXPECT_LE(distance(img.at(c.x, c.y), c.expected), 12) << c.what << " at " << c.x << "," << c.y << ": got " << std::hex
+                                                              << img.at(c.x, c.y);
+
+    EXPECT_GT(img.darkIn(250, 250, 450, 290), 20) << "the text field draws its text";
+    EXPECT_GT(img.darkIn(740, 270, 820, 290), 10) << "a clip with no look of its own shows its name";
+}
+
+TEST_F(Shots, GlowDrawsAHaloOutsideTheShape) {
+    app::HeadlessApp host(options("RenderRoot"), registerTestRoot);
+    ASSERT_TRUE(host.start());
+    rt::Clip* box = host.player().root()->find("glowbox");
+    ASSERT_NE(box, nullptr);
+    Image before = shot(host.player(), "before.png");
+    EXPECT_LE(distance(before.at(495, 290), kWhite), 3);
+
+    rt::Glow glow;
+    glow.colour = 0xFFFF0000;
+    box->glow = glow;
+    Image after = shot(host.player(), "after.png");
+    std::uint32_t halo = after.at(496, 290);
+    EXPECT_GT(distance(halo, kWhite), 60) << std::hex << halo;
+    EXPECT_GT((halo >> 16) & 0xFF, (halo & 0xFF) + 40) << "the halo takes the glow colour";
+    EXPECT_LE(distance(after.at(505, 265), kWhite), 3) << "the box itself is drawn over its glow";
+    EXPECT_LE(distance(after.at(470, 290), kWhite), 3) << "the halo fades out";
+}
+
+TEST_F(Shots, ShownAdvertCoversTheStageWithAPlaceholder) {
+    app::HeadlessApp host(options("RenderRoot"), registerTestRoot);
+    ASSERT_TRUE(host.start());
+    host.banner().setMode(rt::AdMode::Fill);
+    ASSERT_TRUE(host.banner().loadInterstitial("test", true));
+    host.player().advance(2000);
+    ASSERT_TRUE(host.banner().interstitialShowing());
+    Image img = shot(host.player());
+    EXPECT_GT(distance(img.at(60, 120), kRed), 200) << "the advert covers the game";
+    rt::Rect close = app::advertCloseButton(host.player());
+    EXPECT_GT(img.darkIn(static_cast<int>(close.x), static_cast<int>(close.y), static_cast<int>(close.right()),
+                         static_cast<int>(close.bottom()), 60),
+              30)
+        << "the close cross";
+    EXPECT_LE(distance(img.at(static_cast<int>(close.x) + 8, static_cast<int>(close.centre().y)), 0xFFE8E8E8), 10);
+
+    host.banner().close();
+    host.player().advance(2000);
+    Image back = shot(host.player(), "back.png");
+    EXPECT_LE(distance(back.at(60, 120), kRed), 12);
+}
+
+TEST(StageView, ExactFitStretchesOtherModesKeepTheProportions) {
+    rt::Registry reg;
+    rt::Trace trace;
+    rt::Player player(reg, rt::Services{}, trace);
+    player.scaleMode = "exactFit";
+    app::StageView v = app::fitStage(player, 0, 0, 2048, 300);
+    EXPECT_DOUBLE_EQ(v.scaleX, 2);
+    EXPECT_DOUBLE_EQ(v.scaleY, 0.5);
+    rt::Point corner = v.toPixel({1024, 600});
+    EXPECT_DOUBLE_EQ(corner.x, 2048);
+    EXPECT_DOUBLE_EQ(corner.y, 300);
+    rt::Point back = v.toStage({1024, 150});
+    EXPECT_DOUBLE_EQ(back.x, 512);
+    EXPECT_DOUBLE_EQ(back.y, 300);
+
+    player.scaleMode = "showAll";
+    player.align = "TL";
+    v = app::fitStage(player, 0, 0, 2048, 300);
+    EXPECT_DOUBLE_EQ(v.scaleX, 0.5);
+    EXPECT_DOUBLE_EQ(v.offsetX, 0);
+    player.align = "";
+    v = app::fitStage(player, 0, 0, 2048, 300);
+    EXPECT_DOUBLE_EQ(v.offsetX, (2048 - 512) / 2.0);
+}
+
+TEST_F(Shots, UnwritablePathIsAnErrorNotACrash) {
+    app::HeadlessApp host(options("RenderRoot"), registerTestRoot);
+    ASSERT_TRUE(host.start());
+    std::string error;
+    EXPECT_FALSE(app::renderShot(host.player(), (dir / "missing" / "dir" / "x.png").string(), error));
+    EXPECT_FALSE(error.empty());
+}
+
+// ---------------------------------------------------------------- the app's own screens
+
+struct AppScreens : Shots {
+    void SetUp() override {
+        Shots::SetUp();
+        rt::Registry probe;
+        app::registerModules(probe);
+        if (!probe.has("Ads")) GTEST_SKIP() << "the shell is not linked into this build";
+    }
+};
+
+// A frame that is blank, or drawn in one or two colours only, is broken.
+void expectDrawn(const Image& img, const char* what) {
+    ASSERT_TRUE(img.ok()) << what;
+    EXPECT_GE(img.colours(), 4u) << what;
+    EXPECT_GT(img.coverage(img.at(img.w / 2, 2)), 0.003) << what << ": something stands out from the background";
+}
+
+TEST_F(AppScreens, SplashTitleInstructionsAndHostScreenAreDrawn) {
+    app::HeadlessApp host(options("Ads"), app::registerModules);
+    host.shotHandler = app::linkedShotHandler();
+    ASSERT_TRUE(host.start());
+    rt::Player& player = host.player();
+    Image splash = shot(player, "splash.png");
+    expectDrawn(splash, "splash");
+
+    std::ostringstream out, err;
+    std::string title = (dir / "title.png").string();
+    std::string instructions = (dir / "instructions.png").string();
+    std::string main = (dir / "main.png").string();
+    std::string script = "waitfor shell frame 2 60000\n"
+                         "shot " + title + "\n"
+                         "tap play_btn\n"
+                         "expect shell frame 3\n"
+                         "shot " + instructions + "\n"
+                         "tap next_btns\n"
+                         "expect shell label main\n"
+                         "frames 2\n"
+                         "shot " + main + "\n";
+    ASSERT_EQ(app::runScript(script, host, out, err), 0) << err.str();
+    Image t = rendertest::load(title), i = rendertest::load(instructions), m = rendertest::load(main);
+    expectDrawn(t, "title");
+    expectDrawn(i, "instructions");
+    expectDrawn(m, "host screen");
+
+    // The screens differ from one another: a shot that ignores the tree would not.
+    auto differing = [](const Image& a, const Image& b) {
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < a.px.size() && k < b.px.size(); ++k) n += distance(a.px[k], b.px[k]) > 30;
+        return static_cast<double>(n) / static_cast<double>(a.px.size());
+    };
+    EXPECT_GT(differing(splash, t), 0.01);
+    EXPECT_GT(differing(t, m), 0.01);
+}
+
+}  // namespace
