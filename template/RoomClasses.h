@@ -4,6 +4,7 @@
 // clips, panel pages) to the timelines these functions return.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "runtime/registry.h"
@@ -38,8 +39,10 @@ void registerTemplateClasses(rt::Registry& registry);
 // loadbtn, next_btns on the instructions page, the arrows, bar, proxy, panel and drag-box
 // marks on every view, close-up and escape frame, the shell's standard buttons, and
 // again_btn, total_txt and nxtset on the final page. The hotspots of the config are placed
-// on their views.
-rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names);
+// on their views. `content` adds the game's own placements (close-up clips, pictures);
+// they come below the item panel and the item proxy, which stay on top.
+rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
+                          const std::function<void(rt::Timeline&)>& content = {});
 
 // The panel's timeline: `pages` frames after the closed frame 1, the close button `btn`
 // on every frame. Games add their page clips to it.

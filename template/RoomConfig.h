@@ -169,6 +169,7 @@ struct RoomConfig {
 
     // Items
     int countedItem = 0;                  // the counted item (counter IconCount1); 0: none
+    bool layoutSetsAlpha = true;          // funloop makes laid-out icons opaque
     int slotCount = 0;                    // slot marks nn0.. on the bar; 0: one per item
     TakeParams take;
     DragParams drag;

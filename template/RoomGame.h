@@ -138,6 +138,7 @@ public:
     void guardDrop();
     bool dragging() const { return dragging_; }
     int draggedItem() const { return dragging_ ? ans : 0; }
+    bool countedInHand() const { return dragging_ && countedInHand_; }
 
     // ------------------------------------------------------------ clips by name
     rt::Clip* bar() const;                 // pannals
@@ -167,8 +168,6 @@ protected:
     // First view of a run, after the bar is laid out and before ListenerFun.
     virtual void firstViewExtras() {}
 
-    const std::vector<std::string>& hotspotKeys() const;
-
 private:
     void playPageEntry();
     void instructionsEntry();
@@ -187,13 +186,15 @@ private:
     void unhookRelease();
     void unhookWatch();
     rt::Clip* handlerHost();
-    void flyBack(double seconds);
+    void layOut(bool setAlpha);
+    void endDrag();
     rt::Point pointerInGame() const;
+    rt::Store* store();
 
     const RoomConfig& config_;
     std::unique_ptr<SaveRecord> record_;
     bool dragging_ = false;
-    bool flyingBack_ = false;
+    bool countedInHand_ = false;  // the drag lowered the counted item's count at the press
 };
 
 }  // namespace tpl

@@ -1,0 +1,107 @@
+#include "game1/Game1Tables.h"
+
+#include "game1/Game1Content.h"
+#include "game1/NHouseMc1.h"
+
+namespace game1 {
+
+namespace {
+
+using tpl::FrameKind;
+
+// Close-up label -> the room view its down arrow returns to ("" for none).
+const std::vector<std::pair<std::string, std::string>> kDownTargets = {
+    {"f3", "f1"},    {"f4", "f1"},    {"f5", "main"},  {"f6", "f2"},   {"f7", "f2"},   {"f8", "f2"},
+    {"f9", "f1"},    {"f10", "f1"},   {"f11", "main"}, {"f12", "main"}, {"f13", "f2"},  {"f14", "f1"},
+    {"f15", "main"}, {"f16", "f2"},   {"f17", "f2"},   {"f18", "f2"},   {"f19", ""},    {"f20", "f2"},
+    {"f21", "main"}, {"f22", "main"}, {"f23", "main"}, {"f24", "f2"},   {"f25", "f1"},  {"f26", "f2"},
+    {"f27", "main"}, {"f28", "f2"},   {"f29", "f1"},   {"f30", "f1"},   {"f31", "main"},
+};
+
+const std::vector<tpl::HotspotRow> kHotspots = {
+    {"m1", "main", "f27", {"peacockgreen_taken"}, false},
+    {"m2", "main", "f15", {"bell_taken2"}, false},
+    {"m3", "main", "f21", {"knife_taken"}, false},
+    {"m4", "main", "f12", {"weight_taken4"}, false},
+    {"m5", "main", "", {}, true},
+    {"m6", "main", "f31", {}, false},  // the plant: first tap moves it (NHouseMc1::hotspotTap)
+    {"m7", "main", "f11", {"weight_taken3"}, false},
+    {"m8", "main", "f5", {"num_64829_used"}, false},
+    {"m9", "main", "f22", {"springs_num_used"}, false},
+    {"m29", "main", "f23", {"flowers_count_used"}, false},
+    {"m10", "f1", "f14", {"num_alpha_used"}, false},
+    {"m11", "f1", "f9", {"weight_taken1"}, false},
+    {"m12", "f1", "f29", {"blue_taken"}, false},
+    {"m13", "f1", "f25", {"boat_taken"}, false},
+    {"m14", "f1", "f30", {"red_taken"}, false},
+    {"m15", "f1", "f4", {"wet_towel_taken"}, false},
+    {"m16", "f1", "f10", {"weight_taken2"}, false},
+    {"m17", "f1", "f3", {"towel_taken"}, false},
+    {"m18", "f2", "f16", {"bell_taken3"}, false},
+    {"m19", "f2", "f7", {"green_taken"}, false},
+    {"m20", "f2", "f13", {"bell_taken1"}, false},
+    {"m21", "f2", "f28", {"rose_taken"}, false},
+    {"m22", "f2", "f8", {"length_used"}, false},
+    {"m23", "f2", "f20", {"round_colours_used"}, false},
+    {"m24", "f2", "f18", {"fishfood_taken", "bell_angle_used"}, false},
+    {"m25", "f2", "f6", {"opener_taken"}, false},
+    {"m26", "f2", "f24", {"designs_used"}, false},
+    {"m27", "f2", "f26", {"paper_taken"}, false},
+    {"m28", "f2", "f17", {"bell_taken4"}, false},
+};
+
+tpl::RoomConfig build() {
+    tpl::RoomConfig c;
+    c.gameName = "game1";
+    c.storeName = "varnholt";
+    c.globalsName = "MyVar1";
+    c.total = kItemCount;
+    c.frames = kFinalFrame;
+    c.frameRows = {{1, "", FrameKind::Hold},
+                   {2, "playpage", FrameKind::PlayPage},
+                   {3, "instrcutionpage", FrameKind::Instructions},
+                   {4, "main", FrameKind::RoomView},
+                   {5, "f1", FrameKind::RoomView},
+                   {6, "f2", FrameKind::RoomView}};
+    for (int f = 7; f <= 35; ++f) c.frameRows.push_back({f, "f" + std::to_string(f - 4), FrameKind::CloseUp});
+    c.frameRows.push_back({kEscapeFrame, "f32", FrameKind::Escape});
+    c.frameRows.push_back({kFinalFrame, "finalpages", FrameKind::FinalPage});
+
+    c.moveWaitMs = 10;
+    c.arrows = {{"Right_btn", "main", "f1", {}, true},
+                {"Right_btn", "f1", "f2", {}, true},
+                {"Left_btn", "f1", "main", {}, true},
+                {"Left_btn", "f2", "f1", {}, true}};
+    for (const auto& [from, to] : kDownTargets) c.arrows.push_back({"Down_btn", from, to, {}, true});
+    c.hotspots = kHotspots;
+
+    c.loopSound = "bgSound";
+    c.firstViewResetsScore = true;
+    c.setupFirstOn = {"main"};
+    c.countedItem = kBell;
+    c.panelRoutes = {{{kBoat}, 2, {1, 2}, {}}, {{kPaper}, 3, {1, 3}, {}}};
+    c.drops = dropTable();
+    c.escapeDoor = "drs";
+
+    c.saveKeys.push_back("total");
+#define GAME1_FLAG_NAME(name) c.progressFlags.push_back(#name);
+    GAME1_PROGRESS_FLAGS(GAME1_FLAG_NAME)
+#undef GAME1_FLAG_NAME
+    for (const auto& f : c.progressFlags) c.saveKeys.push_back(f);
+    for (const char* k : {"IconCount", "IconCount1", "IconCount2", "IconCount3", "IconCount4"}) c.saveKeys.push_back(k);
+    return c;
+}
+
+}  // namespace
+
+const tpl::RoomConfig& config() {
+    static const tpl::RoomConfig c = build();
+    return c;
+}
+
+const tpl::RoomClassNames& classNames() {
+    static const tpl::RoomClassNames n{"InventoryBar1", "BarStrip1", "ItemProxy1", "ItemPanel1"};
+    return n;
+}
+
+}  // namespace game1

@@ -1,0 +1,26 @@
+#include "game1/register.h"
+
+#include "game1/Game1Content.h"
+#include "game1/Game1Tables.h"
+#include "game1/NHouseMc1.h"
+#include "template/RoomClasses.h"
+
+namespace game1 {
+
+void registerClasses(rt::Registry& registry) {
+    tpl::registerTemplateClasses(registry);
+    registerContentClasses(registry);
+    rt::Timeline panel = tpl::panelTimeline(2);
+    addPanelPages(panel);
+    tpl::registerRoomClasses(registry, config(), classNames(), std::move(panel));
+    rt::Timeline timeline = tpl::roomTimeline(config(), classNames(), addContentPlacements);
+    registry.add<NHouseMc1>("NHouseMc1", std::move(timeline));
+    rt::SoundDef loop;
+    loop.durationMs = 60000;
+    loop.pitchHz = 220;
+    loop.music = true;
+    registry.addSound("bgSound", loop);
+    registry.addSound("Button", rt::SoundDef{});
+}
+
+}  // namespace game1

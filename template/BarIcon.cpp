@@ -1,0 +1,7 @@
+#include "template/BarIcon.h"
+
+namespace tpl {
+
+BarIcon::BarIcon() { fields().add("id", id); }
+
+}  // namespace tpl

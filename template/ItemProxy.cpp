@@ -1,0 +1,7 @@
+#include "template/ItemProxy.h"
+
+namespace tpl {
+
+ItemProxy::ItemProxy() { fields().add("id", id); }
+
+}  // namespace tpl
