@@ -644,8 +644,10 @@ private:
         while (true) {
             Check c = e.check();
             if (c.ok) return;
-            if (player_.now() - start >= limit || app_.appService().exitRequested())
-                fail("expected " + e.what + " within " + std::to_string(limit) + " ms, got " + c.got);
+            bool exited = app_.appService().exitRequested();
+            if (player_.now() - start >= limit || exited)
+                fail("expected " + e.what + " within " + std::to_string(limit) + " ms, got " + c.got +
+                     (exited ? " (the app asked to exit)" : ""));
             player_.advanceFrames(1);
         }
     }
