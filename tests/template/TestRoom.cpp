@@ -1,0 +1,178 @@
+#include "tests/template/TestRoom.h"
+
+#include "runtime/player.h"
+#include "template/RoomClasses.h"
+
+namespace tpltest {
+
+namespace {
+
+using tpl::FrameKind;
+
+const char* const kFlags[] = {"box_hit", "slot_hit", "t_used", "h1", "h2", "all_done", "pk1_taken", "pk2_taken",
+                              "pk3a_taken", "pk3b_taken", "pk4_taken", "pk5_taken", "pk6_taken"};
+
+tpl::RoomConfig build() {
+    tpl::RoomConfig c;
+    c.gameName = "testroom";
+    c.storeName = "testroom";
+    c.globalsName = "TestGlobals";
+    c.total = 6;
+    c.frames = 9;
+    c.frameRows = {{1, "", FrameKind::Hold},          {2, "playpage", FrameKind::PlayPage},
+                   {3, "instrcutionpage", FrameKind::Instructions},
+                   {4, "main", FrameKind::RoomView},  {5, "f1", FrameKind::RoomView},
+                   {6, "f2", FrameKind::CloseUp},     {7, "f3", FrameKind::CloseUp},
+                   {8, "f4", FrameKind::Escape},      {9, "finalpages", FrameKind::FinalPage}};
+    c.arrows = {{"Right_btn", "main", "f1", {}, true},
+                {"Left_btn", "f1", "main", {}, true},
+                {"Down_btn", "f2", "main", {}, true},
+                {"Down_btn", "f3", "f1", {}, true}};
+    c.hotspots = {{"h1", "main", "f2", {"t_used"}, false},
+                  {"h3", "main", "", {}, true},
+                  {"h2", "f1", "f3", {}, false}};
+    c.countedItem = 3;
+    c.panelRoutes = {{{5}, 2, {1, 2}, {}}, {{6}, 3, {1, 3}, {}}};
+    using tpl::DropEnd;
+    using tpl::TargetChange;
+    tpl::DropRow useUp{1, "f2", 0, "box", "", {1, ""}, {{"box_hit", false}}, "box_hit", "", TargetChange::ShowFrame,
+                       {2, ""}, DropEnd::UseUp, {}, {}};
+    tpl::DropRow missing{2, "f3", 0, "ghost", "", {1, ""}, {}, "slot_hit", "", TargetChange::ShowFrame, {2, ""},
+                         DropEnd::UseUp, {}, {}};
+    tpl::DropRow slot{2, "f3", 0, "slot2", "", {1, ""}, {{"slot_hit", false}}, "slot_hit", "", TargetChange::ShowFrame,
+                      {2, ""}, DropEnd::UseUp, {}, {}};
+    tpl::DropRow bell1{3, "f2", 0, "holder", "", {1, ""}, {{"h1", false}}, "h1", "", TargetChange::ShowFrame, {2, ""},
+                       DropEnd::CountedOne, {}, {}};
+    tpl::DropRow bell2{3, "f2", 0, "holder", "", {2, ""}, {{"h2", false}}, "h2", "", TargetChange::ShowFrame, {3, ""},
+                       DropEnd::CountedOne, {}, {}};
+    tpl::DropRow second{4, "f2", 0, "box", "", {2, ""}, {{"box_hit", true}, {"t_used", false}}, "t_used", "",
+                        TargetChange::PlayFrom, {3, ""}, DropEnd::UseUp, {},
+                        [](tpl::RoomGame& g) { g.setFlag("all_done", g.flag("box_hit") && g.flag("t_used")); }};
+    c.drops = {useUp, missing, slot, bell1, bell2, second};
+    c.saveKeys.push_back("total");
+    for (const char* f : kFlags) {
+        c.progressFlags.push_back(f);
+        c.saveKeys.push_back(f);
+    }
+    for (const char* k : {"IconCount", "IconCount1", "IconCount2", "IconCount3", "IconCount4"}) c.saveKeys.push_back(k);
+    return c;
+}
+
+rt::Placement target(const std::string& cls, const std::string& name, int frame, double x, double y, double w,
+                     double h) {
+    auto p = rt::place(cls, name, frame, frame, x, y);
+    p.look = {rt::box(-w / 2, -h / 2, w, h, 0xFF808080)};
+    return p;
+}
+
+}  // namespace
+
+const tpl::RoomConfig& testConfig() {
+    static const tpl::RoomConfig c = build();
+    return c;
+}
+
+TestRoom::TestRoom() : RoomGame(tpltest::testConfig()) {
+    for (const char* f : kFlags) fields().add(f, flags[f]);
+}
+
+tpl::GameGlobals& TestRoom::globals() { return tpl::GameGlobals::of<TestGlobals>(*player(), "TestGlobals"); }
+
+void TestRoom::closeupExtras(const std::string& label) {
+    if (label == "f2") {
+        armPickup(child("pk1"), "pk1_taken", 1);
+        armPickup(child("pk3a"), "pk3a_taken", 3);
+        armPickup(child("pk3b"), "pk3b_taken", 3);
+        armPickup(child("pk4"), "pk4_taken", 4);
+        armPickup(child("pk5"), "pk5_taken", 5);
+        armPickup(child("pk6"), "pk6_taken", 6);
+    } else if (label == "f3") {
+        armPickup(child("pk2"), "pk2_taken", 2);
+    }
+}
+
+void TestRoom::panelOpening(int) { ++panelOpenings; }
+
+// ------------------------------------------------------------------ host
+
+TestHost::TestHost() { fields().add("listenerCalls", listenerCalls); }
+
+void TestHost::frameScript(int frame) {
+    if (frame != 1 || !player()) return;
+    stop();
+    auto game = player()->create("TestRoom", "game");
+    if (!game) return;
+    game_ = game;
+    rt::Player* p = player();
+    p->setAnchor("game", [this]() -> rt::Clip* { return game_.lock().get(); });
+    p->setFieldSource("game", [this]() -> rt::FieldMap* {
+        auto g = game_.lock();
+        return g ? &g->fields() : nullptr;
+    });
+    p->setFieldSource("host", [this] { return &fields(); });
+    rt::Clip* g = addChild(game);
+    rt::Player::enterNew(g);
+    g->gotoAndStop(2);
+}
+
+contract::HostedGame* TestHost::currentSWF() const { return dynamic_cast<contract::HostedGame*>(game_.lock().get()); }
+
+TestRoom* TestHost::room() const { return dynamic_cast<TestRoom*>(game_.lock().get()); }
+
+void TestHost::ListenerFun() {
+    ++listenerCalls;
+    TestRoom* g = room();
+    if (!g) return;
+    if (auto* go = g->child("next_btns")) {
+        go->on(rt::Event::Click, "host.nxtpage", [this](const rt::PointerEvent&) {
+            if (auto* r = room()) {
+                r->timeCnt = 480;
+                r->gametimeStart = true;
+                r->gotoAndStop(std::string_view("main"));
+            }
+        });
+    }
+    if (auto* load = g->child("loadbtn"); load && g->currentFrame() == 2 && load->currentFrame() == 1) {
+        load->on(rt::Event::Click, "host.loadbtn_fun", [this](const rt::PointerEvent&) {
+            if (auto* r = room()) {
+                r->gametimeStart = true;
+                r->loadFun();
+                r->GoFun();
+            }
+        });
+    }
+    if (auto* again = g->child("again_btn"); again && g->currentLabel() == "finalpages")
+        again->on(rt::Event::Press, "host.playNow", [this](const rt::PointerEvent&) { ListenerFun(); });
+}
+
+void registerAll(rt::Registry& registry) {
+    const auto& c = testConfig();
+    tpl::RoomClassNames names{"TestBar", "TestStrip", "TestProxy", "TestPanel"};
+    tpl::registerTemplateClasses(registry);
+    tpl::registerRoomClasses(registry, c, names, tpl::panelTimeline(2));
+    rt::Timeline three;
+    three.frames = 3;
+    three.autoplay = false;
+    registry.addPlain("TestBox", three);
+    auto timeline = tpl::roomTimeline(c, names, [](rt::Timeline& tl) {
+        auto& pl = tl.placements;
+        pl.push_back(target("TestBox", "box", 6, 600, 300, 100, 100));
+        pl.push_back(target("TestBox", "holder", 6, 820, 300, 100, 100));
+        const char* picks[] = {"pk1", "pk3a", "pk3b", "pk4", "pk5", "pk6"};
+        for (int i = 0; i < 6; ++i) pl.push_back(target("", picks[i], 6, 250 + i * 100, 470, 60, 60));
+        pl.push_back(target("TestBox", "slot2", 7, 600, 300, 100, 100));
+        pl.push_back(target("", "pk2", 7, 250, 470, 60, 60));
+        pl.push_back(target("TestBox", "drs", 8, 512, 300, 200, 300));
+    });
+    registry.add<TestRoom>("TestRoom", timeline);
+    rt::Timeline host;
+    host.autoplay = false;
+    registry.add<TestHost>("TestHost", host);
+    rt::SoundDef loop;
+    loop.durationMs = 60000;
+    loop.music = true;
+    registry.addSound("bgSound", loop);
+    registry.addSound("Button", rt::SoundDef{});
+}
+
+}  // namespace tpltest
