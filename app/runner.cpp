@@ -478,7 +478,8 @@ private:
     bool savedRecord(const std::string& name, rt::Record& record, std::string& error) const {
         record.clear();
         rt::FileStoreService& stores = app_.stores();
-        if (stores.dir().empty()) {
+        // A name the store service refuses lives in memory only; it must never become a path.
+        if (stores.dir().empty() || !rt::FileStoreService::validName(name)) {
             rt::Store& s = stores.open(name);
             for (auto& k : s.keys())
                 if (auto v = s.get(k)) record.emplace_back(k, *v);

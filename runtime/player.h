@@ -25,6 +25,8 @@ struct PlayerConfig {
 
 class Player {
 public:
+    // The constructor does not touch the services, so services that need the player's clock
+    // may be put into services() right after construction.
     Player(const Registry& registry, Services services, Trace& trace, PlayerConfig config = {});
     ~Player();
     Player(const Player&) = delete;

@@ -407,3 +407,15 @@ TEST(Binary, RunsAScriptHeadless) {
 #endif
 
 }  // namespace
+
+TEST(Runner, StoreNameCannotReachOutsideTheDataDirectory) {
+    DataDir dir;
+    std::filesystem::create_directories(dir.path() / "inner");
+    std::ofstream(dir.path() / "outside.store") << "{\"secret\":1}";
+    auto options = testOptions(dir);
+    options.dataDir = (dir.path() / "inner").string();
+    app::HeadlessApp host(options, testroot::registerClasses);
+    ASSERT_TRUE(host.start());
+    Outcome r = runOn(host, "expect store ../outside empty");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
