@@ -1,0 +1,53 @@
+#include "template/families/ClickReveal.h"
+
+namespace tpl {
+
+namespace {
+
+std::shared_ptr<const FlagClipSpec> clipPart(const std::shared_ptr<const ClickRevealSpec>& s) {
+    return std::shared_ptr<const FlagClipSpec>(s, &s->clip);
+}
+
+}  // namespace
+
+ClickRevealSpec clickReveal(std::string coverFlag, int last, FrameScript lastScript, bool animated, int onAt) {
+    ClickRevealSpec s;
+    s.coverFlag = coverFlag;
+    s.animated = animated;
+    if (!coverFlag.empty()) s.clip.restores = {{{coverFlag}, atFrame(last)}};
+    lastScript.stop = true;
+    s.clip.frames[last] = std::move(lastScript);
+    if (animated) {
+        s.clip.frames[2].inputOff = true;
+        if (onAt > 0) s.clip.frames[onAt].inputOn = true;
+    }
+    return s;
+}
+
+ClickReveal::ClickReveal(std::shared_ptr<const ClickRevealSpec> spec) : FlagClip(clipPart(spec), true), reveal_(std::move(spec)) {}
+
+void ClickReveal::unrestored() { Click_Fun(); }
+
+void ClickReveal::Click_Fun() {
+    rt::Clip* w1 = child(reveal_->cover);
+    if (!w1) return;
+    w1->tabEnabled = false;
+    w1->buttonMode = true;
+    w1->on(rt::Event::Click, "w1_clk", [this](const rt::PointerEvent&) { w1_clk(); });
+}
+
+void ClickReveal::w1_clk() {
+    if (rt::Clip* w1 = child(reveal_->cover)) {
+        w1->off(rt::Event::Click, "w1_clk");
+        w1->buttonMode = false;
+    }
+    // Set before any animation, so leaving during it keeps the cover open.
+    if (!reveal_->coverFlag.empty()) setGameFlag(reveal_->coverFlag);
+    if (reveal_->animated) {
+        gotoAndPlay(2);
+    } else {
+        gotoAndStop(2);
+    }
+}
+
+}  // namespace tpl

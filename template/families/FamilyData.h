@@ -1,0 +1,63 @@
+// Data of the clip families that the room games share (dial lock, swap puzzle,
+// click-to-reveal, state twin, drop target): what a member restores from the game's progress
+// flags, what each of its scripted frames does, and the rewards it offers. A game describes
+// each member with these tables; the family classes read them.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "template/RoomConfig.h"
+
+namespace tpl {
+
+// A pick-up held by a family clip: its instance, the game's `_taken` flag and the item.
+struct Reward {
+    std::string instance;  // "pt", "pt1"
+    std::string flag;      // "opener_taken"
+    int item = 0;
+};
+
+// A restore of frame 1: when every flag of `allOf` is set, the clip jumps to `to` (whose
+// frame script then runs). Restores are tried in order, most advanced state first.
+struct Restore {
+    std::vector<std::string> allOf;
+    ClipState to;
+};
+
+// A change of a child of the clip on a frame: when any flag of `anyOf` is set (always when
+// the list is empty) the child is hidden, or shown, or sent to a frame (and stopped).
+struct ChildRule {
+    std::string child;
+    std::vector<std::string> anyOf;
+    bool hide = false;
+    bool show = false;
+    int frame = 0;
+};
+
+// What one scripted frame of a family clip does, in this order: stop; input of the whole game
+// off or on; flags set; child rules; rewards armed (in a state twin: hidden once taken, left
+// inert otherwise); a call into the game; a jump of the game timeline.
+struct FrameScript {
+    bool stop = false;
+    bool inputOff = false;
+    bool inputOn = false;
+    std::vector<std::string> setFlags;
+    std::vector<ChildRule> children;
+    std::vector<Reward> rewards;
+    GameAction call;
+    std::string gameGoto;  // label the game timeline goes to ("" for none)
+};
+
+struct FlagClipSpec {
+    std::vector<Restore> restores;
+    std::map<int, FrameScript> frames;  // frame number -> script (frame 1's runs when no restore applies)
+    std::vector<ChildRule> afterRestore; // applied at the end of frame 1's script, on the frame landed on
+};
+
+// Shorthands for tables.
+inline ClipState atFrame(int f) { return ClipState{f, {}}; }
+inline ClipState atLabel(std::string l) { return ClipState{0, std::move(l)}; }
+
+}  // namespace tpl

@@ -1,0 +1,34 @@
+#include "template/families/FamilyLooks.h"
+
+#include "template/families/SwapTile.h"
+
+namespace tpl {
+
+rt::Look labelledBox(double w, double h, rt::Colour fill, const std::string& text, double textSize) {
+    return {rt::box(-w / 2, -h / 2, w, h, fill), rt::label(text, -w / 2, -h / 2, w, h, textSize)};
+}
+
+rt::Placement placeBox(const std::string& name, int from, int to, double x, double y, double w, double h,
+                       rt::Colour fill, const std::string& text) {
+    rt::Placement p = rt::place("", name, from, to, x, y);
+    p.look = labelledBox(w, h, fill, text);
+    return p;
+}
+
+rt::Timeline faceTimeline(int faces, double w, double h, rt::Colour fill) {
+    rt::Timeline tl;
+    tl.frames = faces > 0 ? faces : 1;
+    tl.autoplay = false;
+    for (int f = 1; f <= tl.frames; ++f) tl.frameLooks[f] = labelledBox(w, h, fill, std::to_string(f), 16);
+    return tl;
+}
+
+void registerFaces(rt::Registry& registry, const std::string& cls, int faces, double w, double h, rt::Colour fill) {
+    registry.addPlain(cls, faceTimeline(faces, w, h, fill));
+}
+
+void registerTiles(rt::Registry& registry, const std::string& cls, int faces, double w, double h, rt::Colour fill) {
+    registry.add<SwapTile>(cls, faceTimeline(faces, w, h, fill));
+}
+
+}  // namespace tpl

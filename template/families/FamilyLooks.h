@@ -1,0 +1,27 @@
+// Placeholder looks for family clips and their children: numbered faces (dials, tiles),
+// labelled boxes, and plain placements drawn by a look. Used by the games' tables.
+#pragma once
+
+#include <string>
+
+#include "runtime/look.h"
+#include "runtime/registry.h"
+#include "runtime/timeline.h"
+
+namespace tpl {
+
+// A box of w by h centred on the origin, with a text in it.
+rt::Look labelledBox(double w, double h, rt::Colour fill, const std::string& text, double textSize = 14);
+
+// A plain child (no class) drawn as a labelled box, centred on (x, y).
+rt::Placement placeBox(const std::string& name, int from, int to, double x, double y, double w, double h,
+                       rt::Colour fill, const std::string& text);
+
+// A timeline of `faces` stopped frames, frame n drawn as a box showing n (dials and tiles).
+rt::Timeline faceTimeline(int faces, double w, double h, rt::Colour fill);
+
+// Registers a plain class with `faceTimeline` (dials), or the SwapTile class with it (tiles).
+void registerFaces(rt::Registry& registry, const std::string& cls, int faces, double w, double h, rt::Colour fill);
+void registerTiles(rt::Registry& registry, const std::string& cls, int faces, double w, double h, rt::Colour fill);
+
+}  // namespace tpl

@@ -1,0 +1,113 @@
+#include "template/families/FlagClip.h"
+
+#include "template/RoomGame.h"
+
+namespace tpl {
+
+FlagClip::FlagClip(std::shared_ptr<const FlagClipSpec> spec, bool live) : spec_(std::move(spec)), live_(live) {
+    if (!spec_) spec_ = std::make_shared<FlagClipSpec>();
+}
+
+RoomGame* FlagClip::game() const { return RoomGame::of(*this); }
+
+bool FlagClip::flagOn(const std::string& name) const {
+    RoomGame* g = game();
+    return g && g->flag(name);
+}
+
+void FlagClip::setGameFlag(const std::string& name) const {
+    if (RoomGame* g = game()) g->setFlag(name, true);
+}
+
+bool FlagClip::allOn(const std::vector<std::string>& flags) const {
+    for (const auto& f : flags)
+        if (!flagOn(f)) return false;
+    return true;
+}
+
+bool FlagClip::anyOn(const std::vector<std::string>& flags) const {
+    if (flags.empty()) return true;
+    for (const auto& f : flags)
+        if (flagOn(f)) return true;
+    return false;
+}
+
+void FlagClip::lockInput() const {
+    if (RoomGame* g = game()) g->DisabledFunc();
+}
+
+void FlagClip::unlockInput() const {
+    if (RoomGame* g = game()) g->EnabledFunc();
+}
+
+bool FlagClip::show(const ClipState& s) {
+    return s.frame > 0 ? gotoAndStop(s.frame) : gotoAndStop(std::string_view(s.label));
+}
+
+bool FlagClip::playFrom(const ClipState& s) {
+    return s.frame > 0 ? gotoAndPlay(s.frame) : gotoAndPlay(std::string_view(s.label));
+}
+
+void FlagClip::frameScript(int frame) {
+    if (frame == 1) {
+        enterFirstFrame();
+        return;
+    }
+    auto it = spec_->frames.find(frame);
+    if (it != spec_->frames.end()) runScript(it->second);
+    entered(frame);
+}
+
+void FlagClip::enterFirstFrame() {
+    stop();
+    bool restored = false;
+    for (const auto& r : spec_->restores) {
+        if (allOn(r.allOf)) {
+            restored = show(r.to);
+            break;
+        }
+    }
+    if (!restored) {
+        auto it = spec_->frames.find(1);
+        if (it != spec_->frames.end()) runScript(it->second);
+        unrestored();
+    }
+    applyRules(spec_->afterRestore);
+}
+
+void FlagClip::runScript(const FrameScript& s) {
+    if (s.stop) stop();
+    if (s.inputOff) lockInput();
+    if (s.inputOn) unlockInput();
+    for (const auto& f : s.setFlags) setGameFlag(f);
+    applyRules(s.children);
+    for (const auto& r : s.rewards) showReward(r);
+    RoomGame* g = game();
+    if (s.call && g) s.call(*g);
+    if (!s.gameGoto.empty() && g) g->gotoAndStop(std::string_view(s.gameGoto));
+}
+
+void FlagClip::applyRules(const std::vector<ChildRule>& rules) {
+    for (const auto& r : rules) {
+        rt::Clip* c = child(r.child);
+        if (!c || !anyOn(r.anyOf)) continue;
+        if (r.hide) c->visible = false;
+        if (r.show) c->visible = true;
+        if (r.frame > 0) c->gotoAndStop(r.frame);
+    }
+}
+
+void FlagClip::showReward(const Reward& r) {
+    rt::Clip* pickup = child(r.instance);
+    if (!pickup) return;
+    pickup->tabEnabled = false;
+    if (live_) {
+        if (RoomGame* g = game()) {
+            g->armPickup(pickup, r.flag, r.item);
+            return;
+        }
+    }
+    pickup->visible = !flagOn(r.flag);
+}
+
+}  // namespace tpl

@@ -1,0 +1,157 @@
+#include "template/families/SwapPuzzle.h"
+
+#include <algorithm>
+
+#include "runtime/player.h"
+#include "template/RoomGame.h"
+#include "template/families/SwapTile.h"
+
+namespace tpl {
+
+namespace {
+
+std::shared_ptr<const FlagClipSpec> clipPart(const std::shared_ptr<const SwapPuzzleSpec>& s) {
+    return std::shared_ptr<const FlagClipSpec>(s, &s->clip);
+}
+
+rt::Value handleName(const std::weak_ptr<rt::Clip>& w) {
+    auto c = w.lock();
+    return c ? rt::Value(c->name()) : rt::Value();
+}
+
+}  // namespace
+
+rt::Glow swapGlow() {
+    rt::Glow g;
+    g.colour = 0xFFFFFF00;
+    g.alpha = 1;
+    g.blurX = 4;
+    g.blurY = 4;
+    g.strength = 3;
+    g.quality = 2;  // medium
+    return g;
+}
+
+SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> spec)
+    : FlagClip(clipPart(spec), true), glow(swapGlow()), puzzle_(std::move(spec)) {
+    fields().add("correctCount", correctCount);
+    fields().add("temp", [this] { return handleName(temp); }, {});
+    fields().add("secondclip", [this] { return handleName(secondclip); }, {});
+    fields().add("clip", [this] { return handleName(clip); }, {});
+}
+
+SwapTile* SwapPuzzle::tile(int k) const {
+    return dynamic_cast<SwapTile*>(child(puzzle_->tilePrefix + std::to_string(k)));
+}
+
+void SwapPuzzle::setUp() {
+    correctCount = 0;
+    glow = swapGlow();
+}
+
+void SwapPuzzle::unrestored() {
+    setUp();
+    if (puzzle_->tileFrame == 1) MoveFun1();
+}
+
+void SwapPuzzle::entered(int frame) {
+    if (frame != 1 && frame == puzzle_->tileFrame) {
+        stop();
+        setUp();
+        MoveFun1();
+    }
+}
+
+void SwapPuzzle::MoveFun1() {
+    for (int k = 1; k <= puzzle_->tiles; ++k) {
+        SwapTile* t = tile(k);
+        if (!t) continue;
+        if (static_cast<std::size_t>(k) < puzzle_->startFaces.size()) t->gotoAndStop(puzzle_->startFaces[static_cast<std::size_t>(k)]);
+        t->num = k;
+        t->dx = t->x;
+        t->dy = t->y;
+        t->tabEnabled = false;
+        t->buttonMode = true;
+        if (!t->hasListener(rt::Event::Click, "fun1")) {
+            t->on(rt::Event::Click, "fun1", [this](const rt::PointerEvent& e) {
+                if (auto* st = dynamic_cast<SwapTile*>(e.currentTarget)) fun1(*st);
+            });
+        }
+    }
+}
+
+void SwapPuzzle::fun1(SwapTile& t) {
+    clip = t.weak_from_this();
+    auto first = std::dynamic_pointer_cast<SwapTile>(temp.lock());
+    if (!first) {
+        temp = t.weak_from_this();
+        t.glow = glow;
+        return;
+    }
+    if (secondclip.lock()) return;
+    const auto& lists = puzzle_->neighbours;
+    const auto idx = static_cast<std::size_t>(first->num);
+    if (idx >= lists.size()) return;
+    const auto& next = lists[idx];
+    if (std::find(next.begin(), next.end(), t.num) == next.end()) return;
+    secondclip = t.weak_from_this();
+    t.glow = glow;
+    first->fm = first->currentFrame();
+    t.fm = t.currentFrame();
+    lockInput();
+    if (!player()) return;
+    auto glide = [this](rt::Clip* c, double x, double y) {
+        rt::TweenSpec s;
+        s.duration = puzzle_->glideSeconds;
+        s.x = x;
+        s.y = y;
+        s.onComplete = [this] { endFun(); };
+        player()->tweens().to(c, std::move(s));
+    };
+    const double fx = first->x, fy = first->y, sx = t.x, sy = t.y;
+    glide(first.get(), sx, sy);
+    glide(&t, fx, fy);
+}
+
+void SwapPuzzle::endFun() {
+    if (++correctCount < 2) return;
+    auto a = std::dynamic_pointer_cast<SwapTile>(temp.lock());
+    auto b = std::dynamic_pointer_cast<SwapTile>(secondclip.lock());
+    for (auto* t : {a.get(), b.get()}) {
+        if (!t) continue;
+        t->x = t->dx;
+        t->y = t->dy;
+        t->glow.reset();
+    }
+    if (a && b) {
+        const int af = a->fm, bf = b->fm;
+        a->gotoAndStop(bf);
+        b->gotoAndStop(af);
+    }
+    temp.reset();
+    secondclip.reset();
+    correctCount = 0;
+    unlockInput();
+    checkFun();
+}
+
+void SwapPuzzle::checkFun() {
+    for (const auto& [k, face] : puzzle_->goal) {
+        SwapTile* t = tile(k);
+        if (!t || t->currentFrame() != face) return;
+    }
+    if (!allOn(puzzle_->gates)) return;
+    setGameFlag(puzzle_->solvedFlag);
+    if (puzzle_->onSolve) {
+        if (RoomGame* g = game()) puzzle_->onSolve(*g);
+    }
+    for (int k = 1; k <= puzzle_->tiles; ++k) {
+        if (SwapTile* t = tile(k)) {
+            t->off(rt::Event::Click, "fun1");
+            t->buttonMode = false;
+        }
+    }
+    gotoAndPlay(puzzle_->solveFrom);
+}
+
+}  // namespace tpl

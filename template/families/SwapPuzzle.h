@@ -1,0 +1,69 @@
+// The swap puzzle family: tiles `m1`..`mN` (SwapTile), each showing a face. A tap selects a
+// first tile (it glows); a tap on one of that tile's listed neighbours selects the second,
+// and the two glide to each other's places with the game's input off; when both glides end
+// the tiles go home and exchange faces, and the goal test runs: every goal tile on its goal
+// face and every gate flag set solves the puzzle (solved flag, the member's call into the
+// game, tiles unhooked, the clip plays from its solving frame). The neighbour relation is
+// read from the first tile's list only.
+//
+// The tiles are armed (`MoveFun1`) on the member's tile frame: by frame 1's script when it is
+// 1, else by that frame's script. The frames around (restores, slots to fill, input off and
+// on, the last frame with its rewards) are the member's FlagClipSpec.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/look.h"
+#include "template/families/FlagClip.h"
+
+namespace tpl {
+
+class SwapTile;
+
+struct SwapPuzzleSpec {
+    FlagClipSpec clip;
+    int tiles = 0;
+    std::vector<int> startFaces;               // face of tile k at index k (index 0 unused)
+    std::vector<std::vector<int>> neighbours;  // tiles selectable second, by first tile (index 0 unused)
+    std::map<int, int> goal;                   // tile -> face it must show
+    std::vector<std::string> gates;            // flags that must all be set
+    std::string solvedFlag;
+    GameAction onSolve;
+    int solveFrom = 2;   // the clip plays from here when solved
+    int tileFrame = 1;   // frame whose script arms the tiles
+    double glideSeconds = 0.4;
+    std::string tilePrefix = "m";
+};
+
+// The selection highlight of every swap puzzle.
+rt::Glow swapGlow();
+
+class SwapPuzzle : public FlagClip {
+public:
+    explicit SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> spec);
+
+    void MoveFun1();
+    void fun1(SwapTile& tile);
+    void endFun();
+    void checkFun();
+
+    SwapTile* tile(int k) const;
+    const SwapPuzzleSpec& puzzle() const { return *puzzle_; }
+
+    std::weak_ptr<rt::Clip> temp, secondclip, clip;
+    int correctCount = 0;
+    rt::Glow glow;
+
+protected:
+    void unrestored() override;
+    void entered(int frame) override;
+
+private:
+    void setUp();
+    std::shared_ptr<const SwapPuzzleSpec> puzzle_;
+};
+
+}  // namespace tpl
