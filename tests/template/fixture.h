@@ -64,6 +64,18 @@ protected:
         return n;
     }
 
+    // Pointer input straight at a clip's centre, without the runner's moving steps (no
+    // frame passes), for presses that must come within a few milliseconds.
+    rt::Point centre(const std::string& dotted) {
+        rt::Clip* c = game().path(dotted);
+        EXPECT_NE(c, nullptr) << dotted;
+        return c ? c->bounds(nullptr).centre() : rt::Point{};
+    }
+    void pressAt(rt::Point p) { app_->player().pointerDown(p.x, p.y); }
+    void releaseAt(rt::Point p) { app_->player().pointerUp(p.x, p.y); }
+    void wait(int ms) { app_->player().advance(ms); }
+    int buttonPlays() { return app_->sound().playCount("Button"); }
+
     // From the play page of a new app to the first room view.
     static constexpr const char* kToMain =
         "tap game/play_btn\n"
@@ -75,6 +87,8 @@ protected:
         "tap game/h1\n"
         "wait 20\n"
         "expect game label \"f2\"\n";
+    // Takes a pick-up of f2 and waits for its flight to end.
+    static std::string take(const std::string& pickup) { return "tap game/" + pickup + "\nwait 1200\n"; }
 
     std::filesystem::path dir_;
     std::unique_ptr<app::HeadlessApp> app_;
