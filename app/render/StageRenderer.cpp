@@ -367,7 +367,7 @@ void StageRenderer::drawGlow(const rt::Clip& clip, const rt::Matrix& m, double a
     const rt::Glow& g = *clip.glow;
     double viewScale = std::sqrt(std::abs(view_.scaleX * view_.scaleY));
     double blurPx = std::max(1.0, (g.blurX + g.blurY) / 2 * viewScale);
-    double target = std::clamp(g.alpha * g.strength / 2, 0.0, 1.0) * alpha;
+    double target = std::clamp(g.alpha * g.strength * 0.35, 0.0, 0.85) * alpha;
     if (target <= 0) return;
     const int steps = std::clamp(2 + 2 * g.quality, 3, 8);
     double layerAlpha = 1 - std::pow(1 - std::min(target, 0.999), 1.0 / steps);

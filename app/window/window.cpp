@@ -1,0 +1,403 @@
+#include "app/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+#include "app/render/StageRenderer.h"
+#include "app/render/render.h"
+#include "app/window/DesktopServices.h"
+#include "app/window/RatingPrompt.h"
+#include "app/window/ToneSound.h"
+#include "runtime/clip.h"
+#include "runtime/sim_services.h"
+
+namespace app {
+
+namespace {
+
+// The banner strip below the stage, in stage units: the stage never shares its area.
+constexpr double kStripUnits = 50;
+constexpr std::uint64_t kNetworkPollMs = 2000;
+// A stall longer than this (a dragged window, a suspended machine) is not caught up at once.
+constexpr std::int64_t kMaxCatchUpMs = 250;
+
+std::string keyName(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "enter";
+    case SDLK_SPACE: return "space";
+    case SDLK_BACKSPACE: return "backspace";
+    case SDLK_TAB: return "tab";
+    case SDLK_LEFT: return "left";
+    case SDLK_RIGHT: return "right";
+    case SDLK_UP: return "up";
+    case SDLK_DOWN: return "down";
+    default: break;
+    }
+    std::string name = SDL_GetKeyName(key);
+    for (char& c : name) c = c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+std::string shotName(int n) {
+    std::time_t t = std::time(nullptr);
+    char stamp[32] = "";
+    if (std::tm tmv{}; localtime_r(&t, &tmv)) std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tmv);
+    return std::string("escapepack-") + stamp + "-" + std::to_string(n) + ".png";
+}
+
+struct SdlSession {
+    bool ok = false;
+    SdlSession() {
+        // The screen saver stays the desktop's business until the app asks to keep awake.
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        // The first click on a window that is not focused is still a tap.
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    ~SdlSession() { SDL_Quit(); }
+};
+
+// The whole window app: desktop services where the desktop has them, simulated adverts, the
+// player, and the SDL window it is shown in.
+class WindowApp {
+public:
+    explicit WindowApp(const AppOptions& options) : options_(options) {
+        registerModules(registry_);
+        if (!options_.traceFile.empty()) {
+            if (!trace_.toFile(options_.traceFile)) trace_.toStderr(true);
+        } else {
+            trace_.toStderr(options_.traceToStderr);
+        }
+        std::filesystem::path dir = options_.dataDir.empty() ? rt::FileStoreService::defaultDir()
+                                                             : std::filesystem::path(options_.dataDir);
+        rt::Services services;
+        auto stores = std::make_unique<rt::FileStoreService>(dir, trace_);
+        auto network = std::make_unique<DesktopNetwork>();
+        auto appService = std::make_unique<DesktopApp>(options_.arch.empty() ? rt::SimApp::machineArch() : options_.arch);
+        auto browser = std::make_unique<DesktopBrowser>(trace_);
+        auto rating = std::make_unique<RatingPrompt>(*browser, *stores, trace_);
+        network_ = network.get();
+        app_ = appService.get();
+        browser_ = browser.get();
+        rating_ = rating.get();
+        services.store = std::move(stores);
+        services.network = std::move(network);
+        services.app = std::move(appService);
+        services.browser = std::move(browser);
+        services.rating = std::move(rating);
+        services.sound = std::make_unique<ToneSound>(registry_, trace_);
+
+        rt::PlayerConfig config;
+        config.fps = options_.fps;
+        player_ = std::make_unique<rt::Player>(registry_, std::move(services), trace_, config);
+
+        // The simulated adverts answer by the state of the real network, mirrored here, and
+        // fill while it is up, so that a player sees where each advert would show.
+        adNetwork_.setInterfaces(network_->interfaces());
+        network_->changed.add("window.adverts", [this] { adNetwork_.setInterfaces(network_->interfaces()); });
+        auto banner = std::make_unique<rt::SimBanner>(player_->clock(), adNetwork_);
+        auto video = std::make_unique<rt::SimVideo>(player_->clock(), adNetwork_);
+        banner->setMode(rt::AdMode::Fill);
+        video->setMode(rt::AdMode::Fill);
+        banner_ = banner.get();
+        video_ = video.get();
+        player_->services().banner = std::move(banner);
+        player_->services().video = std::move(video);
+
+        std::string names;
+        for (auto& i : network_->interfaces()) names += " " + i.name + (i.active ? "(up)" : "(down)");
+        trace_.line("window: network interfaces:" + (names.empty() ? std::string(" none") : names));
+    }
+
+    ~WindowApp() {
+        player_.reset();  // the services (the audio device among them) go before the window
+        stage_.reset();
+        if (handCursor_) SDL_FreeCursor(handCursor_);
+        if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    bool openWindow(std::string& error) {
+        int w = static_cast<int>(player_->config().stageWidth);
+        int h = static_cast<int>(player_->config().stageHeight + kStripUnits);
+        window_ = SDL_CreateWindow("Escape Pack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+        if (!window_) {
+            error = SDL_GetError();
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 256, 160);
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            error = SDL_GetError();
+            return false;
+        }
+        stage_ = std::make_unique<StageRenderer>(renderer_, &trace_);
+        handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+        arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+        return true;
+    }
+
+    bool start() {
+        if (!player_->setRoot(options_.rootClass)) return false;
+        app_->invoked.emit(std::vector<std::string>{});
+        return true;
+    }
+
+    int run() {
+        std::uint64_t start = SDL_GetTicks64();
+        std::int64_t behind = 0;  // wall time not caught up after stalls
+        std::uint64_t lastPoll = start;
+        int lastFrame = -1;
+        bool dirty = true;
+        while (!app_->exitRequested()) {
+            SDL_Event ev;
+            int timeout = waitMs(start, behind);
+            if (SDL_WaitEventTimeout(&ev, timeout)) {
+                handle(ev);
+                while (!app_->exitRequested() && SDL_PollEvent(&ev)) handle(ev);
+                dirty = true;
+            }
+            if (app_->exitRequested()) break;
+
+            std::uint64_t now = SDL_GetTicks64();
+            if (now - lastPoll >= kNetworkPollMs) {
+                lastPoll = now;
+                network_->poll();
+                browser_->reap();
+            }
+            std::int64_t target = static_cast<std::int64_t>(now - start) - behind;
+            std::int64_t step = target - player_->now();
+            if (step > kMaxCatchUpMs) {
+                behind += step - kMaxCatchUpMs;
+                step = kMaxCatchUpMs;
+            }
+            if (step > 0) player_->advance(step);
+            if (player_->frameCount() != lastFrame) {
+                lastFrame = player_->frameCount();
+                dirty = true;
+            }
+            traceRootFrame();
+            updateCursor();
+            if (dirty && !app_->exitRequested()) {
+                draw();
+                dirty = false;
+            }
+        }
+        trace_.line("window: closed");
+        return 0;
+    }
+
+private:
+    // Time until the next event of the virtual clock, in wall milliseconds.
+    int waitMs(std::uint64_t start, std::int64_t behind) const {
+        std::int64_t due = player_->clock().nextDue();
+        std::int64_t now = static_cast<std::int64_t>(SDL_GetTicks64() - start) - behind;
+        std::int64_t wait = due < 0 ? 50 : due - now;
+        return static_cast<int>(std::clamp<std::int64_t>(wait, 1, 50));
+    }
+
+    // The stage's area of the window and the banner strip below it.
+    void areas(int& w, int& stageH, int& h) const {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        double total = player_->config().stageHeight + kStripUnits;
+        stageH = std::max(1, static_cast<int>(h * player_->config().stageHeight / total + 0.5));
+    }
+
+    StageView view() const {
+        int w = 0, stageH = 0, h = 0;
+        areas(w, stageH, h);
+        return fitStage(*player_, 0, 0, w, stageH);
+    }
+
+    rt::Point toStage(int x, int y) const {
+        // Mouse coordinates are in window points; the output may have more pixels.
+        int ww = 0, wh = 0, pw = 0, ph = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+        double fx = ww > 0 ? static_cast<double>(pw) / ww : 1, fy = wh > 0 ? static_cast<double>(ph) / wh : 1;
+        return view().toStage({x * fx, y * fy});
+    }
+
+    bool onStage(rt::Point p) const {
+        return p.x >= 0 && p.y >= 0 && p.x <= player_->config().stageWidth && p.y <= player_->config().stageHeight;
+    }
+
+    void handle(const SDL_Event& ev) {
+        double sw = player_->config().stageWidth, sh = player_->config().stageHeight;
+        switch (ev.type) {
+        case SDL_QUIT:
+            app_->exit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
+                focused_ = false;
+                app_->deactivated.emit();
+                player_->deactivateStage();
+            } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
+                focused_ = true;
+                app_->activated.emit();
+                player_->activateStage();
+            } else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
+                app_->exit();
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN: {
+            if (ev.button.button != SDL_BUTTON_LEFT) break;
+            rt::Point p = toStage(ev.button.x, ev.button.y);
+            if (rating_->showing()) {
+                if (auto a = rating_->buttonAt(p, sw, sh)) rating_->answer(*a);
+                break;
+            }
+            if (player_->covered()) {
+                if (advertCloseButton(*player_).contains(p)) {
+                    if (banner_->interstitialShowing()) banner_->close();
+                    if (video_->showing()) video_->close();
+                }
+                break;
+            }
+            if (!onStage(p)) break;  // the banner strip takes no taps
+            pressed_ = true;
+            player_->pointerDown(p.x, p.y);
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            if (ev.button.button != SDL_BUTTON_LEFT || !pressed_) break;
+            pressed_ = false;
+            rt::Point p = toStage(ev.button.x, ev.button.y);
+            player_->pointerUp(p.x, p.y);
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            if (rating_->showing()) break;
+            rt::Point p = toStage(ev.motion.x, ev.motion.y);
+            player_->pointerMove(p.x, p.y);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (ev.key.repeat) break;
+            if (ev.key.keysym.sym == SDLK_F12) {
+                saveShot();
+            } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
+                app_->deliverKey("back");
+            } else {
+                app_->deliverKey(keyName(ev.key.keysym.sym));
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void saveShot() {
+        std::string path = shotName(++shots_);
+        std::string error;
+        if (renderShot(*player_, path, error))
+            trace_.line("window: screenshot saved to " + path);
+        else
+            trace_.line("window: screenshot failed: " + error);
+    }
+
+    // One line per screen of the root, so that a log shows where the app stands.
+    void traceRootFrame() {
+        rt::Clip* root = player_->root();
+        if (!root || root->currentFrame() == rootFrame_) return;
+        rootFrame_ = root->currentFrame();
+        std::string label = root->currentLabel();
+        trace_.line("window: " + root->className() + " shows frame " + std::to_string(rootFrame_) +
+                    (label.empty() ? std::string() : " (" + label + ")"));
+    }
+
+    void updateCursor() {
+        int state = (player_->pointerHidden() || player_->dragged()) ? 0 : player_->handCursor() ? 2 : 1;
+        if (state == cursorState_) return;
+        cursorState_ = state;
+        if (state == 0) {
+            SDL_ShowCursor(SDL_DISABLE);
+        } else {
+            SDL_ShowCursor(SDL_ENABLE);
+            SDL_Cursor* c = state == 2 ? handCursor_ : arrowCursor_;
+            if (c) SDL_SetCursor(c);
+        }
+    }
+
+    void draw() {
+        int w = 0, stageH = 0, h = 0;
+        areas(w, stageH, h);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        StageView v = fitStage(*player_, 0, 0, w, stageH);
+        stage_->draw(*player_, v);
+        if (rating_->showing()) stage_->drawLook(rating_->look(player_->config().stageWidth, player_->config().stageHeight), v);
+        stage_->drawBannerStrip(*player_, 0, stageH, w, h - stageH);
+        SDL_RenderPresent(renderer_);
+    }
+
+    AppOptions options_;
+    rt::Registry registry_;
+    rt::Trace trace_;
+    rt::SimNetwork adNetwork_;
+    std::unique_ptr<rt::Player> player_;
+    DesktopNetwork* network_ = nullptr;
+    DesktopApp* app_ = nullptr;
+    DesktopBrowser* browser_ = nullptr;
+    RatingPrompt* rating_ = nullptr;
+    rt::SimBanner* banner_ = nullptr;
+    rt::SimVideo* video_ = nullptr;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<StageRenderer> stage_;
+    SDL_Cursor* handCursor_ = nullptr;
+    SDL_Cursor* arrowCursor_ = nullptr;
+    int cursorState_ = -1;
+    bool focused_ = false;
+    bool pressed_ = false;
+    int rootFrame_ = -1;
+    int shots_ = 0;
+};
+
+void noDisplay(const std::string& why) {
+    std::cerr << "escapepack: cannot open a window (" << why << ").\n"
+              << "No display is available here. Run the pack headless instead:\n"
+              << "  escapepack --headless --script FILE   (or runner commands on standard input)\n";
+}
+
+}  // namespace
+
+int runWindow(const AppOptions& options) {
+    SdlSession sdl;
+    if (!sdl.ok) {
+        noDisplay(SDL_GetError());
+        return 1;
+    }
+    // Without any display SDL falls back to a driver that draws nowhere; that is no window
+    // for a player, unless someone chose it on purpose.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && (!chosen || !*chosen) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        noDisplay("no display found; set DISPLAY or WAYLAND_DISPLAY");
+        return 1;
+    }
+    WindowApp app(options);
+    std::string error;
+    if (!app.openWindow(error)) {
+        noDisplay(error);
+        return 1;
+    }
+    if (!app.start()) {
+        std::cerr << "escapepack: the root class " << options.rootClass << " is not registered in this build\n";
+        return 2;
+    }
+    return app.run();
+}
+
+}  // namespace app
