@@ -765,11 +765,17 @@ void Ads::mutTween() {
 void Ads::cls_fun() {
     HostedGame* g = currentSWF();
     auto* panel = child("mute_bg");
-    if (!g || !panel) return;
+    if (!panel) return;
+    // The game can be left by home while the panel is open (the confirmation shows above
+    // it); the panel then still closes, touching no game, so it cannot cover the select
+    // screen for good.
+    if (!g && panel->y == kPanelClosedY) return;
     startPlayTimers();
     if (auto* c = panel->child("cls")) c->gotoAndStop(2);
-    g->mutStart = false;
-    g->gametimePause = false;
+    if (g) {
+        g->mutStart = false;
+        g->gametimePause = false;
+    }
     DisFunc();
     rt::TweenSpec spec;
     spec.duration = kPanelSlideSeconds;

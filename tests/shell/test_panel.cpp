@@ -108,5 +108,22 @@ expect e_snd frame 1
 )");
 }
 
+TEST_F(Panel, PanelLeftOpenByHomeStillCloses) {
+    start();
+    RUN_OK(kToHost + newGame(1) + R"(
+tap game/hm_btn
+tap game/mute_btn
+wait 100
+expect mute_bg.y 0
+tap hmeyes_Btn
+expect shell.currentSWF "null"
+expect bg_snd frame 1
+tap cls
+wait 100
+expect mute_bg.y -650
+expect Ads.mouseChildren true
+)" + open(1));
+}
+
 }  // namespace
 }  // namespace shelltest
