@@ -72,7 +72,34 @@ const tpl::RoomConfig& testConfig() {
     return c;
 }
 
-TestRoom::TestRoom() : RoomGame(tpltest::testConfig()) {
+const tpl::RoomConfig& variantConfig() {
+    static const tpl::RoomConfig c = [] {
+        tpl::RoomConfig v = build();
+        v.moveLocksInput = false;
+        v.arrowSound = "Button";
+        v.setupFirstOnEveryView = true;
+        v.setupFirstOn.clear();
+        v.firstViewResetsScore = false;
+        v.loopSound = "gameSound";
+        v.take.sound = "object";
+        v.take.presetIconY.reset();
+        v.take.zoomScale = 1;
+        v.take.flights = {{5, tpl::Flight::Instant}, {6, tpl::Flight::Short}};
+        v.layoutSetsAlpha = false;
+        v.drag.flyBackSeconds = 0.3;
+        v.drag.releaseOnStage = false;
+        v.drag.watchUnlocksInput = false;
+        v.drag.guardEndUnhooksRelease = true;
+        v.cleanupRunsFinReset = true;
+        v.resetClearsSoundSwitches = true;
+        return v;
+    }();
+    return c;
+}
+
+TestRoom::TestRoom() : TestRoom(tpltest::testConfig()) {}
+
+TestRoom::TestRoom(const tpl::RoomConfig& config) : RoomGame(config) {
     for (const char* f : kFlags) fields().add(f, flags[f]);
 }
 
@@ -100,7 +127,7 @@ TestHost::TestHost() { fields().add("listenerCalls", listenerCalls); }
 void TestHost::frameScript(int frame) {
     if (frame != 1 || !player()) return;
     stop();
-    auto game = player()->create("TestRoom", "game");
+    auto game = player()->create(gameClass, "game");
     if (!game) return;
     game_ = game;
     rt::Player* p = player();
@@ -165,6 +192,7 @@ void registerAll(rt::Registry& registry) {
         pl.push_back(target("TestBox", "drs", 8, 512, 300, 200, 300));
     });
     registry.add<TestRoom>("TestRoom", timeline);
+    registry.add("TestRoomVariant", [] { return std::make_shared<TestRoom>(variantConfig()); }, timeline);
     rt::Timeline host;
     host.autoplay = false;
     registry.add<TestHost>("TestHost", host);
@@ -172,7 +200,9 @@ void registerAll(rt::Registry& registry) {
     loop.durationMs = 60000;
     loop.music = true;
     registry.addSound("bgSound", loop);
+    registry.addSound("gameSound", loop);
     registry.addSound("Button", rt::SoundDef{});
+    registry.addSound("object", rt::SoundDef{});
 }
 
 }  // namespace tpltest

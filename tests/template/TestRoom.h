@@ -29,6 +29,7 @@ public:
 
 class TestRoom : public tpl::RoomGame {
 public:
+    explicit TestRoom(const tpl::RoomConfig& config);
     TestRoom();
     tpl::GameGlobals& globals() override;
     std::map<std::string, bool> flags;
@@ -47,12 +48,21 @@ public:
     contract::HostedGame* currentSWF() const override;
     TestRoom* room() const;
     int listenerCalls = 0;
+    // The game class the host creates ("TestRoom", or "TestRoomVariant" with the parameters
+    // in which games 2 and 3 differ from game 1).
+    inline static std::string gameClass = "TestRoom";
 
 private:
     std::weak_ptr<rt::Clip> game_;
 };
 
 const tpl::RoomConfig& testConfig();
+// The test room with the other values of every parameter: moves at once with a sound, the
+// set-up first on every view, no score reset, "object" takes at scale 1 without the icon's
+// y preset (item 5 at once, item 6 by the short flight), layout without opacity, a 0.3 s
+// fly-back, release and watch on the game clip, the guard's end unhooking the release, a
+// clean-up that ends the game and a reset that clears the sound switches.
+const tpl::RoomConfig& variantConfig();
 void registerAll(rt::Registry& registry);
 
 }  // namespace tpltest

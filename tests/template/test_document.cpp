@@ -165,3 +165,30 @@ TEST_F(DocumentFlow, SaveBeforeFirstViewWritesNothing) {
 }
 
 }  // namespace tpltest
+
+namespace tpltest {
+
+TEST_F(DocumentFlow, CleanUpUnhooksArrowsAndBarButKeepsTheRecord) {
+    run(std::string(kToMain) + kToF2 + take("pk1"));
+    game().saveFun();
+    game().gid = app_->player().clock().setInterval(1000, [] {});
+    game().allremovedfuns();
+    EXPECT_FALSE(app_->player().clock().active(game().gid));
+    EXPECT_FALSE(game().gametimeStart);
+    EXPECT_FALSE(store().empty());
+    EXPECT_FALSE(game().gameStatus);
+    run("tap game/Down_btn\nwait 20\nexpect game label \"f2\"\n"
+        "expect game/pannals/content/md1.buttonMode false\n"
+        "press game/pannals/content/md1\n"
+        "expect game/panel frame 1\n");
+    EXPECT_FALSE(game().dragging());
+}
+
+TEST_F(DocumentFlow, RestartingTheLoopNeverLeavesTwoPlaying) {
+    run(kToMain);
+    game().BgonFun();
+    game().BgonFun();
+    EXPECT_EQ(playingChannels("bgSound"), 1);
+}
+
+}  // namespace tpltest

@@ -1,0 +1,89 @@
+// The template's parameters in which games 2 and 3 differ from game 1, on the test room
+// with the other value of each.
+#include "tests/template/fixture.h"
+
+namespace tpltest {
+
+class Parameters : public RoomTest {
+protected:
+    void SetUp() override {
+        RoomTest::SetUp();
+        TestHost::gameClass = "TestRoomVariant";
+    }
+    void TearDown() override {
+        RoomTest::TearDown();
+        TestHost::gameClass = "TestRoom";
+    }
+};
+
+TEST_F(Parameters, MovesGoAtOnceWithTheArrowSound) {
+    run(std::string(kToMain) +
+        "expect sound gameSound playing\n"
+        "tap game/Right_btn\n"
+        "expect game label \"f1\"\n"
+        "expect sound Button played\n"
+        "tap game/h2\n"
+        "expect game label \"f3\"\n"
+        "expect TestGlobals.lastFrame 7\n");
+}
+
+TEST_F(Parameters, FirstViewKeepsTheScore) {
+    writeStore("testroom", {{"lastFrame", 5}, {"score", 42}});
+    run("expect game/loadbtn frame 1\n");
+    game().loadbtn_fun();  // the game's half of continue alone
+    EXPECT_EQ(game().currentFrame(), 5);
+    EXPECT_EQ(game().score, 42);
+}
+
+TEST_F(Parameters, TakesByItemFlight) {
+    run(std::string(kToMain) + "tap game/h1\n"
+        // Item 5 at once: no flight, no lock.
+        "tap game/pk5\n"
+        "expect game.array [5]\n"
+        "expect game/pannals/content/md5.y 43\n"
+        "expect sound object played\n");
+    EXPECT_TRUE(game().mouseChildren);
+    // Item 6 by the short flight: 0.3 s straight to the bar.
+    run("tap game/pk6\n"
+        "expect game/pannals/content/md6.y 43\n"  // not pre-set to 74.2
+        "wait 300\n"
+        "expect game/called.x -500\n"
+        "expect game.array [6,5]\n"
+        "expect game/pannals/content/md6.y 43\n");
+    // A full flight stays at scale 1 at the middle of the screen.
+    run("tap game/pk1\n"
+        "wait 500\n"
+        "expect game/called.x 450\n"
+        "expect game/called.scaleX 1\n"
+        "wait 600\n"
+        "expect game/called.x -500\n");
+    EXPECT_TRUE(game().mouseChildren);
+}
+
+TEST_F(Parameters, ReleaseOnTheGameAndSlowerFlyBack) {
+    run(std::string(kToMain) + "tap game/h1\n" + take("pk4") + "press game/pannals/content/md4\n");
+    EXPECT_TRUE(game().hasListener(rt::Event::Release, "hitfunscheck"));
+    EXPECT_FALSE(app_->player().stage().hasListener(rt::Event::Release, "hitfunscheck"));
+    run("release game/box\n"
+        "wait 200\n"
+        "expect game.coomonboo true\n"
+        "wait 100\n"
+        "expect game.coomonboo false\n"
+        "expect game/pannals/content/md4 visible\n");
+}
+
+TEST_F(Parameters, CleanUpEndsTheGameAndResetClearsSoundSwitches) {
+    run(std::string(kToMain) + "tap game/h1\n");
+    game().saveFun();
+    ASSERT_FALSE(store().empty());
+    game().ef_mut = true;
+    game().allremovedfuns();
+    EXPECT_TRUE(store().empty());
+    EXPECT_TRUE(game().gameStatus);
+    EXPECT_FALSE(game().gametimeStart);
+    EXPECT_FALSE(game().child("Down_btn")->hasListener(rt::Event::Press, "Down_btnFun"));
+    game().resetvaribl();
+    EXPECT_FALSE(game().ef_mut);
+}
+
+}  // namespace tpltest
