@@ -137,6 +137,18 @@ expect shell.tmc "null"
 )" + open(1));
 }
 
+TEST_F(Home, TheNextChainRunsFromGameOneToTheClosingFrame) {
+    start();
+    std::string script = kToHost + newGame(1);
+    for (int n = 2; n <= 5; ++n) {
+        script += "wait 2000\ntap game/win_btn\ntap game/nxtset\nwaitfor game frame 2 20000\nwait 150\n";
+        script += "expect shell.currentSWF NHouseMc" + std::to_string(n) + "\n";
+        script += "tap game/play_btn\ntap game/next_btns\nexpect game label main\nexpect game.timeCnt 480\n";
+    }
+    script += "tap game/win_btn\nexpect game/total_txt text 0\ntap game/nxtset\nexpect lmc frame 2\nexpect shell.currentSWF \"null\"\n";
+    RUN_OK(script);
+}
+
 TEST_F(Home, HandlersWithNoGameHeldDoNothing) {
     start();
     RUN_OK(kToHost);
