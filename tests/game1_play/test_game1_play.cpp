@@ -54,3 +54,4 @@ void expectPasses(const std::string& name) {
 TEST(Game1Play, NewGameToTheFinalPage) { expectPasses("win.script"); }
 TEST(Game1Play, ExitMidRunAndContinue) { expectPasses("exit_continue.script"); }
 TEST(Game1Play, LocksPuzzlesAndDrops) { expectPasses("edges.script"); }
+TEST(Game1Play, HomeDuringTheDoorWaitThenContinue) { expectPasses("door_home.script"); }
