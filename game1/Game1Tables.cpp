@@ -53,8 +53,6 @@ const std::vector<tpl::HotspotRow> kHotspots = {
 tpl::RoomConfig build() {
     tpl::RoomConfig c;
     c.gameName = "game1";
-    c.storeName = "varnholt";
-    c.globalsName = "MyVar1";
     c.total = kItemCount;
     c.frames = kFinalFrame;
     c.frameRows = {{1, "", FrameKind::Hold},

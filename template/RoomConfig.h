@@ -142,9 +142,7 @@ struct BarScrollParams {
 };
 
 struct RoomConfig {
-    std::string gameName;     // "game1", for trace lines
-    std::string storeName;    // "varnholt"
-    std::string globalsName;  // "MyVar1", the runner's name of the globals
+    std::string gameName;     // "game1", for trace lines (the store is named by the globals class)
     int total = 0;            // item numbers 1..total
     int frames = 0;           // timeline length
     std::vector<FrameRow> frameRows;  // every scripted frame, with its label

@@ -15,8 +15,6 @@ const char* const kFlags[] = {"box_hit", "slot_hit", "t_used", "h1", "h2", "all_
 tpl::RoomConfig build() {
     tpl::RoomConfig c;
     c.gameName = "testroom";
-    c.storeName = "testroom";
-    c.globalsName = "TestGlobals";
     c.total = 6;
     c.frames = 9;
     c.frameRows = {{1, "", FrameKind::Hold},          {2, "playpage", FrameKind::PlayPage},
