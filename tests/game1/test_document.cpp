@@ -65,8 +65,9 @@ TEST_F(Game1Flow, ExitSavesAndContinueBringsBackTheSavedScore) {
     run(std::string(kToPlayPage) + kNewGame + go("Right_btn") + "wait 3000\n");
     const int score = game()->score;
     ASSERT_GT(score, 0);  // the shell counts 7 a second during timed play
-    game()->nExitFun();
-    run("expect game label \"playpage\"\n"
+    // The exit button (its click runs the game's nExitFun).
+    run("tap game/dm\n"
+        "expect game label \"playpage\"\n"
         "expect game/play_btn hidden\n"
         "expect game/loadbtn frame 1\n"
         "expect store varnholt lastFrame 5\n"
