@@ -36,15 +36,20 @@ DialLock::DialLock(std::shared_ptr<const DialLockSpec> spec) : FlagClip(clipPart
 rt::Clip* DialLock::dial(int k) const { return child(lock_->dialPrefix + std::to_string(k)); }
 
 void DialLock::unrestored() {
-    if (lock_->cover) {
+    if (lock_->cover && lock_->coverFrame == 1) {
         Click_Fun();
-    } else if (lock_->dialFrame == 1) {
+    } else if (!lock_->cover && lock_->dialFrame == 1) {
         DiscountFun();
     }
 }
 
 void DialLock::entered(int frame) {
-    if (frame != 1 && frame == lock_->dialFrame && !flagOn(lock_->solvedFlag)) {
+    if (frame == 1 || flagOn(lock_->solvedFlag)) return;
+    if (lock_->cover && frame == lock_->coverFrame) {
+        stop();
+        Click_Fun();
+    }
+    if (frame == lock_->dialFrame) {
         stop();
         DiscountFun();
     }

@@ -24,10 +24,12 @@ struct DialLockSpec {
     GameAction onSolve;               // e.g. a used clue item leaves the bar
     int openFrom = 2;                 // the opening plays from this frame
     int delayMs = 200;                // wait between the solving tap and the opening
-    // Cover: when `cover` is set, frame 1 arms `w1` instead of the dials; its tap sets
-    // `coverFlag` (if any) and shows `dialFrame`, whose script arms the dials.
+    // Cover: when `cover` is set, the script of `coverFrame` arms `w1` instead of the dials;
+    // its tap sets `coverFlag` (if any) and shows `dialFrame`, whose script arms the dials.
+    // Frames other than 1 arm only while the lock is unsolved.
     bool cover = false;
     std::string coverFlag;
+    int coverFrame = 1;
     int dialFrame = 1;
 };
 
