@@ -422,6 +422,7 @@ bool operator==(const Value& a, const Value& b) {
 Value parseValueWord(const std::string& word) {
     if (word == "true") return Value(true);
     if (word == "false") return Value(false);
+    if (word == "null") return Value();
     bool integral = true;
     std::size_t n = scanNumber(word, integral);
     if (n != 0 && n == word.size()) {

@@ -50,7 +50,7 @@ struct Value {
     friend bool operator==(const Value& a, const Value& b);
 };
 
-// Parses the runner's value word: true/false, a decimal (integer when it has no point or
+// Parses the runner's value word: true/false, null (nothing), a decimal (integer when it has no point or
 // exponent), a list "[1,2,3]", else text.
 Value parseValueWord(const std::string& word);
 

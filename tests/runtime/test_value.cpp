@@ -167,7 +167,7 @@ TEST(Value, ParseValueWord) {
         {"[1,2", Value("[1,2"), 4},
         {"[1]]", Value("[1]]"), 4},
         {"", Value(""), 4},
-        {"null", Value("null"), 4},
+        {"null", Value(), 0},  // nothing, as a record's handle keys hold
     };
     for (const Case& c : cases) {
         Value got = parseValueWord(c.word);
