@@ -623,7 +623,34 @@ void registerContentClasses(rt::Registry& registry) {
     }
 }
 
+namespace {
+
+// What each room view and close-up shows behind its clips: a backdrop with its name.
+const std::map<int, std::string> kBackdrops = {
+    {4, "Room 1"},           {5, "Room 2"},           {6, "Room 3"},           {7, "f3: shelf"},
+    {8, "f4: tap"},          {9, "f5: towel box"},    {10, "f6: lock"},        {11, "f7: opener box"},
+    {12, "f8: frame"},       {13, "f9: lock"},        {14, "f10: basin"},      {15, "f11: sofa"},
+    {16, "f12: step"},       {17, "f13: scale"},      {18, "f14: cloth"},      {19, "f15: lock"},
+    {20, "f16: leaves"},     {21, "f17: corner"},     {22, "f18: bell holder"}, {23, "f19"},
+    {24, "f20: fish tank"},  {25, "f21: lock"},       {26, "f22: box"},        {27, "f23: flowers"},
+    {28, "f24: flower pots"}, {29, "f25: boat"},      {30, "f26: board"},      {31, "f27: round puzzle"},
+    {32, "f28: lock"},       {33, "f29: lock"},       {34, "f30: lock"},       {35, "f31: oval"},
+    {36, "f32: the door"},
+};
+
+void addBackdrops(rt::Timeline& tl) {
+    for (const auto& [frame, name] : kBackdrops) {
+        const rt::Colour fill = frame <= 6 ? 0xFFE8DCC8 : frame == kEscapeFrame ? 0xFF403830 : 0xFFD8E4EC;
+        tl.frameLooks[frame] = {rt::box(0, 0, 1024, 600, fill, 0), rt::label(name, 200, 62, 520, 24, 18)};
+    }
+    // The final page draws its own look; keep the escape backdrop from running on into it.
+    tl.frameLooks.try_emplace(kFinalFrame);
+}
+
+}  // namespace
+
 void addContentPlacements(rt::Timeline& tl) {
+    addBackdrops(tl);
     auto& pl = tl.placements;
     auto at = [&](const std::string& cls, const std::string& name, int frame) {
         pl.push_back(rt::place(cls, name, frame, frame, kCloseUpX, kCloseUpY));
