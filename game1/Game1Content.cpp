@@ -94,7 +94,7 @@ rt::Timeline lockTimeline(int dials, const std::string& title) {
     tl.frameLooks[1] = tpl::labelledBox(w, 120, kLock, "");
     tl.frameLooks[2] = tpl::labelledBox(w, 120, kLock, "opening");
     tl.frameLooks[4] = tpl::labelledBox(w, 120, 0xFFA0C0A0, "open");
-    tl.look = {rt::label(title, -w / 2, -60, w, 16, 12)};
+    tl.look = {rt::label(title, -w / 2, -82, w, 18, 12)};
     for (int k = 1; k <= dials; ++k)
         tl.placements.push_back(rt::place(kDialClass, "d" + std::to_string(k), 1, 4, (k - 1 - (dials - 1) / 2.0) * 70, 10));
     tl.placements.push_back(tpl::placeBox("pt1", 4, 4, 0, -130, 80, 80, kItem, "item"));
@@ -641,7 +641,7 @@ const std::map<int, std::string> kBackdrops = {
 void addBackdrops(rt::Timeline& tl) {
     for (const auto& [frame, name] : kBackdrops) {
         const rt::Colour fill = frame <= 6 ? 0xFFE8DCC8 : frame == kEscapeFrame ? 0xFF403830 : 0xFFD8E4EC;
-        tl.frameLooks[frame] = {rt::box(0, 0, 1024, 600, fill, 0), rt::label(name, 200, 62, 520, 24, 18)};
+        tl.frameLooks[frame] = {rt::box(0, 0, 1024, 600, fill, 0), rt::label(name, 150, 562, 300, 26, 18)};
     }
     // The final page draws its own look; keep the escape backdrop from running on into it.
     tl.frameLooks.try_emplace(kFinalFrame);
