@@ -28,6 +28,21 @@ rt::Placement mark(const std::string& name, int from, int to, double x, double y
 
 double slotY(int k) { return 43 + k * RoomLayout::slotStep; }
 
+// The backdrop of a frame of the document: an opaque stage-sized picture, so that the shell's
+// host screen beneath never shows through a game, with the frame's label as its caption.
+rt::Look backdrop(const FrameRow& r) {
+    rt::Colour fill = 0xFFEDE6D6;
+    switch (r.kind) {
+        case FrameKind::RoomView: fill = 0xFFD8CBB0; break;
+        case FrameKind::CloseUp: fill = 0xFFC9C3B8; break;
+        case FrameKind::Escape: fill = 0xFFB8D8B0; break;
+        case FrameKind::FinalPage: fill = 0xFFE8E0A8; break;
+        default: break;
+    }
+    std::string caption = r.label.empty() ? "frame " + std::to_string(r.frame) : r.label;
+    return {rt::box(0, 0, 1024, 600, fill, 0), rt::label(caption, 440, 4, 144, 20, 14, 0xFF605848)};
+}
+
 }  // namespace
 
 void registerTemplateClasses(rt::Registry& registry) {
@@ -54,6 +69,7 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
     int first = 0, last = 0, finalFrame = 0, playFrame = 0, instrFrame = 0;
     for (const auto& r : config.frameRows) {
         if (!r.label.empty()) tl.labels.emplace_back(r.label, r.frame);
+        if (r.kind != FrameKind::Hold) tl.frameLooks[r.frame] = backdrop(r);
         switch (r.kind) {
             case FrameKind::RoomView:
             case FrameKind::CloseUp:

@@ -164,3 +164,25 @@ TEST_F(Game1Flow, HomeFromTheInstructionsPageLeavesNoRecord) {
 }
 
 }  // namespace game1test
+
+namespace game1test {
+
+// The game's pages are opaque: the select screen beneath takes no tap and shows through nowhere.
+TEST_F(Game1Flow, GameCoversTheHostScreenOnEveryPage) {
+    run(kToPlayPage);
+    rt::Player& p = app_->player();
+    rt::Clip* select = p.root()->find("m3");
+    ASSERT_NE(select, nullptr);
+    rt::Point c = select->bounds().centre();
+    auto coveredByGame = [&](rt::Point at) {
+        rt::Clip* top = p.topmostAt(at.x, at.y);
+        return top && (top == game() || game()->isAncestorOf(top));
+    };
+    EXPECT_TRUE(coveredByGame(c));
+    EXPECT_TRUE(coveredByGame({1010, 590}));
+    run(kNewGame);
+    EXPECT_TRUE(coveredByGame(c));
+    EXPECT_TRUE(coveredByGame({1010, 590}));
+}
+
+}  // namespace game1test
