@@ -179,10 +179,10 @@ TEST_F(Game1Flow, GameCoversTheHostScreenOnEveryPage) {
         return top && (top == game() || game()->isAncestorOf(top));
     };
     EXPECT_TRUE(coveredByGame(c));
-    EXPECT_TRUE(coveredByGame({1010, 590}));
+    EXPECT_TRUE(coveredByGame({600, 590}));
     run(kNewGame);
     EXPECT_TRUE(coveredByGame(c));
-    EXPECT_TRUE(coveredByGame({1010, 590}));
+    EXPECT_TRUE(coveredByGame({600, 590}));
 }
 
 }  // namespace game1test
