@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -49,14 +51,16 @@ std::string readFile(const fs::path& p) {
 // Starts a program with its output in files; `unset` names variables removed from its
 // environment. Returns the process id, or -1.
 pid_t spawn(const std::vector<std::string>& args, const fs::path& out, const fs::path& err, const fs::path& cwd = {},
-            const std::vector<std::string>& unset = {}) {
+            const std::vector<std::string>& unset = {}, const std::vector<std::string>& extra = {}) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string kv = *e;
         bool drop = false;
         for (auto& u : unset) drop = drop || kv.rfind(u + "=", 0) == 0;
+        for (auto& x : extra) drop = drop || kv.rfind(x.substr(0, x.find('=') + 1), 0) == 0;
         if (!drop) env.push_back(kv);
     }
+    env.insert(env.end(), extra.begin(), extra.end());
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -209,6 +213,43 @@ TEST(ToneSound, PlaysStopsAndRunsSilentWithoutAudio) {
     ::unsetenv("SDL_AUDIODRIVER");
 }
 
+// SDL's disk driver writes what the device would play to a file: the placeholder is heard,
+// and stopping it is heard as silence.
+TEST(ToneSound, PlaceholderIsHeardAndItsStopIsHeard) {
+    fs::path dir = tempDir("audio");
+    fs::path out = dir / "audio.raw";
+    ::setenv("SDL_AUDIODRIVER", "disk", 1);
+    ::setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    rt::Registry reg;
+    rt::SoundDef music;
+    music.durationMs = 800;
+    music.music = true;
+    reg.addSound("gameSound", music);
+    rt::Trace trace;
+    {
+        app::ToneSound sound(reg, trace);
+        ASSERT_TRUE(sound.audible()) << (trace.lines().empty() ? "" : trace.lines().back());
+        sound.play("gameSound", true);
+        std::this_thread::sleep_for(400ms);
+        sound.stopAll();
+        std::this_thread::sleep_for(400ms);
+    }
+    ::unsetenv("SDL_AUDIODRIVER");
+    ::unsetenv("SDL_DISKAUDIOFILE");
+    std::string raw = readFile(out);
+    std::vector<float> samples(raw.size() / sizeof(float));
+    std::memcpy(samples.data(), raw.data(), samples.size() * sizeof(float));
+    ASSERT_GT(samples.size(), 44100u / 2) << "about 0.8 s of output";
+    auto loudest = [&](std::size_t from, std::size_t to) {
+        float m = 0;
+        for (std::size_t i = from; i < to && i < samples.size(); ++i) m = std::max(m, std::abs(samples[i]));
+        return m;
+    };
+    EXPECT_GT(loudest(0, samples.size() / 2), 0.05f) << "the loop is heard";
+    EXPECT_EQ(loudest(samples.size() - 44100 / 5, samples.size()), 0.0f) << "after the stop, silence";
+    fs::remove_all(dir);
+}
+
 TEST(RatingPrompt, ShowsAtTheThirdLaunchAndRemembersTheAnswer) {
     fs::path dir = tempDir("rating");
     rt::Trace trace;
@@ -350,8 +391,10 @@ TEST_F(UnderX, ClickThroughTitleAndInstructionsToTheHostScreen) {
     ASSERT_TRUE(buttons(play, next)) << "the title screen has play_btn, the instructions next_btns";
 
     // A faster frame rate shortens the 375-frame splash; everything else is as a player has it.
+    // Under the sanitizers, the X, GL and D-Bus client libraries keep allocations to the
+    // end of the process; the leak check is left to the tests of our own code.
     pid = spawn({ESCAPEPACK_BIN, "--data-dir", (dir / "data").string(), "--trace", (dir / "trace.log").string(), "--fps", "96"},
-                dir / "out", dir / "err", dir);
+                dir / "out", dir / "err", dir, {}, {"ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_GT(pid, 0);
     ASSERT_TRUE(waitTrace("window: Ads shows frame 2", 60s)) << "title screen\n" << trace() << readFile(dir / "err");
 
