@@ -542,8 +542,9 @@ void registerContentClasses(rt::Registry& registry) {
         s3.children = {{"pt", {"wet_towel_taken"}, true, false, 0},
                        {"ww", {"wet_towel_taken", "tap_off"}, true, false, 0},
                        {"w2", {"wet_towel_taken", "tap_off"}, false, false, 5}};
-        addTwin(registry, "dfdgdffh_180",
-                twinOf({{{"towel_hitted"}, atLabel("s3")}, {{"tap_on"}, atLabel("s1")}}, {{35, s3}}), tapTimeline());
+        auto twin = twinOf({{{"towel_hitted"}, atLabel("s3")}, {{"tap_on"}, atLabel("s1")}}, {{35, s3}});
+        twin->afterRestore = {{"w1", {"tap_on"}, false, false, 4}};
+        addTwin(registry, "dfdgdffh_180", twin, tapTimeline());
     }
 
     // The opener box and its twin: the green item pt1 on the open frame 35.

@@ -7,6 +7,8 @@ namespace game1 {
 std::shared_ptr<const tpl::FlagClipSpec> Timeline_277::makeSpec() {
     auto s = std::make_shared<tpl::FlagClipSpec>();
     s->restores = {{{"towel_hitted"}, tpl::atLabel("s3")}, {{"tap_on"}, tpl::atLabel("s1")}};
+    // A tap restored as turned on shows its knob turned.
+    s->afterRestore = {{"w1", {"tap_on"}, false, false, 4}};
     s->frames[2].inputOff = true;
     s->frames[5].inputOn = true;
     s->frames[6].stop = true;
