@@ -8,7 +8,7 @@ import collections, itertools, os
 
 SCORE_WIN = "560"
 SCORE_EXIT1, SCORE_EXIT2 = "203", "357"
-SCORE_EDGES = "112"
+SCORE_EDGES = "126"
 def round_nb():
     n = {}
     idf = lambda s, r: 5*s + r
@@ -402,6 +402,8 @@ def edges_script(out):
     w("expect game.num_alpha_used true", "expect game/_87ukyjil_288 frame 1")
     down("main")
     w("wait 300", "expect game/fghfghfgj_89 frame 4", "expect game/fghfghfgj_89/pt1 visible", "expect game/m2 exists")
+    w("# the twin shows the reward but does not give it", "tap game/fghfghfgj_89/pt1", "wait 100",
+      "expect game.bell_taken2 false", "expect game/fghfghfgj_89/pt1 visible")
     go("m2", "f15")
     w("expect game/_87ukyjil_288 frame 4", "expect game/_87ukyjil_288/pt1 visible")
     take("_87ukyjil_288/pt1", "bell_taken2", "[9,12]"); w("expect game.IconCount1 1", "expect game/md9/gtxt text 1")
@@ -435,8 +437,16 @@ def edges_script(out):
     w("expect game/asfsfdf_261 frame 4", "expect game.designs_seen true", "wait 300", "expect game label f2")
     go("m26", "f24"); w("expect game/plimythnkjm_294 frame 4")
     down("f2")
+    w("# ---- the board ignores every tap while its reveal plays")
+    go("m27", "f26")
+    w("tap game/plimyutikl_297/w1", "expect game.board_click true", "tap game/Down_btn", "wait 50",
+      "expect game label f26", "waitfor game/plimyutikl_297 frame 7 2000")
+    take("plimyutikl_297/pt", "paper_taken", "[13,9,12]")
+    w("tap game/plimyutikl_297/pt", "wait 100", "expect game.array [13,9,12]")
+    down("f2")
+    w("expect game/plimsfdgfh_273 frame 7", "expect game/plimsfdgfh_273/pt hidden", "expect game/m27.buttonMode false")
     w("# ---- the exit button on a room view, then continue returns there")
-    exit_continue(6, "f2", "[9,12]", 1, ["designs_seen", "flowers_count_used", "num_alpha_used", "boat_click"], SCORE_EDGES)
+    exit_continue(6, "f2", "[13,9,12]", 1, ["designs_seen", "flowers_count_used", "num_alpha_used", "boat_click", "paper_taken"], SCORE_EDGES)
     open(out, 'w').write("# Game 1's edge cases played through the pack: swap neighbours and resets, drags that\n# miss or leave the drag box, a lock answered before its clue, a lock and the flowers count\n# left during their 200 ms wait, and the exit button on a room view.\n" + "\n".join(L) + "\n")
 
 def door_home_script(out):
