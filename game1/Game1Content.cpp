@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "game1/Game1Tables.h"
 #include "game1/NHouseMc1.h"
@@ -45,7 +46,7 @@ using tpl::Reward;
 
 constexpr double kCloseUpX = 560, kCloseUpY = 300;
 constexpr rt::Colour kLock = 0xFF8090A0, kDial = 0xFFE8E8F0, kItem = 0xFFF0E0A0, kProp = 0xFFB08860,
-                     kCover = 0xFF907050, kClue = 0xFFFFFFD0, kTile = 0xFFD0E0F0, kTwin = 0xFFA0A0A0;
+                     kCover = 0xFF907050, kClue = 0xFFFFFFD0, kTile = 0xFFD0E0F0;
 
 // Close-up frame of label "fN".
 int closeUp(int n) { return n + 4; }
@@ -291,7 +292,7 @@ rt::Point roundTilePos(int k) {
     if (k == 41) return {0, 0};
     const int s = (k - 1) / 5, r = (k - 1) % 5 + 1;
     const double radius = 50 + (5 - r) * 42;
-    const double a = (s * 45.0 - 90.0) * M_PI / 180.0;
+    const double a = (s * 45.0 - 90.0) * std::numbers::pi / 180.0;
     return {std::round(radius * std::cos(a)), std::round(radius * std::sin(a))};
 }
 
