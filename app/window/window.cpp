@@ -185,7 +185,7 @@ public:
                 lastFrame = player_->frameCount();
                 dirty = true;
             }
-            traceRootFrame();
+            traceScreens();
             updateCursor();
             if (dirty && !app_->exitRequested()) {
                 draw();
@@ -240,10 +240,12 @@ private:
         case SDL_WINDOWEVENT:
             if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && focused_) {
                 focused_ = false;
+                trace_.line("window: focus lost: deactivate");
                 app_->deactivated.emit();
                 player_->deactivateStage();
             } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !focused_) {
                 focused_ = true;
+                trace_.line("window: focus gained: activate");
                 app_->activated.emit();
                 player_->activateStage();
             } else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
@@ -306,13 +308,18 @@ private:
             trace_.line("window: screenshot failed: " + error);
     }
 
-    // One line per screen of the root, so that a log shows where the app stands.
-    void traceRootFrame() {
-        rt::Clip* root = player_->root();
-        if (!root || root->currentFrame() == rootFrame_) return;
-        rootFrame_ = root->currentFrame();
-        std::string label = root->currentLabel();
-        trace_.line("window: " + root->className() + " shows frame " + std::to_string(rootFrame_) +
+    // One line per screen of the root and of the held game, so that a log shows where the
+    // app stands.
+    void traceScreens() {
+        traceFrame(player_->root(), rootShown_);
+        if (rt::Clip* game = player_->anchor("game"); game != player_->root()) traceFrame(game, gameShown_);
+    }
+    void traceFrame(const rt::Clip* clip, std::pair<const rt::Clip*, int>& shown) {
+        if (!clip) return;
+        if (shown.first == clip && shown.second == clip->currentFrame()) return;
+        shown = {clip, clip->currentFrame()};
+        std::string label = clip->currentLabel();
+        trace_.line("window: " + clip->className() + " shows frame " + std::to_string(shown.second) +
                     (label.empty() ? std::string() : " (" + label + ")"));
     }
 
@@ -361,7 +368,7 @@ private:
     int cursorState_ = -1;
     bool focused_ = false;
     bool pressed_ = false;
-    int rootFrame_ = -1;
+    std::pair<const rt::Clip*, int> rootShown_{nullptr, 0}, gameShown_{nullptr, 0};
     int shots_ = 0;
 };
 

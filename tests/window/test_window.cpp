@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -21,6 +22,7 @@
 #include <thread>
 
 #include "app/app_host.h"
+#include "app/runner.h"
 #include "app/window/DesktopServices.h"
 #include "app/window/RatingPrompt.h"
 #include "app/window/ToneSound.h"
@@ -332,17 +334,36 @@ TEST(NoDisplay, ClearMessagePointingToHeadless) {
 
 // ---------------------------------------------------------------- a real window under X
 
+// Sends the window the WM_DELETE_WINDOW request a window manager sends on a close click.
+bool askToClose(unsigned long window) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return false;
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = window;
+    ev.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    Status ok = XSendEvent(d, window, False, NoEventMask, &ev);
+    XCloseDisplay(d);
+    return ok != 0;
+}
+
 // Runs only under the Xvfb test (window_under_xvfb sets ESCAPEPACK_XVFB), never on a
 // developer's own desktop.
 struct UnderX : ::testing::Test {
     fs::path dir;
     pid_t pid = -1;
+    std::string wid;   // the app's X window
+    int width = 0, height = 0;
+
     void SetUp() override {
         if (!std::getenv("ESCAPEPACK_XVFB") || !std::getenv("DISPLAY")) GTEST_SKIP() << "runs under xvfb-run (ctest window_under_xvfb)";
         rt::Registry probe;
         app::registerModules(probe);
         if (!probe.has("Ads")) GTEST_SKIP() << "the shell is not linked into this build";
-        dir = tempDir("x");
+        dir = tempDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     void TearDown() override {
         if (pid > 0 && waitExit(pid, 0ms) < 0) {
@@ -352,105 +373,194 @@ struct UnderX : ::testing::Test {
         if (!dir.empty() && !HasFailure()) fs::remove_all(dir);
     }
     std::string trace() const { return readFile(dir / "trace.log"); }
-    bool waitTrace(const std::string& text, std::chrono::seconds limit) {
+    int count(const std::string& text) const {
+        std::string t = trace();
+        int n = 0;
+        for (auto at = t.find(text); at != std::string::npos; at = t.find(text, at + 1)) ++n;
+        return n;
+    }
+    bool waitTrace(const std::string& text, std::chrono::seconds limit, int times = 1) {
         auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
-            if (trace().find(text) != std::string::npos) return true;
+            if (count(text) >= times) return true;
             if (waitExit(pid, 0ms) >= 0) return false;
             std::this_thread::sleep_for(50ms);
         }
         return false;
     }
-    // Where the title's play button and the instructions' go button stand, in stage units,
-    // found by playing the same start headless.
-    bool buttons(rt::Point& play, rt::Point& next) const {
-        app::AppOptions o;
-        o.headless = true;
-        o.traceToStderr = false;
-        o.dataDir = (dir / "probe").string();
-        app::HeadlessApp host(o, app::registerModules);
-        if (!host.start()) return false;
-        rt::Player& player = host.player();
-        rt::Clip* root = player.root();
-        for (int i = 0; i < 2000 && root->currentFrame() != 2; ++i) player.advanceFrames(1);
-        rt::Clip* p = root->find("play_btn");
-        if (!p) return false;
-        play = p->bounds().centre();
-        player.pointerDown(play.x, play.y);
-        player.pointerUp(play.x, play.y);
-        player.advanceFrames(1);
-        rt::Clip* n = root->currentFrame() == 3 ? root->find("next_btns") : nullptr;
-        if (!n) return false;
-        next = n->bounds().centre();
-        return true;
+
+    // Starts the app in its window and waits for the title screen. A faster frame rate
+    // shortens the 375-frame splash; everything else is as a player has it. Under the
+    // sanitizers, the X, GL and D-Bus client libraries keep allocations to the end of the
+    // process; the leak check is left to the tests of our own code.
+    void launch() {
+        pid = spawn({ESCAPEPACK_BIN, "--data-dir", (dir / "data").string(), "--trace", (dir / "trace.log").string(), "--fps", "96"},
+                    dir / "out", dir / "err", dir, {}, {"ASAN_OPTIONS=detect_leaks=0"});
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(waitTrace("window: Ads shows frame 2", 60s)) << "title screen\n" << trace() << readFile(dir / "err");
+        int status = 0;
+        wid = capture({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Escape Pack$"}, &status);
+        ASSERT_EQ(status, 0) << "the window is on the X screen";
+        wid = wid.substr(0, wid.find('\n'));
+        std::string geometry = capture({"xdotool", "getwindowgeometry", "--shell", wid});
+        auto value = [&](const std::string& key) {
+            auto at = geometry.find(key + "=");
+            return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + key.size() + 1);
+        };
+        width = value("WIDTH");
+        height = value("HEIGHT");
+        ASSERT_GT(width, 0) << geometry;
+        ASSERT_GT(height, 0) << geometry;
+    }
+
+    // A real click at a stage point: the stage fills the width and the window's height above
+    // the banner strip (50 units).
+    void click(rt::Point p) {
+        double stageH = height * 600.0 / 650.0;
+        int x = static_cast<int>(p.x * width / 1024.0), y = static_cast<int>(p.y * stageH / 600.0);
+        capture({"xdotool", "mousemove", "--window", wid, std::to_string(x), std::to_string(y)});
+        std::this_thread::sleep_for(150ms);
+        capture({"xdotool", "click", "1"});
+    }
+
+    // The same start played headless, for where the buttons stand (stage units).
+    struct Probe {
+        app::HeadlessApp host;
+        explicit Probe(const fs::path& data) : host(options(data), app::registerModules) { host.start(); }
+        static app::AppOptions options(const fs::path& data) {
+            app::AppOptions o;
+            o.headless = true;
+            o.traceToStderr = false;
+            o.dataDir = data.string();
+            return o;
+        }
+        bool run(const std::string& script) {
+            std::ostringstream out, err;
+            return app::runScript(script, host, out, err) == 0;
+        }
+        rt::Point centre(const std::string& anchor, const std::string& name) {
+            rt::Clip* at = host.player().anchor(anchor);
+            rt::Clip* c = at ? at->find(name) : nullptr;
+            return c ? c->bounds().centre() : rt::Point{-1, -1};
+        }
+    };
+
+    void checkShot() {
+        capture({"xdotool", "windowfocus", "--sync", wid});
+        int before = count("window: screenshot saved to ");
+        capture({"xdotool", "key", "F12"});
+        ASSERT_TRUE(waitTrace("window: screenshot saved to ", 20s, before + 1)) << trace();
+        fs::path shot;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().extension() == ".png") shot = e.path();
+        ASSERT_FALSE(shot.empty());
+        SDL_Surface* img = IMG_Load(shot.c_str());
+        ASSERT_NE(img, nullptr);
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(img);
+        ASSERT_NE(argb, nullptr);
+        EXPECT_EQ(argb->w, 1024);
+        EXPECT_EQ(argb->h, 600);
+        std::set<std::uint32_t> colours;
+        for (int y = 0; y < argb->h; y += 3)
+            for (int x = 0; x < argb->w; x += 3)
+                colours.insert(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch)[x]);
+        SDL_FreeSurface(argb);
+        EXPECT_GE(colours.size(), 4u) << "not a blank frame";
     }
 };
 
 TEST_F(UnderX, ClickThroughTitleAndInstructionsToTheHostScreen) {
-    rt::Point play, next;
-    ASSERT_TRUE(buttons(play, next)) << "the title screen has play_btn, the instructions next_btns";
+    Probe probe(dir / "probe");
+    ASSERT_TRUE(probe.run("waitfor shell frame 2 60000\n"));
+    rt::Point play = probe.centre("shell", "play_btn");
+    ASSERT_TRUE(probe.run("tap play_btn\nexpect shell frame 3\n"));
+    rt::Point next = probe.centre("shell", "next_btns");
+    ASSERT_GE(play.x, 0);
+    ASSERT_GE(next.x, 0);
 
-    // A faster frame rate shortens the 375-frame splash; everything else is as a player has it.
-    // Under the sanitizers, the X, GL and D-Bus client libraries keep allocations to the
-    // end of the process; the leak check is left to the tests of our own code.
-    pid = spawn({ESCAPEPACK_BIN, "--data-dir", (dir / "data").string(), "--trace", (dir / "trace.log").string(), "--fps", "96"},
-                dir / "out", dir / "err", dir, {}, {"ASAN_OPTIONS=detect_leaks=0"});
-    ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitTrace("window: Ads shows frame 2", 60s)) << "title screen\n" << trace() << readFile(dir / "err");
-
-    int status = 0;
-    std::string wid = capture({"xdotool", "search", "--sync", "--onlyvisible", "--name", "Escape Pack"}, &status);
-    ASSERT_EQ(status, 0) << "the window is on the X screen";
-    wid = wid.substr(0, wid.find('\n'));
-    std::string geometry = capture({"xdotool", "getwindowgeometry", "--shell", wid});
-    auto value = [&](const std::string& key) {
-        auto at = geometry.find(key + "=");
-        return at == std::string::npos ? -1 : std::atoi(geometry.c_str() + at + key.size() + 1);
-    };
-    int w = value("WIDTH"), h = value("HEIGHT");
-    ASSERT_GT(w, 0) << geometry;
-    ASSERT_GT(h, 0) << geometry;
-    // The stage fills the width and the window's height above the banner strip (50 units).
-    double stageH = h * 600.0 / 650.0;
-    auto click = [&](rt::Point p) {
-        int x = static_cast<int>(p.x * w / 1024.0), y = static_cast<int>(p.y * stageH / 600.0);
-        capture({"xdotool", "mousemove", "--window", wid, std::to_string(x), std::to_string(y)});
-        std::this_thread::sleep_for(150ms);
-        capture({"xdotool", "click", "1"});
-    };
-
+    ASSERT_NO_FATAL_FAILURE(launch());
     click(play);
     ASSERT_TRUE(waitTrace("window: Ads shows frame 3", 20s)) << "instructions screen\n" << trace();
     click(next);
     ASSERT_TRUE(waitTrace("window: Ads shows frame 4 (main)", 20s)) << "host screen\n" << trace();
 
     // F12 saves what the window shows; the host screen is drawn in it.
-    capture({"xdotool", "windowfocus", "--sync", wid});
-    capture({"xdotool", "key", "F12"});
-    ASSERT_TRUE(waitTrace("window: screenshot saved to ", 20s)) << trace();
-    fs::path shot;
-    for (auto& e : fs::directory_iterator(dir))
-        if (e.path().extension() == ".png") shot = e.path();
-    ASSERT_FALSE(shot.empty());
-    SDL_Surface* img = IMG_Load(shot.c_str());
-    ASSERT_NE(img, nullptr);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(img);
-    ASSERT_NE(argb, nullptr);
-    EXPECT_EQ(argb->w, 1024);
-    EXPECT_EQ(argb->h, 600);
-    std::set<std::uint32_t> colours;
-    for (int y = 0; y < argb->h; y += 3)
-        for (int x = 0; x < argb->w; x += 3)
-            colours.insert(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch)[x]);
-    SDL_FreeSurface(argb);
-    EXPECT_GE(colours.size(), 4u) << "not a blank frame";
+    ASSERT_NO_FATAL_FAILURE(checkShot());
 
     // Escape is the back key; nothing consumes it on this processor, so the app exits.
     capture({"xdotool", "key", "Escape"});
     EXPECT_EQ(waitExit(pid, 20s), 0) << trace();
     pid = -1;
     EXPECT_NE(trace().find("window: closed"), std::string::npos);
+}
+
+TEST_F(UnderX, FocusLostAndGainedAreDeactivateAndActivate) {
+    ASSERT_NO_FATAL_FAILURE(launch());
+    // Another window of this test takes the focus away and gives it back.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* other = SDL_CreateWindow("focus taker", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
+    ASSERT_NE(other, nullptr);
+    SDL_PumpEvents();
+    std::string otherId = capture({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^focus taker$"});
+    otherId = otherId.substr(0, otherId.find('\n'));
+
+    capture({"xdotool", "windowfocus", "--sync", wid});
+    ASSERT_TRUE(waitTrace("window: focus gained: activate", 10s)) << trace();
+    int gained = count("window: focus gained: activate");
+    capture({"xdotool", "windowfocus", "--sync", otherId});
+    EXPECT_TRUE(waitTrace("window: focus lost: deactivate", 10s)) << trace();
+    capture({"xdotool", "windowfocus", "--sync", wid});
+    EXPECT_TRUE(waitTrace("window: focus gained: activate", 10s, gained + 1)) << trace();
+
+    SDL_DestroyWindow(other);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Closing the window is the application's exit: the close request a window manager
+    // sends when the player clicks the title bar's close button.
+    ASSERT_TRUE(askToClose(std::stoul(wid)));
+    EXPECT_EQ(waitExit(pid, 20s), 0) << trace();
+    pid = -1;
+}
+
+// From the select screen into game 1's first room, with the interstitial advert of the
+// loading animation closed by its close button on the way.
+TEST_F(UnderX, SelectAGameCloseTheAdvertAndReachTheFirstRoom) {
+    bool online = false;
+    for (auto& i : app::DesktopNetwork::read()) online = online || i.active;
+    if (!online) GTEST_SKIP() << "no active network interface: the host screen shows the network-lost popup";
+
+    Probe probe(dir / "probe");
+    ASSERT_TRUE(probe.run("waitfor shell frame 2 60000\n"));
+    rt::Point play = probe.centre("shell", "play_btn");
+    ASSERT_TRUE(probe.run("tap play_btn\n"));
+    rt::Point next = probe.centre("shell", "next_btns");
+    ASSERT_TRUE(probe.run("tap next_btns\nexpect shell label main\n"));
+    rt::Point m1 = probe.centre("shell", "m1");
+    ASSERT_TRUE(probe.run("tap lmc/m1\nwaitfor game frame 2 60000\nwait 200\n"));
+    rt::Point gamePlay = probe.centre("game", "play_btn");
+    if (gamePlay.x < 0) GTEST_SKIP() << "game 1 is not linked into this build";
+    ASSERT_TRUE(probe.run("tap game/play_btn\nexpect game frame 3\n"));
+    rt::Point gameNext = probe.centre("game", "next_btns");
+    ASSERT_GE(gameNext.x, 0);
+
+    ASSERT_NO_FATAL_FAILURE(launch());
+    click(play);
+    ASSERT_TRUE(waitTrace("window: Ads shows frame 3", 20s)) << trace();
+    click(next);
+    ASSERT_TRUE(waitTrace("window: Ads shows frame 4 (main)", 20s)) << trace();
+    click(m1);
+    // The window's simulated adverts fill while the network is up: the loading animation
+    // shows its interstitial, which covers the app until its close button is clicked.
+    ASSERT_TRUE(waitTrace("Screen Presented.", 30s)) << trace();
+    click({1024 - 76 + 30, 16 + 30});
+    ASSERT_TRUE(waitTrace("Screen Dismissed.", 20s)) << trace();
+    ASSERT_TRUE(waitTrace("window: NHouseMc1 shows frame 2 (playpage)", 30s)) << trace();
+    std::this_thread::sleep_for(400ms);  // the app takes no input for 100 ms after the game shows
+    click(gamePlay);
+    ASSERT_TRUE(waitTrace("window: NHouseMc1 shows frame 3 (instrcutionpage)", 20s)) << trace();
+    click(gameNext);
+    ASSERT_TRUE(waitTrace("window: NHouseMc1 shows frame 4 (main)", 20s)) << trace();
+    ASSERT_NO_FATAL_FAILURE(checkShot());
 }
 
 }  // namespace
