@@ -351,17 +351,17 @@ private:
 
     // A FIELD: `source.name` for a named field source (shell, game, MyVar, MyVar1 ...), else
     // `PATH.name` for a field of a clip's own table (or its position, scale, alpha ...).
-    FieldRead readField(const std::string& spec) const {
+    FieldRead readField(const std::string& desc) const {
         FieldRead r;
-        std::size_t dot = spec.find('.');
-        if (dot == std::string::npos || dot == 0 || dot + 1 >= spec.size()) {
-            r.error = "bad field " + quote(spec) + " (write SOURCE.NAME, e.g. shell.score)";
+        std::size_t dot = desc.find('.');
+        if (dot == std::string::npos || dot == 0 || dot + 1 >= desc.size()) {
+            r.error = "bad field " + quote(desc) + " (write SOURCE.NAME, e.g. shell.score)";
             return r;
         }
-        std::string source = spec.substr(0, dot);
+        std::string source = desc.substr(0, dot);
         auto sources = player_.fieldSourceNames();
         if (std::find(sources.begin(), sources.end(), source) != sources.end()) {
-            std::string name = spec.substr(dot + 1);
+            std::string name = desc.substr(dot + 1);
             rt::FieldMap* map = player_.fieldSource(source);
             if (!map) {
                 r.error = source == "game" ? "no game is held" : source + " has no fields now";
@@ -371,8 +371,8 @@ private:
             if (!r.value) r.error = "no field " + quote(name) + " in " + source + " (fields: " + joinList(map->names(), 40) + ")";
             return r;
         }
-        std::size_t last = spec.rfind('.');
-        std::string path = spec.substr(0, last), name = spec.substr(last + 1);
+        std::size_t last = desc.rfind('.');
+        std::string path = desc.substr(0, last), name = desc.substr(last + 1);
         Resolution res = resolve(path);
         if (!res.clip) {
             r.error = res.error;
@@ -462,11 +462,11 @@ private:
         return e;
     }
 
-    Expectation fieldExpectation(const std::string& spec, const Word& value) const {
+    Expectation fieldExpectation(const std::string& desc, const Word& value) const {
         Expectation e;
-        e.what = spec + " " + (value.quoted ? quote(value.text) : value.text);
-        e.check = [this, spec, value] {
-            FieldRead f = readField(spec);
+        e.what = desc + " " + (value.quoted ? quote(value.text) : value.text);
+        e.check = [this, desc, value] {
+            FieldRead f = readField(desc);
             if (!f.value) return Check{false, f.error};
             return Check{matches(*f.value, value), show(*f.value)};
         };

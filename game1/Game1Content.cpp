@@ -421,17 +421,17 @@ void allShapesCheck(tpl::RoomGame& g) {
 
 // ------------------------------------------------------------------ registration helpers
 
-template <class T, class Spec>
-void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Spec> spec, rt::Timeline tl) {
-    std::shared_ptr<const Spec> cspec = std::move(spec);
+template <class T, class Desc>
+void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Desc> desc, rt::Timeline tl) {
+    std::shared_ptr<const Desc> cspec = std::move(desc);
     registry.add(cls, [cspec] { return std::make_shared<T>(cspec); }, std::move(tl));
 }
 
-void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> spec, rt::Timeline tl) {
-    addMember<tpl::StateTwin>(registry, cls, std::move(spec), std::move(tl));
+void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
+    addMember<tpl::StateTwin>(registry, cls, std::move(desc), std::move(tl));
 }
 
-// A twin's spec: the restores of the clip it mirrors and the landing frames' scripts, with no
+// A twin's desc: the restores of the clip it mirrors and the landing frames' scripts, with no
 // input frames (a twin is never played).
 std::shared_ptr<FlagClipSpec> twinOf(std::vector<tpl::Restore> restores, std::map<int, FrameScript> frames) {
     auto s = std::make_shared<FlagClipSpec>();
@@ -502,9 +502,9 @@ void registerContentClasses(rt::Registry& registry) {
     // Dial locks and their twins.
     for (const auto& l : kLocks) {
         const std::string title = "LOCK f" + std::to_string(l.closeUp);
-        auto spec = std::make_shared<tpl::DialLockSpec>(
+        auto desc = std::make_shared<tpl::DialLockSpec>(
             tpl::standardDialLock(l.answers, l.clue, l.solved, {{"pt1", l.reward, l.item}}));
-        addMember<tpl::DialLock>(registry, l.cls, spec, lockTimeline(static_cast<int>(l.answers.size()), title));
+        addMember<tpl::DialLock>(registry, l.cls, desc, lockTimeline(static_cast<int>(l.answers.size()), title));
         FrameScript last;
         last.rewards = {{"pt1", l.reward, l.item}};
         addTwin(registry, l.twin, twinOf({{{l.solved}, atFrame(4)}}, {{4, last}}),
@@ -513,8 +513,8 @@ void registerContentClasses(rt::Registry& registry) {
 
     // Click-to-reveal close-ups and their twins.
     for (const auto& r : kReveals) {
-        auto spec = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(r.coverFlag, r.last, revealLast(r), r.animated, r.onAt));
-        addMember<tpl::ClickReveal>(registry, r.cls, spec, revealTimeline(r));
+        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(r.coverFlag, r.last, revealLast(r), r.animated, r.onAt));
+        addMember<tpl::ClickReveal>(registry, r.cls, desc, revealTimeline(r));
         addTwin(registry, r.twin, twinOf({{{r.coverFlag}, atFrame(r.last)}}, {{r.last, revealLast(r)}}), revealTimeline(r));
     }
 
@@ -524,13 +524,13 @@ void registerContentClasses(rt::Registry& registry) {
                         const std::string& clueFlag, const std::string& clueText) {
             FrameScript s;
             s.setFlags = {clueFlag};
-            auto spec = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(coverFlag, 2, s));
+            auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(coverFlag, 2, s));
             rt::Timeline tl;
             tl.frames = 2;
             tl.autoplay = false;
             tl.frameLooks[2] = tpl::labelledBox(440, 240, kClue, clueText, 16);
             tl.placements.push_back(tpl::placeBox("w1", 1, 1, 0, 20, 440, 240, kCover, what + " (tap to look)"));
-            addMember<tpl::ClickReveal>(registry, cls, spec, tl);
+            addMember<tpl::ClickReveal>(registry, cls, desc, tl);
         };
         page("feghrtjkm_128", "BOAT", "boat_click", "round_puzzle_seen", "6:5  15:1  18:3  29:2  37:4");
         page("fhmnj_130", "PAPER", "paper_click", "oval_puzzle_seen", "5 13 3 8 6 1 2 12 9 7 11 10 4");

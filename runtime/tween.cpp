@@ -59,7 +59,7 @@ struct Tweens::Tween {
     TweenId id = 0;
     std::weak_ptr<Clip> clip;
     const Clip* raw = nullptr;
-    TweenSpec spec;
+    TweenSpec desc;
     bool has[PCOUNT] = {};
     double from[PCOUNT] = {};
     double to[PCOUNT] = {};
@@ -80,20 +80,20 @@ static double* propOf(Clip& c, int p) {
     }
 }
 
-TweenId Tweens::to(Clip* clip, TweenSpec spec) {
+TweenId Tweens::to(Clip* clip, TweenSpec desc) {
     if (!clip) return 0;
     auto t = std::make_shared<Tween>();
     t->id = nextId_++;
     t->clip = clip->weak_from_this();
     t->raw = clip;
-    const std::optional<double>* ends[PCOUNT] = {&spec.x, &spec.y, &spec.scaleX, &spec.scaleY, &spec.rotation, &spec.alpha};
+    const std::optional<double>* ends[PCOUNT] = {&desc.x, &desc.y, &desc.scaleX, &desc.scaleY, &desc.rotation, &desc.alpha};
     for (int p = 0; p < PCOUNT; ++p) {
         if (ends[p]->has_value()) {
             t->has[p] = true;
             t->to[p] = **ends[p];
         }
     }
-    t->spec = std::move(spec);
+    t->desc = std::move(desc);
     // Properties taken over by the new tween leave the older tweens of this clip.
     for (auto it = tweens_.begin(); it != tweens_.end();) {
         Tween& o = **it;
@@ -112,8 +112,8 @@ TweenId Tweens::to(Clip* clip, TweenSpec spec) {
         }
         ++it;
     }
-    auto delayMs = static_cast<std::int64_t>(std::llround(std::max(0.0, t->spec.delay) * 1000));
-    auto durMs = static_cast<std::int64_t>(std::llround(std::max(0.0, t->spec.duration) * 1000));
+    auto delayMs = static_cast<std::int64_t>(std::llround(std::max(0.0, t->desc.delay) * 1000));
+    auto durMs = static_cast<std::int64_t>(std::llround(std::max(0.0, t->desc.duration) * 1000));
     t->startMs = clock_.now() + delayMs;
     t->endMs = t->startMs + durMs;
     TweenId id = t->id;
@@ -137,21 +137,21 @@ TweenId Tweens::to(Clip* clip, TweenSpec spec) {
 void Tweens::applyAt(Tween& t, double progress) {
     auto c = t.clip.lock();
     if (!c) return;
-    double e = applyEase(t.spec.ease, progress);
+    double e = applyEase(t.desc.ease, progress);
     for (int p = 0; p < PCOUNT; ++p) {
         if (!t.has[p]) continue;
         *propOf(*c, p) = t.from[p] + (t.to[p] - t.from[p]) * e;
     }
     // A curve moves x and y together through the control points.
-    if (!t.spec.controls.empty() && t.has[PX] && t.has[PY]) {
+    if (!t.desc.controls.empty() && t.has[PX] && t.has[PY]) {
         Point a{t.from[PX], t.from[PY]}, b{t.to[PX], t.to[PY]};
         double u = 1 - e;
-        if (t.spec.controls.size() == 1) {
-            Point k = t.spec.controls[0];
+        if (t.desc.controls.size() == 1) {
+            Point k = t.desc.controls[0];
             c->x = u * u * a.x + 2 * u * e * k.x + e * e * b.x;
             c->y = u * u * a.y + 2 * u * e * k.y + e * e * b.y;
         } else {
-            Point k1 = t.spec.controls[0], k2 = t.spec.controls[1];
+            Point k1 = t.desc.controls[0], k2 = t.desc.controls[1];
             c->x = u * u * u * a.x + 3 * u * u * e * k1.x + 3 * u * e * e * k2.x + e * e * e * b.x;
             c->y = u * u * u * a.y + 3 * u * u * e * k1.y + 3 * u * e * e * k2.y + e * e * e * b.y;
         }
@@ -171,8 +171,8 @@ void Tweens::finish(TweenId id) {
     auto hold = t->clip.lock();
     if (!hold) return;
     applyAt(*t, 1.0);
-    if (t->spec.onComplete) {
-        auto done = std::move(t->spec.onComplete);
+    if (t->desc.onComplete) {
+        auto done = std::move(t->desc.onComplete);
         done();
     }
 }

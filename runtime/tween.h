@@ -45,7 +45,7 @@ public:
     // property up to the new one (a tween left with no property is dropped uncompleted).
     // The end values and the completion come exactly at start + delay + duration on the clock;
     // in between, values are updated on every frame tick.
-    TweenId to(Clip* clip, TweenSpec spec);
+    TweenId to(Clip* clip, TweenSpec desc);
     void kill(TweenId id);         // stops where it stands, no completion
     void killOf(const Clip* clip); // every tween of the clip
     bool running(const Clip* clip) const;

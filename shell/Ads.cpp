@@ -749,12 +749,12 @@ void Ads::muteFun() {
     stopPlayTimers();
     if (auto* s = panel->child("bg_snd")) s->gotoAndStop(g->bg_mut ? 2 : 1);
     if (auto* s = panel->child("e_snd")) s->gotoAndStop(g->ef_mut ? 2 : 1);
-    rt::TweenSpec spec;
-    spec.duration = kPanelSlideSeconds;
-    spec.x = 0;
-    spec.y = 0;
-    spec.onComplete = [this] { mutTween(); };
-    player()->tweens().to(panel, spec);
+    rt::TweenSpec desc;
+    desc.duration = kPanelSlideSeconds;
+    desc.x = 0;
+    desc.y = 0;
+    desc.onComplete = [this] { mutTween(); };
+    player()->tweens().to(panel, desc);
 }
 
 void Ads::mutTween() {
@@ -777,12 +777,12 @@ void Ads::cls_fun() {
         g->gametimePause = false;
     }
     DisFunc();
-    rt::TweenSpec spec;
-    spec.duration = kPanelSlideSeconds;
-    spec.x = 0;
-    spec.y = kPanelClosedY;
-    spec.onComplete = [this] { mutTween(); };
-    player()->tweens().to(panel, spec);
+    rt::TweenSpec desc;
+    desc.duration = kPanelSlideSeconds;
+    desc.x = 0;
+    desc.y = kPanelClosedY;
+    desc.onComplete = [this] { mutTween(); };
+    player()->tweens().to(panel, desc);
 }
 
 void Ads::bg_fun() {

@@ -44,11 +44,11 @@ void BarScroller::slide(double by) {
     auto* strip = content();
     if (!strip || !player()) return;
     if (auto* game = RoomGame::of(*this)) game->DisabledFunc();
-    rt::TweenSpec spec;
-    spec.duration = params_.slideSeconds;
-    spec.y = strip->y + by;
-    spec.onComplete = [this] { endFun(); };
-    player()->tweens().to(strip, spec);
+    rt::TweenSpec desc;
+    desc.duration = params_.slideSeconds;
+    desc.y = strip->y + by;
+    desc.onComplete = [this] { endFun(); };
+    player()->tweens().to(strip, desc);
 }
 
 void BarScroller::endFun() {

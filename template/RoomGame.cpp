@@ -536,43 +536,43 @@ void RoomGame::subtakeInv(int n) {
     p->x = at.x;
     p->y = at.y;
     DisabledFunc();
-    rt::TweenSpec spec;
+    rt::TweenSpec desc;
     if (flight == Flight::Short) {
-        spec.duration = 0.3;
-        spec.x = 40;
-        spec.y = 110;
-        spec.ease = {rt::Transition::Sine, rt::EaseDir::In};
-        spec.onComplete = [this] { forloop2(); };
+        desc.duration = 0.3;
+        desc.x = 40;
+        desc.y = 110;
+        desc.ease = {rt::Transition::Sine, rt::EaseDir::In};
+        desc.onComplete = [this] { forloop2(); };
     } else {
-        spec.duration = 0.5;
-        spec.x = 450;
-        spec.y = 217;
-        spec.scaleX = spec.scaleY = config_.take.zoomScale;
-        spec.onComplete = [this] { zoomfun1(); };
+        desc.duration = 0.5;
+        desc.x = 450;
+        desc.y = 217;
+        desc.scaleX = desc.scaleY = config_.take.zoomScale;
+        desc.onComplete = [this] { zoomfun1(); };
     }
-    player()->tweens().to(p, spec);
+    player()->tweens().to(p, desc);
 }
 
 void RoomGame::zoomfun1() {
     auto* p = proxy();
     if (!p || !player()) return;
-    rt::TweenSpec spec;
-    spec.duration = 0.3;
-    spec.scaleX = spec.scaleY = 1;
-    spec.onComplete = [this] { zoomfun2(); };
-    player()->tweens().to(p, spec);
+    rt::TweenSpec desc;
+    desc.duration = 0.3;
+    desc.scaleX = desc.scaleY = 1;
+    desc.onComplete = [this] { zoomfun2(); };
+    player()->tweens().to(p, desc);
 }
 
 void RoomGame::zoomfun2() {
     auto* p = proxy();
     if (!p || !player()) return;
-    rt::TweenSpec spec;
-    spec.duration = 0.3;
-    spec.x = 40;
-    spec.y = 110;
-    spec.ease = {rt::Transition::Sine, rt::EaseDir::In};
-    spec.onComplete = [this] { forloop2(); };
-    player()->tweens().to(p, spec);
+    rt::TweenSpec desc;
+    desc.duration = 0.3;
+    desc.x = 40;
+    desc.y = 110;
+    desc.ease = {rt::Transition::Sine, rt::EaseDir::In};
+    desc.onComplete = [this] { forloop2(); };
+    player()->tweens().to(p, desc);
 }
 
 void RoomGame::forloop2() {
@@ -705,13 +705,13 @@ void RoomGame::tweenFun11() {
     p->y = at.y;
     p->alpha = 1;
     p->gotoAndStop(config_.countedItem);
-    rt::TweenSpec spec;
-    spec.duration = 0.5;
-    spec.x = 450;
-    spec.y = 217;
-    spec.scaleX = spec.scaleY = 4;
-    spec.onComplete = [this] { EndTween11(); };
-    player()->tweens().to(p, spec);
+    rt::TweenSpec desc;
+    desc.duration = 0.5;
+    desc.x = 450;
+    desc.y = 217;
+    desc.scaleX = desc.scaleY = 4;
+    desc.onComplete = [this] { EndTween11(); };
+    player()->tweens().to(p, desc);
 }
 
 void RoomGame::EndTween11() {
@@ -720,11 +720,11 @@ void RoomGame::EndTween11() {
         EndTween12();
         return;
     }
-    rt::TweenSpec spec;
-    spec.duration = 0.3;
-    spec.scaleX = spec.scaleY = 1;
-    spec.onComplete = [this] { EndTween12(); };
-    player()->tweens().to(p, spec);
+    rt::TweenSpec desc;
+    desc.duration = 0.3;
+    desc.scaleX = desc.scaleY = 1;
+    desc.onComplete = [this] { EndTween12(); };
+    player()->tweens().to(p, desc);
 }
 
 void RoomGame::EndTween12() {
@@ -916,17 +916,17 @@ void RoomGame::allhidefun() {
         coomonboo = false;
         return;
     }
-    rt::TweenSpec spec;
-    spec.duration = config_.drag.flyBackSeconds;
-    spec.x = valx;
-    spec.y = valy;
-    spec.ease = {rt::Transition::Sine, rt::EaseDir::In};
+    rt::TweenSpec desc;
+    desc.duration = config_.drag.flyBackSeconds;
+    desc.x = valx;
+    desc.y = valy;
+    desc.ease = {rt::Transition::Sine, rt::EaseDir::In};
     // The press lock ends with the fly-back, so a press meanwhile cannot grab the moving proxy.
-    spec.onComplete = [this] {
+    desc.onComplete = [this] {
         showobjects();
         coomonboo = false;
     };
-    player()->tweens().to(p, spec);
+    player()->tweens().to(p, desc);
 }
 
 void RoomGame::coomonremo() {

@@ -24,7 +24,7 @@ ClickRevealSpec clickReveal(std::string coverFlag, int last, FrameScript lastScr
     return s;
 }
 
-ClickReveal::ClickReveal(std::shared_ptr<const ClickRevealSpec> spec) : FlagClip(clipPart(spec), true), reveal_(std::move(spec)) {}
+ClickReveal::ClickReveal(std::shared_ptr<const ClickRevealSpec> desc) : FlagClip(clipPart(desc), true), reveal_(std::move(desc)) {}
 
 void ClickReveal::unrestored() { Click_Fun(); }
 

@@ -27,7 +27,7 @@ ClickRevealSpec clickReveal(std::string coverFlag, int last, FrameScript lastScr
 
 class ClickReveal : public FlagClip {
 public:
-    explicit ClickReveal(std::shared_ptr<const ClickRevealSpec> spec);
+    explicit ClickReveal(std::shared_ptr<const ClickRevealSpec> desc);
 
     void Click_Fun();
     void w1_clk();

@@ -26,7 +26,7 @@ DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::s
     return s;
 }
 
-DialLock::DialLock(std::shared_ptr<const DialLockSpec> spec) : FlagClip(clipPart(spec), true), lock_(std::move(spec)) {
+DialLock::DialLock(std::shared_ptr<const DialLockSpec> desc) : FlagClip(clipPart(desc), true), lock_(std::move(desc)) {
     fields().add("Dclip", [this] {
         auto d = Dclip.lock();
         return d ? rt::Value(d->name()) : rt::Value();

@@ -40,7 +40,7 @@ DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::s
 
 class DialLock : public FlagClip {
 public:
-    explicit DialLock(std::shared_ptr<const DialLockSpec> spec);
+    explicit DialLock(std::shared_ptr<const DialLockSpec> desc);
 
     void DiscountFun();
     void FunCall(rt::Clip& dial);

@@ -15,7 +15,7 @@ namespace tpl {
 
 class DropTarget : public FlagClip {
 public:
-    explicit DropTarget(std::shared_ptr<const FlagClipSpec> spec);
+    explicit DropTarget(std::shared_ptr<const FlagClipSpec> desc);
 };
 
 }  // namespace tpl

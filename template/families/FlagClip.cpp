@@ -4,7 +4,7 @@
 
 namespace tpl {
 
-FlagClip::FlagClip(std::shared_ptr<const FlagClipSpec> spec, bool live) : spec_(std::move(spec)), live_(live) {
+FlagClip::FlagClip(std::shared_ptr<const FlagClipSpec> desc, bool live) : spec_(std::move(desc)), live_(live) {
     if (!spec_) spec_ = std::make_shared<FlagClipSpec>();
 }
 

@@ -22,7 +22,7 @@ class RoomGame;
 class FlagClip : public rt::Clip {
 public:
     // `live` clips arm their rewards as pick-ups; others (state twins) only show or hide them.
-    FlagClip(std::shared_ptr<const FlagClipSpec> spec, bool live);
+    FlagClip(std::shared_ptr<const FlagClipSpec> desc, bool live);
 
     void frameScript(int frame) override;
 
@@ -38,7 +38,7 @@ public:
     bool show(const ClipState& s);
     bool playFrom(const ClipState& s);
 
-    const FlagClipSpec& spec() const { return *spec_; }
+    const FlagClipSpec& desc() const { return *spec_; }
     bool live() const { return live_; }
 
 protected:

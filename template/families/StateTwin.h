@@ -14,7 +14,7 @@ namespace tpl {
 
 class StateTwin : public FlagClip {
 public:
-    explicit StateTwin(std::shared_ptr<const FlagClipSpec> spec, bool offersRewards = false);
+    explicit StateTwin(std::shared_ptr<const FlagClipSpec> desc, bool offersRewards = false);
 };
 
 }  // namespace tpl

@@ -32,8 +32,8 @@ rt::Glow swapGlow() {
     return g;
 }
 
-SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> spec)
-    : FlagClip(clipPart(spec), true), glow(swapGlow()), puzzle_(std::move(spec)) {
+SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> desc)
+    : FlagClip(clipPart(desc), true), glow(swapGlow()), puzzle_(std::move(desc)) {
     fields().add("correctCount", correctCount);
     fields().add("temp", [this] { return handleName(temp); }, {});
     fields().add("secondclip", [this] { return handleName(secondclip); }, {});

@@ -43,7 +43,7 @@ rt::Glow swapGlow();
 
 class SwapPuzzle : public FlagClip {
 public:
-    explicit SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> spec);
+    explicit SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> desc);
 
     void MoveFun1();
     void fun1(SwapTile& tile);

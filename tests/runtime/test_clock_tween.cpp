@@ -45,11 +45,11 @@ TEST_F(Core, TimersAndTweensBoundToAClipDieWithIt) {
     player->stage().addChild(box);
     bool fired = false, completed = false;
     box->setTimeout(100, [&] { fired = true; });
-    rt::TweenSpec spec;
-    spec.duration = 0.2;
-    spec.x = 100;
-    spec.onComplete = [&] { completed = true; };
-    player->tweens().to(box.get(), spec);
+    rt::TweenSpec desc;
+    desc.duration = 0.2;
+    desc.x = 100;
+    desc.onComplete = [&] { completed = true; };
+    player->tweens().to(box.get(), desc);
     box->removeFromParent();
     box.reset();  // destroyed
     player->advance(500);
@@ -95,13 +95,13 @@ TEST_F(Core, CurveTweenPassesNearItsControlPoint) {
     start();
     auto box = player->create("Box");
     player->stage().addChild(box);
-    rt::TweenSpec spec;
-    spec.duration = 1;
-    spec.ease = {rt::Transition::Linear, rt::EaseDir::In};
-    spec.x = 100;
-    spec.y = 0;
-    spec.controls = {{50, 100}};
-    player->tweens().to(box.get(), spec);
+    rt::TweenSpec desc;
+    desc.duration = 1;
+    desc.ease = {rt::Transition::Linear, rt::EaseDir::In};
+    desc.x = 100;
+    desc.y = 0;
+    desc.controls = {{50, 100}};
+    player->tweens().to(box.get(), desc);
     player->advance(500);
     player->advanceFrames(1);  // values move on frame ticks
     EXPECT_NEAR(box->x, 50, 5);
