@@ -498,12 +498,13 @@ TEST_F(UnderX, ClickThroughTitleAndInstructionsToTheHostScreen) {
 TEST_F(UnderX, FocusLostAndGainedAreDeactivateAndActivate) {
     ASSERT_NO_FATAL_FAILURE(launch());
     // Another window of this test takes the focus away and gives it back.
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* other = SDL_CreateWindow("focus taker", 0, 0, 100, 100, SDL_WINDOW_SHOWN);
-    ASSERT_NE(other, nullptr);
-    SDL_PumpEvents();
-    std::string otherId = capture({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^focus taker$"});
-    otherId = otherId.substr(0, otherId.find('\n'));
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    Window other = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 100, 100, 0, 0, 0);
+    XStoreName(d, other, "focus taker");
+    XMapWindow(d, other);
+    XSync(d, False);
+    std::string otherId = std::to_string(other);
 
     capture({"xdotool", "windowfocus", "--sync", wid});
     ASSERT_TRUE(waitTrace("window: focus gained: activate", 10s)) << trace();
@@ -513,8 +514,8 @@ TEST_F(UnderX, FocusLostAndGainedAreDeactivateAndActivate) {
     capture({"xdotool", "windowfocus", "--sync", wid});
     EXPECT_TRUE(waitTrace("window: focus gained: activate", 10s, gained + 1)) << trace();
 
-    SDL_DestroyWindow(other);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    XDestroyWindow(d, other);
+    XCloseDisplay(d);
     // Closing the window is the application's exit: the close request a window manager
     // sends when the player clicks the title bar's close button.
     ASSERT_TRUE(askToClose(std::stoul(wid)));
