@@ -218,6 +218,12 @@ TTF_Font* StageRenderer::font(int px) {
     if (fontPath_.empty()) return nullptr;
     auto it = fonts_.find(px);
     if (it != fonts_.end()) return it->second;
+    // Every window size brings its own pixel sizes; drawn texts keep their textures, so the
+    // open fonts can go whenever there are many.
+    if (fonts_.size() >= 48) {
+        for (auto& [size, f] : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+    }
     TTF_Font* f = TTF_OpenFont(fontPath_.c_str(), px);
     if (!f) {
         if (trace_) trace_->line("render: cannot open font " + fontPath_ + ": " + TTF_GetError());

@@ -402,6 +402,9 @@ struct UnderX : ::testing::Test {
         wid = capture({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Escape Pack$"}, &status);
         ASSERT_EQ(status, 0) << "the window is on the X screen";
         wid = wid.substr(0, wid.find('\n'));
+        ASSERT_NO_FATAL_FAILURE(readGeometry());
+    }
+    void readGeometry() {
         std::string geometry = capture({"xdotool", "getwindowgeometry", "--shell", wid});
         auto value = [&](const std::string& key) {
             auto at = geometry.find(key + "=");
@@ -411,6 +414,14 @@ struct UnderX : ::testing::Test {
         height = value("HEIGHT");
         ASSERT_GT(width, 0) << geometry;
         ASSERT_GT(height, 0) << geometry;
+    }
+    // Resizes the window as a player would drag its border.
+    void resize(int w, int h) {
+        capture({"xdotool", "windowsize", "--sync", wid, std::to_string(w), std::to_string(h)});
+        std::this_thread::sleep_for(300ms);
+        ASSERT_NO_FATAL_FAILURE(readGeometry());
+        ASSERT_EQ(width, w);
+        ASSERT_EQ(height, h);
     }
 
     // A real click at a stage point: the stage fills the width and the window's height above
@@ -480,8 +491,11 @@ TEST_F(UnderX, ClickThroughTitleAndInstructionsToTheHostScreen) {
     ASSERT_GE(next.x, 0);
 
     ASSERT_NO_FATAL_FAILURE(launch());
+    // The stage stretches with the window in both directions, and taps follow it.
+    ASSERT_NO_FATAL_FAILURE(resize(700, 820));
     click(play);
     ASSERT_TRUE(waitTrace("window: Ads shows frame 3", 20s)) << "instructions screen\n" << trace();
+    ASSERT_NO_FATAL_FAILURE(resize(1200, 450));
     click(next);
     ASSERT_TRUE(waitTrace("window: Ads shows frame 4 (main)", 20s)) << "host screen\n" << trace();
 
