@@ -16,7 +16,7 @@ namespace app {
 
 // ------------------------------------------------------------------ network
 
-DesktopNetwork::DesktopNetwork() : list_(read()) {}
+DesktopNetwork::DesktopNetwork(Source source) : source_(std::move(source)), list_(source_()) {}
 
 std::vector<rt::NetInterface> DesktopNetwork::read() {
     std::vector<rt::NetInterface> out;
@@ -38,7 +38,7 @@ std::vector<rt::NetInterface> DesktopNetwork::read() {
 }
 
 bool DesktopNetwork::poll() {
-    auto now = read();
+    auto now = source_();
     bool same = now.size() == list_.size() &&
                 std::equal(now.begin(), now.end(), list_.begin(), [](const rt::NetInterface& x, const rt::NetInterface& y) {
                     return x.name == y.name && x.active == y.active;

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace app {
 // it differs from the last one.
 class DesktopNetwork : public rt::NetworkService {
 public:
-    DesktopNetwork();
+    using Source = std::function<std::vector<rt::NetInterface>()>;
+    // `source` lists the interfaces; the operating system's list unless a test gives another.
+    explicit DesktopNetwork(Source source = &DesktopNetwork::read);
     bool supported() const override { return true; }
     std::vector<rt::NetInterface> interfaces() const override { return list_; }
     // True when the list changed (and `changed` was emitted).
@@ -26,6 +29,7 @@ public:
     static std::vector<rt::NetInterface> read();
 
 private:
+    Source source_;
     std::vector<rt::NetInterface> list_;
 };
 

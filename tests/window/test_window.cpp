@@ -131,6 +131,57 @@ TEST(DesktopNetwork, ListsTheMachinesInterfacesWithoutLoopback) {
     EXPECT_EQ(changes, 0);
 }
 
+TEST(DesktopNetwork, APollThatFindsAnotherListNotifiesOnce) {
+    std::vector<rt::NetInterface> now{{"eth0", true}};
+    app::DesktopNetwork net([&] { return now; });
+    int changes = 0;
+    net.changed.add("test", [&] { ++changes; });
+    struct Step {
+        std::vector<rt::NetInterface> list;
+        bool change;
+    } steps[] = {
+        {{{"eth0", true}}, false},
+        {{{"eth0", false}}, true},                    // cable out
+        {{{"eth0", false}}, false},
+        {{{"eth0", false}, {"wlan0", true}}, true},   // another interface comes up
+        {{}, true},                                    // none left
+        {{}, false},
+    };
+    int expected = 0;
+    for (auto& step : steps) {
+        now = step.list;
+        EXPECT_EQ(net.poll(), step.change);
+        expected += step.change;
+        EXPECT_EQ(changes, expected);
+        EXPECT_EQ(net.interfaces().size(), step.list.size());
+    }
+}
+
+TEST(DesktopApp, KeepAwakeTurnsTheScreenSaverOff) {
+    // The offscreen video driver needs no display and keeps the screen saver state.
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    app::DesktopApp appService("arm64");
+    EXPECT_TRUE(appService.isArm());
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    appService.setKeepAwake(true);
+    EXPECT_TRUE(appService.keepAwake());
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+    appService.setKeepAwake(false);
+    EXPECT_TRUE(SDL_IsScreenSaverEnabled());
+    int exiting = 0;
+    appService.exiting.add("test", [&] { ++exiting; });
+    appService.deliverKey("a");
+    EXPECT_FALSE(appService.exitRequested());
+    appService.deliverKey("back");  // nothing consumes it: the app exits, once
+    appService.exit();
+    EXPECT_TRUE(appService.exitRequested());
+    EXPECT_EQ(exiting, 1);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ::unsetenv("SDL_VIDEODRIVER");
+}
+
 struct Browser : ::testing::Test {
     fs::path dir = tempDir("browser");
     rt::Trace trace;
