@@ -391,7 +391,13 @@ int runWindow(const AppOptions& options) {
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && (!chosen || !*chosen) && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        noDisplay("no display found; set DISPLAY or WAYLAND_DISPLAY");
+        const char* x = SDL_getenv("DISPLAY");
+        const char* wl = SDL_getenv("WAYLAND_DISPLAY");
+        if ((x && *x) || (wl && *wl))
+            noDisplay(std::string("the display ") + (x && *x ? std::string("DISPLAY=") + x : std::string("WAYLAND_DISPLAY=") + wl) +
+                      " cannot be reached");
+        else
+            noDisplay("DISPLAY and WAYLAND_DISPLAY are not set");
         return 1;
     }
     WindowApp app(options);
