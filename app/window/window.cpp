@@ -140,6 +140,8 @@ public:
             error = SDL_GetError();
             return false;
         }
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer_, &info) == 0) trace_.line(std::string("window: drawing with the ") + info.name + " renderer");
         stage_ = std::make_unique<StageRenderer>(renderer_, &trace_);
         handCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
         arrowCursor_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
