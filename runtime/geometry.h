@@ -65,6 +65,7 @@ struct Matrix {
     }
     // Translation, then rotation (degrees, clockwise on screen) and scale, as a clip applies them.
     static Matrix fromTransform(double x, double y, double scaleX, double scaleY, double rotationDeg) {
+        if (rotationDeg == 0) return {scaleX, 0, 0, scaleY, x, y};  // most clips: no trigonometry
         double r = rotationDeg * M_PI / 180.0;
         double cs = std::cos(r), sn = std::sin(r);
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};

@@ -1,6 +1,7 @@
 #include "runtime/player.h"
 
 #include <cmath>
+#include <optional>
 
 namespace rt {
 
@@ -96,10 +97,13 @@ Clip* pick(Clip* c, const Matrix& m, Point p, bool inputOnly) {
         if (Clip* r = pick(k, m * k->matrix(), p, inputOnly)) return r;
     }
     if (inputOnly && !c->mouseEnabled) return nullptr;
-    Point local = m.inverse().apply(p);
+    // The point goes into the clip's space only when a part could hold it.
     bool hit = false;
+    std::optional<Point> local;
     c->forEachShape([&](const Shape& s) {
-        if (!hit && s.hit && s.contains(local)) hit = true;
+        if (hit || !s.hit) return;
+        if (!local) local = m.inverse().apply(p);
+        if (s.contains(*local)) hit = true;
     });
     return hit ? c : nullptr;
 }
