@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xfixes.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -401,6 +402,20 @@ bool askToClose(unsigned long window) {
     return ok != 0;
 }
 
+// The cursor the X server shows now, as its hot spot, size and pixels.
+std::vector<unsigned long> shownCursor() {
+    std::vector<unsigned long> out;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return out;
+    if (XFixesCursorImage* c = XFixesGetCursorImage(d)) {
+        out = {c->width, c->height, c->xhot, c->yhot};
+        out.insert(out.end(), c->pixels, c->pixels + static_cast<std::size_t>(c->width) * c->height);
+        XFree(c);
+    }
+    XCloseDisplay(d);
+    return out;
+}
+
 // Runs only under the Xvfb test (window_under_xvfb sets ESCAPEPACK_XVFB), never on a
 // developer's own desktop.
 struct UnderX : ::testing::Test {
@@ -477,11 +492,14 @@ struct UnderX : ::testing::Test {
 
     // A real click at a stage point: the stage fills the width and the window's height above
     // the banner strip (50 units).
-    void click(rt::Point p) {
+    void moveTo(rt::Point p) {
         double stageH = height * 600.0 / 650.0;
         int x = static_cast<int>(p.x * width / 1024.0), y = static_cast<int>(p.y * stageH / 600.0);
         capture({"xdotool", "mousemove", "--window", wid, std::to_string(x), std::to_string(y)});
-        std::this_thread::sleep_for(150ms);
+        std::this_thread::sleep_for(250ms);
+    }
+    void click(rt::Point p) {
+        moveTo(p);
         capture({"xdotool", "click", "1"});
     }
 
@@ -544,6 +562,17 @@ TEST_F(UnderX, ClickThroughTitleAndInstructionsToTheHostScreen) {
     ASSERT_NO_FATAL_FAILURE(launch());
     // The stage stretches with the window in both directions, and taps follow it.
     ASSERT_NO_FATAL_FAILURE(resize(700, 820));
+    // The hand cursor shows over a button and the arrow elsewhere.
+    moveTo({512, 480});
+    auto arrow = shownCursor();
+    moveTo(play);
+    auto hand = shownCursor();
+    moveTo({512, 480});
+    auto arrowAgain = shownCursor();
+    ASSERT_FALSE(arrow.empty());
+    EXPECT_NE(hand, arrow);
+    EXPECT_EQ(arrowAgain, arrow);
+
     click(play);
     ASSERT_TRUE(waitTrace("window: Ads shows frame 3", 20s)) << "instructions screen\n" << trace();
     ASSERT_NO_FATAL_FAILURE(resize(1200, 450));
