@@ -92,19 +92,24 @@ std::string usage() {
            "expectation failed, 2 a malformed script or an unknown command.\n";
 }
 
+void openTrace(rt::Trace& trace, const AppOptions& options) {
+    if (!options.traceFile.empty()) {
+        if (!trace.toFile(options.traceFile)) trace.toStderr(true);
+    } else {
+        trace.toStderr(options.traceToStderr);
+    }
+}
+
+std::filesystem::path dataDirOf(const AppOptions& options) {
+    return options.dataDir.empty() ? rt::FileStoreService::defaultDir() : std::filesystem::path(options.dataDir);
+}
+
 HeadlessApp::HeadlessApp(const AppOptions& options, const std::function<void(rt::Registry&)>& registerClasses)
     : options_(options) {
     if (registerClasses) registerClasses(registry_);
-    if (!options_.traceFile.empty()) {
-        if (!trace_.toFile(options_.traceFile)) trace_.toStderr(true);
-    } else {
-        trace_.toStderr(options_.traceToStderr);
-    }
-
-    std::filesystem::path dir = options_.dataDir.empty() ? rt::FileStoreService::defaultDir()
-                                                         : std::filesystem::path(options_.dataDir);
+    openTrace(trace_, options_);
     rt::Services services;
-    auto stores = std::make_unique<rt::FileStoreService>(dir, trace_);
+    auto stores = std::make_unique<rt::FileStoreService>(dataDirOf(options_), trace_);
     auto network = std::make_unique<rt::SimNetwork>();
     auto appService = std::make_unique<rt::SimApp>(options_.arch.empty() ? rt::SimApp::machineArch() : options_.arch);
     auto browser = std::make_unique<rt::SimBrowser>(trace_);

@@ -3,6 +3,7 @@
 // scripted runner and the tests drive on the virtual clock.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,12 @@ struct AppOptions {
 // a missing or bad option value.
 bool parseArgs(const std::vector<std::string>& args, AppOptions& options, std::string& error);
 std::string usage();
+
+// Where the options send the trace log: the file of --trace (standard error when it cannot be
+// opened), else standard error when the options ask for it.
+void openTrace(rt::Trace& trace, const AppOptions& options);
+// The data directory of the options: --data-dir, else the user's data directory.
+std::filesystem::path dataDirOf(const AppOptions& options);
 
 // Registers the classes of every module linked into this binary (the shell and the games).
 // Defined by the `app_modules` library, which links whatever modules exist.

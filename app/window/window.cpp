@@ -69,15 +69,9 @@ class WindowApp {
 public:
     explicit WindowApp(const AppOptions& options) : options_(options) {
         registerModules(registry_);
-        if (!options_.traceFile.empty()) {
-            if (!trace_.toFile(options_.traceFile)) trace_.toStderr(true);
-        } else {
-            trace_.toStderr(options_.traceToStderr);
-        }
-        std::filesystem::path dir = options_.dataDir.empty() ? rt::FileStoreService::defaultDir()
-                                                             : std::filesystem::path(options_.dataDir);
+        openTrace(trace_, options_);
         rt::Services services;
-        auto stores = std::make_unique<rt::FileStoreService>(dir, trace_);
+        auto stores = std::make_unique<rt::FileStoreService>(dataDirOf(options_), trace_);
         auto network = std::make_unique<DesktopNetwork>();
         auto appService = std::make_unique<DesktopApp>(options_.arch.empty() ? rt::SimApp::machineArch() : options_.arch);
         auto browser = std::make_unique<DesktopBrowser>(trace_);
