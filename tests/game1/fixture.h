@@ -8,47 +8,25 @@
 #include <sstream>
 #include <string>
 
-#include "app/app_host.h"
-#include "app/runner.h"
+#include "tests/common/AppTest.h"
 #include "game1/NHouseMc1.h"
 #include "game1/register.h"
 #include "shell/register.h"
 
 namespace game1test {
 
-class Game1Test : public ::testing::Test {
+class Game1Test : public apptest::AppTest {
 protected:
-    void SetUp() override {
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("game1test_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        app_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
     void start() {
-        app::AppOptions o;
-        o.headless = true;
-        o.rootClass = "Ads";
-        o.dataDir = dir_.string();
-        o.traceToStderr = false;
-        app_ = std::make_unique<app::HeadlessApp>(o, [](rt::Registry& r) {
+        startApp("Ads", [](rt::Registry& r) {
             game1::registerClasses(r);
             shell::registerClasses(r);
         });
-        ASSERT_TRUE(app_->start());
     }
 
     void run(const std::string& script) {
         if (!app_) start();
-        std::ostringstream out, err;
-        int rc = app::runScript(script, *app_, out, err);
-        printed_ = out.str();
-        EXPECT_EQ(rc, 0) << err.str() << "\nscript:\n" << script;
+        runScript(script);
     }
 
     game1::NHouseMc1* game() {
@@ -56,12 +34,6 @@ protected:
         return dynamic_cast<game1::NHouseMc1*>(c);
     }
     rt::Store& store() { return app_->stores().open("varnholt"); }
-    int playingChannels(const std::string& cls) {
-        int n = 0;
-        for (const auto& [id, e] : app_->sound().log())
-            if (e.cls == cls && app_->sound().playing(id)) ++n;
-        return n;
-    }
 
     // Start-up to game 1's play page: title, instructions, host screen, select, loading.
     static constexpr const char* kToPlayPage =
@@ -81,9 +53,6 @@ protected:
     // A move: the tap, then the 10 ms wait with input locked.
     static std::string go(const std::string& what) { return "tap game/" + what + "\nwait 20\n"; }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<app::HeadlessApp> app_;
-    std::string printed_;
 };
 
 }  // namespace game1test

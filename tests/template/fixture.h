@@ -9,44 +9,20 @@
 #include <sstream>
 #include <string>
 
-#include "app/app_host.h"
-#include "app/runner.h"
+#include "tests/common/AppTest.h"
 #include "tests/template/TestRoom.h"
 
 namespace tpltest {
 
-class RoomTest : public ::testing::Test {
+class RoomTest : public apptest::AppTest {
 protected:
-    void SetUp() override {
-        auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("tpltest_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override {
-        app_.reset();
-        std::filesystem::remove_all(dir_);
-    }
-
     // Starts the app (the game stands on its play page).
-    void start() {
-        app::AppOptions o;
-        o.headless = true;
-        o.rootClass = "TestHost";
-        o.dataDir = dir_.string();
-        o.traceToStderr = false;
-        app_ = std::make_unique<app::HeadlessApp>(o, registerAll);
-        ASSERT_TRUE(app_->start());
-    }
+    void start() { startApp("TestHost", registerAll); }
 
     // Runs a script; a failing line fails the test with the runner's message.
     void run(const std::string& script) {
         if (!app_) start();
-        std::ostringstream out, err;
-        int rc = app::runScript(script, *app_, out, err);
-        printed_ = out.str();
-        EXPECT_EQ(rc, 0) << err.str() << "\nscript:\n" << script;
+        runScript(script);
     }
 
     // Writes a store file as the app would find it at start-up.
@@ -57,12 +33,6 @@ protected:
 
     TestRoom& game() { return *dynamic_cast<TestHost*>(app_->player().root())->room(); }
     rt::Store& store() { return app_->stores().open("testroom"); }
-    int playingChannels(const std::string& cls) {
-        int n = 0;
-        for (const auto& [id, e] : app_->sound().log())
-            if (e.cls == cls && app_->sound().playing(id)) ++n;
-        return n;
-    }
 
     // Pointer input straight at a clip's centre, without the runner's moving steps (no
     // frame passes), for presses that must come within a few milliseconds.
@@ -90,9 +60,6 @@ protected:
     // Takes a pick-up of f2 and waits for its flight to end.
     static std::string take(const std::string& pickup) { return "tap game/" + pickup + "\nwait 1200\n"; }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<app::HeadlessApp> app_;
-    std::string printed_;
 };
 
 }  // namespace tpltest
