@@ -61,6 +61,7 @@ TEST_F(Input, LockedHiddenAndPassThroughClips) {
     listen(panel, Event::Click, "panel");
     listen(&player->stage(), Event::Release, "stage-release");
 
+    listen(&player->stage(), Event::Press, "stage-press");
     panel->mouseChildren = false;  // a lock over the panel's children: the tap is dropped
     tapAt(15, 15);
     EXPECT_EQ(heard, (std::vector<std::string>{"stage-release@stage"}));
@@ -69,13 +70,13 @@ TEST_F(Input, LockedHiddenAndPassThroughClips) {
     panel->mouseChildren = true;
     button->visible = false;  // hidden: the panel beneath gets it
     tapAt(15, 15);
-    EXPECT_EQ(heard, (std::vector<std::string>{"stage-release@stage", "panel@panel"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage-press@stage", "stage-release@stage", "panel@panel"}));
     heard.clear();
 
     button->visible = true;
     button->mouseEnabled = false;  // its own shape lets input through to the panel
     tapAt(15, 15);
-    EXPECT_EQ(heard, (std::vector<std::string>{"stage-release@stage", "panel@panel"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"stage-press@stage", "stage-release@stage", "panel@panel"}));
     heard.clear();
 
     player->root()->mouseChildren = false;  // the app-wide lock wins over the panel's own flags

@@ -188,3 +188,21 @@ TEST_F(Timelines, CodeAddedChildrenStayAcrossFramesAndFindIsNearestFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A placed child that code removed stays gone while the parent plays on inside its range,
+// and comes back when the range is entered again from outside.
+TEST_F(Timelines, RemovedPlacedChildReturnsOnlyWhenItsRangeIsEnteredAgain) {
+    start();
+    player->setRoot("P");
+    root()->gotoAndStop(2);
+    root()->child("a")->removeFromParent();
+    root()->gotoAndStop(3);
+    EXPECT_EQ(root()->child("a"), nullptr);
+    root()->gotoAndStop(1);
+    root()->gotoAndStop(2);
+    EXPECT_NE(root()->child("a"), nullptr);
+}
+
+}  // namespace
