@@ -336,6 +336,12 @@ void Clip::on(Event type, const std::string& key, Handler fn) {
     if (type == Event::EnterFrame) hasEnterFrame_ = true;
 }
 
+void Clip::on(Event type, const std::string& key, Handler fn, const Clip* owner) {
+    if (!owner) return on(type, key, std::move(fn));
+    signal(type).add(key, std::move(fn), std::weak_ptr<const void>(owner->weak_from_this()));
+    if (type == Event::EnterFrame) hasEnterFrame_ = true;
+}
+
 void Clip::off(Event type, const std::string& key) {
     for (auto& [t, s] : signals_) {
         if (t != type) continue;

@@ -18,7 +18,8 @@
 //
 // Lifetime: parents own their children (shared). Removing a clip during its own script or
 // handler is safe, since every dispatch holds the clips it works on until it unwinds.
-// Timers, tweens and listeners bound to a clip are dropped when it is destroyed.
+// Timers, tweens and listeners bound to a clip (see `on` with an owner) are dropped when it
+// is destroyed.
 #pragma once
 
 #include <functional>
@@ -156,6 +157,10 @@ public:
 
     // ---- events
     void on(Event type, const std::string& key, Handler fn);
+    // A listener hooked on this clip (or the stage) by another clip: it is bound to `owner`
+    // and never runs once the owner is destroyed; its key is then free again. A null owner
+    // is the same as the unbound form.
+    void on(Event type, const std::string& key, Handler fn, const Clip* owner);
     void off(Event type, const std::string& key);
     bool hasListener(Event type, const std::string& key) const;
     void removeAllListeners();

@@ -149,4 +149,51 @@ TEST_F(Input, HandCursorFollowsButtonMode) {
     EXPECT_FALSE(player->handCursor());
 }
 
+// A clip that hooks stage handlers and then goes: the pointer moving and releasing runs none
+// of them, and its keys are free for the next clip to hook.
+TEST_F(Input, ListenersBoundToAGoneOwnerNeverRun) {
+    auto owner = player->create("Button", "watcher");
+    player->root()->addChild(owner);
+    int runs = 0;
+    auto& stage = player->stage();
+    stage.on(Event::Release, "drop", [&runs](const rt::PointerEvent&) { ++runs; }, owner.get());
+    stage.on(Event::Move, "track", [&runs](const rt::PointerEvent&) { ++runs; }, owner.get());
+    stage.on(Event::EnterFrame, "watch", [&runs](const rt::PointerEvent&) { ++runs; }, owner.get());
+    player->pointerMove(40, 40);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(stage.hasListener(Event::Release, "drop"));
+
+    player->root()->removeChild(owner.get());
+    owner.reset();  // destroyed
+    player->pointerMove(50, 50);
+    player->pointerDown(50, 50);
+    player->pointerUp(60, 60);
+    player->advanceFrames(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(stage.hasListener(Event::Release, "drop"));
+
+    auto next = player->create("Button", "next");
+    player->root()->addChild(next);
+    stage.on(Event::Release, "drop", [&runs](const rt::PointerEvent&) { runs += 10; }, next.get());
+    player->pointerDown(50, 50);
+    player->pointerUp(60, 60);
+    EXPECT_EQ(runs, 11);
+}
+
+// An owner removed by a listener earlier in the same dispatch stops its own listener there.
+TEST_F(Input, OwnerRemovedDuringTheDispatchStopsItsListener) {
+    auto owner = player->create("Button", "watcher");
+    std::weak_ptr<Clip> weak = owner;
+    player->root()->addChild(owner);
+    owner.reset();
+    int runs = 0;
+    auto& stage = player->stage();
+    stage.on(Event::Release, "first", [this, &weak](const rt::PointerEvent&) {
+        if (auto o = weak.lock()) player->root()->removeChild(o.get());
+    });
+    stage.on(Event::Release, "second", [&runs](const rt::PointerEvent&) { ++runs; }, weak.lock().get());
+    tapAt(500, 500);
+    EXPECT_EQ(runs, 0);
+}
+
 }  // namespace
