@@ -48,6 +48,12 @@ Look Clip::drawnShapes() const {
     return out;
 }
 
+bool Clip::showsDone() const {
+    if (done) return true;
+    int from = timeline().doneFrom;
+    return from > 0 && frame_ >= from;
+}
+
 TextField::TextField() { mouseEnabled = false; }
 
 const Shape* TextField::textShape() const {
@@ -313,6 +319,9 @@ void Clip::syncPlacements(int frame, int previous) {
         c->rotation = p.rotation;
         c->alpha = p.alpha;
         c->visible = p.visible;
+        if (!p.caption.empty()) c->caption = p.caption;
+        if (p.control) c->control = true;
+        if (p.window) c->window = p.window;
         c->parent_ = this;
         c->placementIndex_ = static_cast<int>(i);
         c->placementLook_ = p.look.empty() ? nullptr : &p.look;
@@ -356,6 +365,12 @@ bool Clip::hasListener(Event type, const std::string& key) const {
     return false;
 }
 
+bool Clip::hasListeners(Event type) const {
+    for (auto& [t, s] : signals_)
+        if (t == type && !s->empty()) return true;
+    return false;
+}
+
 void Clip::removeAllListeners() {
     signals_.clear();
     hasEnterFrame_ = false;
@@ -388,14 +403,38 @@ Point Clip::localToGlobal(Point p) const { return concatenatedMatrix().apply(p);
 Point Clip::globalToLocal(Point p) const { return concatenatedMatrix().inverse().apply(p); }
 
 namespace {
-void accumulate(const Clip& c, const Matrix& m, Rect& acc, bool& any) {
-    c.forEachShape([&](const Shape& s) {
-        Rect r = m.mapRect(s.box());
+// What a walk of a clip's subtree counts: every drawn part, or only the parts a press can
+// reach.
+enum class Parts { Drawn, Hit };
+
+// Bounds of the clip's parts and of its visible descendants in the space `m` maps to; each
+// child's share is cut by the clip's window.
+void accumulate(const Clip& c, const Matrix& m, Parts parts, Rect& acc, bool& any) {
+    auto add = [&](const Rect& r) {
+        if (r.w < 0 || r.h < 0) return;
         acc = any ? acc.united(r) : r;
         any = true;
-    });
-    for (auto& k : c.children())
-        if (k->visible) accumulate(*k, m * k->matrix(), acc, any);
+    };
+    if (parts == Parts::Drawn || c.mouseEnabled) {
+        c.forEachShape([&](const Shape& s) {
+            if (parts == Parts::Drawn || s.hit) add(m.mapRect(s.box()));
+        });
+    }
+    if (parts == Parts::Hit && !c.mouseChildren) return;
+    std::optional<Rect> window;
+    if (c.window) window = m.mapRect(*c.window);
+    for (auto& k : c.children()) {
+        if (!k->visible) continue;
+        Rect kr;
+        bool kany = false;
+        accumulate(*k, m * k->matrix(), parts, kr, kany);
+        if (!kany) continue;
+        if (window) {
+            kr = kr.intersected(*window);
+            if (kr.empty()) continue;
+        }
+        add(kr);
+    }
 }
 
 bool containsPoint(const Clip& c, const Matrix& m, Point stage) {
@@ -405,26 +444,52 @@ bool containsPoint(const Clip& c, const Matrix& m, Point stage) {
         if (!hit && s.hit && s.contains(local)) hit = true;
     });
     if (hit) return true;
+    if (c.window && !m.mapRect(*c.window).contains(stage)) return false;
     for (auto& k : c.children())
         if (k->visible && containsPoint(*k, m * k->matrix(), stage)) return true;
     return false;
 }
-}  // namespace
 
-Rect Clip::bounds(const Clip* space) const {
-    Matrix toSpace = concatenatedMatrix();
-    if (space) toSpace = space->concatenatedMatrix().inverse() * toSpace;
+Rect boundsIn(const Clip& c, const Clip* space, Parts parts) {
+    Matrix toSpace = c.concatenatedMatrix();
+    Matrix spaceInverse;
+    if (space) {
+        spaceInverse = space->concatenatedMatrix().inverse();
+        toSpace = spaceInverse * toSpace;
+    }
     Rect acc;
     bool any = false;
-    accumulate(*this, toSpace, acc, any);
+    accumulate(c, toSpace, parts, acc, any);
+    if (any) {
+        if (auto cut = c.clipOnStage()) {
+            acc = acc.intersected(space ? spaceInverse.mapRect(*cut) : *cut);
+            if (acc.empty()) any = false;
+        }
+    }
     if (!any) {
         Point o = toSpace.apply({0, 0});
         return {o.x, o.y, 0, 0};
     }
     return acc;
 }
+}  // namespace
+
+std::optional<Rect> Clip::clipOnStage() const {
+    std::optional<Rect> cut;
+    for (const Clip* p = parent_; p; p = p->parent_) {
+        if (!p->window) continue;
+        Rect w = p->concatenatedMatrix().mapRect(*p->window);
+        cut = cut ? cut->intersected(w) : w;
+    }
+    return cut;
+}
+
+Rect Clip::bounds(const Clip* space) const { return boundsIn(*this, space, Parts::Drawn); }
+
+Rect Clip::hitBounds(const Clip* space) const { return boundsIn(*this, space, Parts::Hit); }
 
 bool Clip::hitTestPoint(double stageX, double stageY) const {
+    if (auto cut = clipOnStage(); cut && !cut->contains({stageX, stageY})) return false;
     return containsPoint(*this, concatenatedMatrix(), {stageX, stageY});
 }
 

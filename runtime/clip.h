@@ -16,6 +16,28 @@
 // no script but still stops or plays the clip. A jump to a missing frame or label is
 // refused with a trace line and changes nothing.
 //
+// Looks for the player. There is no artwork, so a clip's placeholder look is the game's art,
+// and every game follows the same rules (the renderer draws them; none changes behaviour):
+//  - `caption`: what the thing is or does, in the player's words ("Sofa", "Lock with 4
+//    dials", "Music"), drawn centred on the clip's own drawing. Instance names stay as they
+//    are for code, tests and testers; a clip drawn only from its placement look, with no
+//    text and no caption, still shows its instance name as a stand-in.
+//  - `control`: the clip is drawn as a control. It is drawn dimmed while it takes no input
+//    (`inertControl()`): while it is not armed as a button (rt::armButton turns buttonMode
+//    on, rt::disarmButton off) or its own input switch is off (mouseEnabled, as
+//    rt::setInput sets it). Input locks of a whole game or of the app (moves, animations,
+//    the ad break) dim nothing: they last a moment, and dimming for them would flicker.
+//  - done: a clip shows that it is done (a solved lock, an opened box) while `done` is set
+//    or its timeline's `doneFrom` frame or a later one is shown (`showsDone()`): it gets a
+//    check mark and a green frame, and is never drawn dimmed.
+//  - `window`: the clip shows its children through a rectangle in its own coordinates.
+//    Nothing of its children is drawn outside it, a press outside it reaches none of them,
+//    and bounds and hit tests count only what lies inside (`inputTarget`, `topmostAt`,
+//    `hitTestPoint`, `bounds`), so the renderer and the runner's taps agree. Windows of
+//    nested clips add up. The clip's own look is not clipped. On a rotated clip the window
+//    clips to its box on the stage.
+// Placement rows carry the caption, the control mark and the window (see Placement).
+//
 // Lifetime: parents own their children (shared). Removing a clip during its own script or
 // handler is safe, since every dispatch holds the clips it works on until it unwinds.
 // Timers, tweens and listeners bound to a clip (see `on` with an owner) are dropped when it
@@ -86,6 +108,16 @@ public:
     bool tabEnabled = true;     // in keyboard tab focus
     std::optional<Glow> glow;   // glow filter, none by default
     Look look;                  // drawn above the timeline's look for this instance
+
+    // ---- looks for the player (see the top of this file)
+    std::string caption;         // what it is, in the player's words; empty: none
+    bool control = false;        // drawn as a control: dimmed while inert
+    bool done = false;           // drawn as done (see also Timeline::doneFrom)
+    std::optional<Rect> window;  // children shown only inside it (own coordinates); none by default
+    // A control that takes no input: drawn dimmed. False for clips not drawn as controls and
+    // for clips that show they are done.
+    bool inertControl() const { return control && !showsDone() && (!buttonMode || !mouseEnabled); }
+    bool showsDone() const;
 
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
@@ -163,6 +195,7 @@ public:
     void on(Event type, const std::string& key, Handler fn, const Clip* owner);
     void off(Event type, const std::string& key);
     bool hasListener(Event type, const std::string& key) const;
+    bool hasListeners(Event type) const;  // any listener for the event, under any key
     void removeAllListeners();
     // Runs this clip's listeners for the event (no bubbling).
     void dispatch(const PointerEvent& e);
@@ -172,11 +205,19 @@ public:
     Matrix concatenatedMatrix() const;  // to stage coordinates
     Point localToGlobal(Point p) const;
     Point globalToLocal(Point p) const;
-    // Bounds of the visible drawing (self and visible descendants) in `space`'s
-    // coordinates (null: the stage). An empty rect at the clip's origin when nothing draws.
+    // Bounds of the visible drawing (self and visible descendants, cut by the windows of
+    // the clip and of its ancestors) in `space`'s coordinates (null: the stage). An empty
+    // rect at the clip's origin when nothing draws or all of it lies outside a window.
     Rect bounds(const Clip* space = nullptr) const;
-    // Stage point inside the drawn shape of the clip or of a visible descendant.
+    // The same, counting only the parts a press can reach: parts that take hits, of clips
+    // whose input is on and not shut off by a clip between them and this one.
+    Rect hitBounds(const Clip* space = nullptr) const;
+    // Stage point inside the drawn shape of the clip or of a visible descendant, and inside
+    // the windows on the way.
     bool hitTestPoint(double stageX, double stageY) const;
+    // The part of the stage the windows of the clip's ancestors leave for its drawing; none
+    // when no ancestor has a window.
+    std::optional<Rect> clipOnStage() const;
     // Bounding boxes overlap (in stage coordinates).
     bool hitTestObject(const Clip* other) const;
     // The drawn shapes of the two clips overlap (not just their boxes): sampled on a

@@ -26,6 +26,12 @@ struct Rect {
     bool intersects(const Rect& o) const {
         return !empty() && !o.empty() && x <= o.right() && o.x <= right() && y <= o.bottom() && o.y <= bottom();
     }
+    // The common part; an empty rectangle (no width or no height) when there is none.
+    Rect intersected(const Rect& o) const {
+        double l = std::max(x, o.x), t = std::max(y, o.y);
+        double r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
+        return {l, t, std::max(0.0, r - l), std::max(0.0, b - t)};
+    }
     // Union; a rectangle without area adds nothing.
     Rect united(const Rect& o) const {
         if (w <= 0 && h <= 0) return o;

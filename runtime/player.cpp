@@ -87,14 +87,17 @@ void Player::frameTick() {
 // ------------------------------------------------------------------ input
 
 namespace {
-// Topmost visible clip whose own drawn shape (or a descendant's) holds the point.
+// Topmost visible clip whose own drawn shape (or a descendant's) holds the point; the
+// children of a clip with a window count only inside it, as they are drawn.
 // `inputOnly`: a clip with mouseEnabled off is passed through for its own shape.
 Clip* pick(Clip* c, const Matrix& m, Point p, bool inputOnly) {
     if (!c->visible) return nullptr;
     const auto& kids = c->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
-        Clip* k = it->get();
-        if (Clip* r = pick(k, m * k->matrix(), p, inputOnly)) return r;
+    if (!kids.empty() && (!c->window || m.mapRect(*c->window).contains(p))) {
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            Clip* k = it->get();
+            if (Clip* r = pick(k, m * k->matrix(), p, inputOnly)) return r;
+        }
     }
     if (inputOnly && !c->mouseEnabled) return nullptr;
     // The point goes into the clip's space only when a part could hold it.

@@ -73,10 +73,10 @@ public:
     bool pointerIsDown() const { return down_; }
     // The clip a press at (x, y) would reach: the topmost visible clip whose drawn shape
     // contains the point (a clip with mouseEnabled off is passed through, its children still
-    // count). Null when the point hits nothing, or when the hit clip is locked (an ancestor
+    // count; children outside their parent's window do not count). Null when the point hits nothing, or when the hit clip is locked (an ancestor
     // has mouseChildren off; `locked` is then set), or while an advert covers the app.
     Clip* inputTarget(double x, double y, bool* locked = nullptr) const;
-    // The topmost visible clip under the point, ignoring input switches.
+    // The topmost visible clip under the point, ignoring input switches (windows count).
     Clip* topmostAt(double x, double y) const;
     // True while a shown advert covers the app (pointer input goes to nothing).
     bool covered() const;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,12 @@ struct Placement {
     bool visible = true;
     Look look;          // the look of a plain clip, or one drawn beneath a class's own look
     std::string text;   // initial text of a TextField
+    // Looks for the player (see Clip): the caption in the player's words ("Sofa"), whether
+    // the clip is drawn as a control (dimmed while it takes no input), and the window its
+    // children are shown through. An empty caption, false and none keep what the class set.
+    std::string caption;
+    bool control = false;
+    std::optional<Rect> window;
 };
 
 struct Timeline {
@@ -38,6 +45,8 @@ struct Timeline {
     // A clip with more than one frame starts playing from frame 1 unless this is false;
     // frame scripts usually stop it.
     bool autoplay = true;
+    // Frames from this one on show the clip as done (a solved lock's open frames); 0: none.
+    int doneFrom = 0;
 };
 
 // Builder for a placement row: place("Cls", "name", from, to, x, y).

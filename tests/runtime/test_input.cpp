@@ -149,6 +149,112 @@ TEST_F(Input, HandCursorFollowsButtonMode) {
     EXPECT_FALSE(player->handCursor());
 }
 
+// A bar as games have it: a frame (100 x 100 at 300, 0) showing a strip of three icons
+// through a window of its own size; the strip pages by 100 units. Beneath the bar lies a
+// button that the strip's hidden icons hang over.
+struct Window : Core {
+    Clip* bar = nullptr;
+    Clip* strip = nullptr;
+    Clip* beneath = nullptr;
+    std::vector<std::string> heard;
+
+    void SetUp() override {
+        Core::SetUp();
+        reg.addPlain("Icon", rt::Timeline{.look = square(80)});
+        rt::Timeline stripTl;
+        for (int i = 0; i < 3; ++i) stripTl.placements.push_back(place("Icon", "md" + std::to_string(i + 1), 1, 1, 10, 10 + 100 * i));
+        reg.addPlain("Strip", stripTl);
+        rt::Timeline barTl;
+        barTl.look = {rt::box(0, 0, 100, 100, 0xFF604020)};
+        barTl.placements = {place("Strip", "content", 1, 1)};
+        reg.addPlain("Bar", barTl);
+        rt::Timeline rootTl;
+        rootTl.placements = {place("", "beneath", 1, 1, 300, 100), place("Bar", "bar", 1, 1, 300, 0)};
+        rootTl.placements[0].look = square(100);
+        rootTl.placements[1].window = rt::Rect{0, 0, 100, 100};
+        reg.addPlain("Root", rootTl);
+        start();
+        player->setRoot("Root");
+        bar = player->root()->child("bar");
+        strip = bar->child("content");
+        beneath = player->root()->child("beneath");
+        for (Clip* c : {strip->child("md1"), strip->child("md2"), strip->child("md3"), beneath})
+            c->on(Event::Press, "heard", [this](const rt::PointerEvent& e) { heard.push_back(e.currentTarget->name()); });
+    }
+    void tapCentreOf(Clip* c) {
+        rt::Point p = c->bounds().centre();
+        player->pointerDown(p.x, p.y);
+        player->pointerUp(p.x, p.y);
+    }
+};
+
+TEST_F(Window, OnlyTheIconsInsideTheWindowAreReachable) {
+    ASSERT_TRUE(bar->window.has_value()) << "the placement row gives the window";
+    Clip* md1 = strip->child("md1");
+    Clip* md2 = strip->child("md2");
+    // The second icon hangs over the button beneath, outside the bar's window.
+    EXPECT_EQ(player->inputTarget(350, 150), beneath);
+    EXPECT_EQ(player->topmostAt(350, 150), beneath);
+    EXPECT_FALSE(md2->hitTestPoint(350, 150));
+    EXPECT_TRUE(md2->bounds().empty()) << "nothing of it is drawn";
+    EXPECT_TRUE(md1->hitTestPoint(350, 50));
+    EXPECT_EQ(player->inputTarget(350, 50), md1);
+
+    tapCentreOf(md1);
+    player->pointerDown(350, 150);  // where md2 would be drawn without the window
+    player->pointerUp(350, 150);
+    EXPECT_EQ(heard, (std::vector<std::string>{"md1", "beneath"}));
+
+    // The strip pages up: now the second icon is the one shown and pressable.
+    strip->y = -100;
+    heard.clear();
+    EXPECT_TRUE(md1->bounds().empty());
+    EXPECT_EQ(player->inputTarget(350, 50), md2);
+    tapCentreOf(md2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"md2"}));
+}
+
+TEST_F(Window, HalfShownIconCountsOnlyInsideAndTheFrameItselfIsNotCut) {
+    strip->y = -50;  // md1 from -40 to 40, md2 from 60 to 140
+    Clip* md1 = strip->child("md1");
+    Clip* md2 = strip->child("md2");
+    rt::Rect b1 = md1->bounds(), b2 = md2->bounds();
+    EXPECT_DOUBLE_EQ(b1.y, 0);
+    EXPECT_DOUBLE_EQ(b1.h, 40);
+    EXPECT_DOUBLE_EQ(b2.y, 60);
+    EXPECT_DOUBLE_EQ(b2.h, 40);
+    EXPECT_EQ(player->inputTarget(350, 99), md2);
+    EXPECT_EQ(player->inputTarget(350, 101), beneath);
+    // The bar's own drawing and bounds are its frame: the window cuts only what it holds.
+    rt::Rect whole = bar->bounds();
+    EXPECT_DOUBLE_EQ(whole.y, 0);
+    EXPECT_DOUBLE_EQ(whole.h, 100);
+    EXPECT_EQ(player->inputTarget(305, 50), bar) << "between the icons, the bar's own look";
+    // Bounds in another clip's space are cut the same way.
+    rt::Rect inStrip = md2->bounds(strip);
+    EXPECT_DOUBLE_EQ(inStrip.y, 110);
+    EXPECT_DOUBLE_EQ(inStrip.h, 40);
+}
+
+TEST_F(Window, WindowsFollowTransformsAndNestedWindowsAddUp) {
+    bar->x = 0;
+    bar->scaleX = bar->scaleY = 2;  // the window now covers 0..200 on the stage
+    Clip* md2 = strip->child("md2");
+    EXPECT_TRUE(md2->bounds().empty());
+    EXPECT_EQ(player->inputTarget(100, 150), strip->child("md1"));
+    strip->window = rt::Rect{0, 0, 100, 40};  // the strip's own window: 0..80 on the stage
+    EXPECT_EQ(player->inputTarget(100, 150), bar);
+    EXPECT_EQ(player->inputTarget(100, 60), strip->child("md1"));
+    rt::Rect b = strip->child("md1")->bounds();
+    EXPECT_DOUBLE_EQ(b.y, 20);
+    EXPECT_DOUBLE_EQ(b.h, 60);
+    ASSERT_TRUE(strip->child("md1")->clipOnStage().has_value());
+    EXPECT_DOUBLE_EQ(strip->child("md1")->clipOnStage()->h, 80);
+    bar->window.reset();
+    strip->window.reset();
+    EXPECT_EQ(player->inputTarget(100, 300), md2) << "without windows, everything counts";
+}
+
 // A clip that hooks stage handlers and then goes: the pointer moving and releasing runs none
 // of them, and its keys are free for the next clip to hook.
 TEST_F(Input, ListenersBoundToAGoneOwnerNeverRun) {
