@@ -37,10 +37,12 @@ public:
     Tweens& tweens() { return tweens_; }
     Trace& trace() { return trace_; }
     Services& services() { return services_; }
+    const Services& services() const { return services_; }
     const PlayerConfig& config() const { return config_; }
 
     // ---- stage
     Clip& stage() { return *stage_; }
+    const Clip& stage() const { return *stage_; }
     // Creates the root class, adds it to the stage and runs its frame-1 entry. Null (and a
     // trace line) for an unknown class.
     Clip* setRoot(const std::string& cls);

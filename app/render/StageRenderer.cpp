@@ -16,6 +16,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr rt::Colour kStageBackground = 0xFFFFFFFF;
+// Looks for the player: how much of an inert control shows through, the caption's size in
+// stage units and its colours, and the colour that marks what is done.
+constexpr double kInertAlpha = 0.35;
+constexpr double kCaptionUnits = 14;
+constexpr rt::Colour kCaptionInk = 0xFF202040u, kCaptionPlate = 0xD8FFFFF4u;
+constexpr rt::Colour kDone = 0xFF2E9E44u;
 
 std::uint32_t rgbaOf(rt::Colour c, double alpha) {
     double a = static_cast<double>((c >> 24) & 0xFF) * std::clamp(alpha, 0.0, 1.0);
@@ -81,6 +87,65 @@ std::vector<std::string> splitWords(const std::string& text) {
 }
 
 }  // namespace
+
+namespace {
+
+// FNV-1a over the values that decide a picture.
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) {
+            h ^= b[i];
+            h *= 1099511628211ull;
+        }
+    }
+    void num(double v) { bytes(&v, sizeof v); }
+    void word(std::uint64_t v) { bytes(&v, sizeof v); }
+    void text(const std::string& t) {
+        word(t.size());
+        bytes(t.data(), t.size());
+    }
+    void shape(const rt::Shape& s) {
+        word(static_cast<std::uint64_t>(s.kind));
+        for (double v : {s.x, s.y, s.w, s.h, s.strokeWidth, s.textSize}) num(v);
+        word((static_cast<std::uint64_t>(s.fill) << 32) | s.stroke);
+        text(s.text);
+    }
+    // What drawClip reads, in the order it draws.
+    void clip(const rt::Clip& c) {
+        if (!c.visible || c.alpha <= 0.001) return;
+        word(0xC11Bull);
+        rt::Matrix m = c.matrix();
+        for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, c.alpha}) num(v);
+        word((c.inertControl() ? 1u : 0u) | (c.showsDone() ? 2u : 0u) | (c.window ? 4u : 0u) | (c.glow ? 8u : 0u));
+        if (c.window) for (double v : {c.window->x, c.window->y, c.window->w, c.window->h}) num(v);
+        if (c.glow) for (double v : {c.glow->alpha, c.glow->blurX, c.glow->blurY, c.glow->strength}) num(v);
+        if (c.glow) word(c.glow->colour);
+        text(c.caption);
+        text(c.name());
+        c.forEachShape([&](const rt::Shape& s) { shape(s); });
+        for (auto& k : c.children()) clip(*k);
+        word(0xE4Dull);
+    }
+};
+
+}  // namespace
+
+std::uint64_t sceneDigest(const rt::Player& player, const rt::Look* overlay) {
+    Digest d;
+    const auto& cfg = player.config();
+    for (double v : {cfg.stageWidth, cfg.stageHeight}) d.num(v);
+    d.text(player.scaleMode);
+    d.text(player.align);
+    d.clip(player.stage());
+    const auto& sv = player.services();
+    d.word((sv.banner && sv.banner->interstitialShowing() ? 1u : 0u) | (sv.video && sv.video->showing() ? 2u : 0u) |
+           (sv.banner && sv.banner->bannerShown() ? 4u : 0u));
+    if (overlay)
+        for (auto& s : *overlay) d.shape(s);
+    return d.h;
+}
 
 StageView fitStage(const rt::Player& player, int x, int y, int width, int height) {
     StageView v;
@@ -328,15 +393,21 @@ void StageRenderer::drawText(const std::string& text, const rt::Rect& box, doubl
     double w = tt->w / scale, h = tt->h / scale;
     double lx = box.w > 0 ? box.x + (box.w - w) / 2 : box.x;
     double ly = box.h > h ? box.y + (box.h - h) / 2 : box.y;
+    blit(*tt, {lx, ly, w, h}, m, c);
+}
+
+// A text texture onto `box` (clip units) in the colour `rgba`.
+void StageRenderer::blit(const TextTexture& tt, const rt::Rect& box, const rt::Matrix& m, std::uint32_t rgba) {
+    double lx = box.x, ly = box.y, w = box.w, h = box.h;
     rt::Point p[4] = {m.apply({lx, ly}), m.apply({lx + w, ly}), m.apply({lx + w, ly + h}), m.apply({lx, ly + h})};
     SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    SDL_Color col = sdlColour(c);
+    SDL_Color col = sdlColour(rgba);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, col, uv[i]};
     int idx[6] = {0, 1, 2, 0, 2, 3};
     flush();
-    SDL_RenderGeometry(target_, tt->texture, v, 4, idx, 6);
+    SDL_RenderGeometry(target_, tt.texture, v, 4, idx, 6);
 }
 
 // ------------------------------------------------------------------ shapes and clips
@@ -409,47 +480,111 @@ void StageRenderer::drawGlow(const rt::Clip& clip, const rt::Matrix& m, double a
     }
 }
 
-// The instance name over a clip drawn only from the look it was placed with, so that
-// hotspots, plain buttons and items can be told apart without artwork.
-void StageRenderer::drawCaption(const rt::Clip& clip, const rt::Matrix& m) {
+// The box of the clip's own drawing on the target, in pixels; false when it draws nothing
+// of its own.
+bool StageRenderer::ownBoxPx(const rt::Clip& clip, const rt::Matrix& m, rt::Rect& out) const {
     bool any = false;
-    double l = 0, t = 0, r = 0, b = 0;
     clip.forEachShape([&](const rt::Shape& s) {
-        for (rt::Point p : rectPoints(s.box(), m)) {
-            if (!any) { l = r = p.x; t = b = p.y; any = true; }
-            l = std::min(l, p.x); r = std::max(r, p.x); t = std::min(t, p.y); b = std::max(b, p.y);
-        }
+        rt::Rect r = m.mapRect(s.box());
+        out = any ? out.united(r) : r;
+        any = true;
     });
-    if (!any || r - l < 4 || b - t < 4) return;
+    return any;
+}
+
+// Words on a pale plate, centred in `boxPx` and wrapped to its width, at the caption size of
+// the view (the same size on every clip, whatever its scale).
+void StageRenderer::drawCaption(const std::string& text, const rt::Rect& boxPx, double alpha) {
+    if (text.empty() || boxPx.w < 4 || boxPx.h < 4) return;
     double viewScale = std::min(view_.scaleX, view_.scaleY);
-    double size = std::max(9.0, 12 * viewScale);
-    TTF_Font* f = font(static_cast<int>(std::lround(size)));
-    if (!f) return;
-    int tw = 0, th = 0;
-    TTF_SizeUTF8(f, clip.name().c_str(), &tw, &th);
-    double cx = (l + r) / 2, cy = (t + b) / 2;
+    int px = std::max(9, static_cast<int>(std::lround(kCaptionUnits * viewScale)));
     double pad = 3;
-    fillConvex({{cx - tw / 2.0 - pad, cy - th / 2.0}, {cx + tw / 2.0 + pad, cy - th / 2.0},
-                {cx + tw / 2.0 + pad, cy + th / 2.0}, {cx - tw / 2.0 - pad, cy + th / 2.0}},
-               0xC8FFFFF0u, 1);
-    drawText(clip.name(), {cx - tw / 2.0 - pad, cy - th / 2.0, tw + 2 * pad, static_cast<double>(th)}, size, 0xFF202040u,
-             rt::Matrix{}, 1);
+    int wrapPx = std::max(1, static_cast<int>(boxPx.w - 2 * pad));
+    const TextTexture* tt = textTexture(text, px, wrapPx);
+    if (!tt) return;
+    rt::Point c = boxPx.centre();
+    double w = tt->w + 2 * pad, h = tt->h;
+    fillConvex({{c.x - w / 2, c.y - h / 2}, {c.x + w / 2, c.y - h / 2}, {c.x + w / 2, c.y + h / 2}, {c.x - w / 2, c.y + h / 2}},
+               kCaptionPlate, alpha);
+    std::uint32_t ink = rgbaOf(kCaptionInk, alpha);
+    if ((ink >> 24) != 0) blit(*tt, {c.x - tt->w / 2.0, c.y - h / 2, static_cast<double>(tt->w), h}, rt::Matrix{}, ink);
+}
+
+// A green frame around the clip's drawing and a check mark in a green disc at its top right.
+void StageRenderer::drawDone(const rt::Rect& b, double alpha) {
+    double viewScale = std::min(view_.scaleX, view_.scaleY);
+    double frame = std::max(2.0, 3 * viewScale);
+    stroke({{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}}, true, frame, kDone, alpha);
+    double r = std::max(7.0, 11 * viewScale);
+    rt::Point c{b.right() - r * 0.6, b.y + r * 0.6};
+    fillConvex(ellipsePoints({c.x - r, c.y - r, 2 * r, 2 * r}, rt::Matrix{}), kDone, alpha);
+    stroke({{c.x - r * 0.5, c.y}, {c.x - r * 0.1, c.y + r * 0.45}, {c.x + r * 0.55, c.y - r * 0.45}}, false,
+           std::max(2.0, r * 0.28), 0xFFFFFFFFu, alpha);
+}
+
+void StageRenderer::setClip(const std::optional<SDL_Rect>& r) {
+    flush();  // what is batched was meant for the clip in force
+    clip_ = r;
+    if (r) SDL_RenderSetClipRect(target_, &*r);
+    else SDL_RenderSetClipRect(target_, nullptr);
+}
+
+// The children, cut to the clip's window when it has one.
+void StageRenderer::drawChildren(const rt::Clip& clip, const rt::Matrix& m, double alpha) {
+    if (clip.children().empty()) return;
+    if (!clip.window) {
+        for (auto& ch : clip.children()) drawClip(*ch, m, alpha);
+        return;
+    }
+    // The pixels whose centres lie in the window's box, as the hit tests count them.
+    rt::Rect w = m.mapRect(*clip.window);
+    int x0 = static_cast<int>(std::lround(w.x)), y0 = static_cast<int>(std::lround(w.y));
+    int x1 = static_cast<int>(std::lround(w.right())), y1 = static_cast<int>(std::lround(w.bottom()));
+    if (clip_) {
+        x0 = std::max(x0, clip_->x);
+        y0 = std::max(y0, clip_->y);
+        x1 = std::min(x1, clip_->x + clip_->w);
+        y1 = std::min(y1, clip_->y + clip_->h);
+    }
+    if (x1 <= x0 || y1 <= y0) return;  // nothing of the children shows
+    std::optional<SDL_Rect> outer = clip_;
+    setClip(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+    for (auto& ch : clip.children()) drawClip(*ch, m, alpha);
+    setClip(outer);
 }
 
 void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha) {
     if (!clip.visible) return;
     double alpha = parentAlpha * std::clamp(clip.alpha, 0.0, 1.0);
     if (alpha <= 0.001) return;
+    if (clip.inertControl()) alpha *= kInertAlpha;
     rt::Matrix m = parent * clip.matrix();
     if (clip.glow) drawGlow(clip, m, alpha);
     clip.forEachShape([&](const rt::Shape& s) { drawShape(s, m, alpha); });
-    for (auto& ch : clip.children()) drawClip(*ch, m, alpha);
-    if (!clip.name().empty() && clip.parent() && !dynamic_cast<const rt::TextField*>(&clip) && !hasOwnLook(clip) &&
-        !drawsText(clip)) {
-        bool placedLook = false;
-        clip.forEachShape([&](const rt::Shape&) { placedLook = true; });
-        if (placedLook) drawCaption(clip, m);
+    drawChildren(clip, m, alpha);
+
+    rt::Rect box;
+    bool own = ownBoxPx(clip, m, box);
+    if (!own && (!clip.caption.empty() || clip.showsDone())) {
+        rt::Rect b = clip.bounds();
+        box = view_.matrix().mapRect(b);
+        own = !b.empty();
     }
+    if (!own) return;
+    if (clip_) {  // words go on the part of the clip its windows show
+        box = box.intersected({static_cast<double>(clip_->x), static_cast<double>(clip_->y), static_cast<double>(clip_->w),
+                               static_cast<double>(clip_->h)});
+        if (box.empty()) return;
+    }
+    if (!clip.caption.empty()) {
+        drawCaption(clip.caption, box, alpha);
+    } else if (!clip.name().empty() && clip.parent() && !dynamic_cast<const rt::TextField*>(&clip) &&
+               !hasOwnLook(clip) && !drawsText(clip)) {
+        // A stand-in until the clip is given a caption: hotspots, plain buttons and items can
+        // still be told apart.
+        drawCaption(clip.name(), box, alpha);
+    }
+    if (clip.showsDone()) drawDone(box, alpha);
 }
 
 void StageRenderer::drawLook(const rt::Look& look, const StageView& view) {
@@ -495,6 +630,7 @@ void StageRenderer::drawAdverts(rt::Player& player) {
 void StageRenderer::draw(rt::Player& player, const StageView& view) {
     ++drawCount_;
     view_ = view;
+    setClip(std::nullopt);
     double w = player.config().stageWidth, h = player.config().stageHeight;
     rt::Matrix vm = view.matrix();
     fillConvex(rectPoints({0, 0, w, h}, vm), kStageBackground, 1);

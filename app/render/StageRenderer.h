@@ -1,17 +1,28 @@
 // Draws a player's stage onto an SDL2 renderer: every visible clip in tree order from its
 // drawn shapes (filled and outlined rectangles and ellipses, lines, text) with its
-// transform, alpha and glow; instance names on clips that have no look of their own; and
-// the placeholders of shown adverts. Both the window and the offscreen screenshots use it.
+// transform, alpha and glow, and the placeholders of shown adverts. Both the window and the
+// offscreen screenshots use it.
+//
+// The looks for the player that rt::Clip documents are drawn here, the same way for the
+// shell and every game:
+//  - a clip's caption, centred on its own drawing on a pale plate; a clip drawn only from
+//    the look it was placed with, without text or caption, shows its instance name instead;
+//  - an inert control (Clip::inertControl) is drawn dimmed, with all it holds;
+//  - a clip that shows it is done (Clip::showsDone) gets a green frame and a check mark;
+//  - the children of a clip with a window are cut to that window (its box on the target).
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "runtime/geometry.h"
 #include "runtime/look.h"
 #include "runtime/player.h"
+
+#include <SDL_rect.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,6 +52,12 @@ rt::Rect advertCloseButton(const rt::Player& player);
 // Debian path. Empty when none is found.
 std::string findFont();
 
+// A digest of everything `StageRenderer::draw` would draw for the player now (the tree as
+// drawn, the looks for the player, shown adverts, the banner) and of `overlay`, a look the
+// window draws over it: equal digests mean an equal picture, so a window can leave a frame
+// that changes nothing undrawn.
+std::uint64_t sceneDigest(const rt::Player& player, const rt::Look* overlay = nullptr);
+
 class StageRenderer {
 public:
     // `trace` (optional) gets one line when no font is found.
@@ -66,9 +83,14 @@ private:
     };
 
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha);
+    void drawChildren(const rt::Clip& clip, const rt::Matrix& m, double alpha);
     void drawShape(const rt::Shape& s, const rt::Matrix& m, double alpha);
     void drawGlow(const rt::Clip& clip, const rt::Matrix& m, double alpha);
-    void drawCaption(const rt::Clip& clip, const rt::Matrix& m);
+    void drawCaption(const std::string& text, const rt::Rect& boxPx, double alpha);
+    void drawDone(const rt::Rect& boxPx, double alpha);
+    bool ownBoxPx(const rt::Clip& clip, const rt::Matrix& m, rt::Rect& out) const;
+    void setClip(const std::optional<SDL_Rect>& r);
+    void blit(const TextTexture& tt, const rt::Rect& box, const rt::Matrix& m, std::uint32_t rgba);
     void drawText(const std::string& text, const rt::Rect& box, double sizeUnits, rt::Colour colour,
                   const rt::Matrix& m, double alpha);
     void drawAdverts(rt::Player& player);
@@ -90,6 +112,7 @@ private:
     std::vector<SDL_Vertex> batch_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::string, TextTexture> texts_;
+    std::optional<SDL_Rect> clip_;  // the windows the clip being drawn lies in, in pixels
 };
 
 }  // namespace app

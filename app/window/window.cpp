@@ -148,19 +148,19 @@ public:
         return true;
     }
 
+    // Draws only when the picture changes: what the stage shows (its digest), the window's
+    // size, or the window was uncovered. A still screen then costs a walk of the tree per
+    // frame tick and no drawing.
     int run() {
         std::uint64_t start = SDL_GetTicks64();
         std::int64_t behind = 0;  // wall time not caught up after stalls
         std::uint64_t lastPoll = start;
-        int lastFrame = -1;
-        bool dirty = true;
         while (!app_->exitRequested()) {
             SDL_Event ev;
             int timeout = waitMs(start, behind);
             if (SDL_WaitEventTimeout(&ev, timeout)) {
                 handle(ev);
                 while (!app_->exitRequested() && SDL_PollEvent(&ev)) handle(ev);
-                dirty = true;
             }
             if (app_->exitRequested()) break;
 
@@ -177,18 +177,11 @@ public:
                 step = kMaxCatchUpMs;
             }
             if (step > 0) player_->advance(step);
-            if (player_->frameCount() != lastFrame) {
-                lastFrame = player_->frameCount();
-                dirty = true;
-            }
             traceScreens();
             updateCursor();
-            if (dirty && !app_->exitRequested()) {
-                draw();
-                dirty = false;
-            }
+            if (!app_->exitRequested()) drawIfChanged();
         }
-        trace_.line("window: closed");
+        trace_.line("window: closed after drawing " + std::to_string(draws_) + " frames");
         return 0;
     }
 
@@ -246,6 +239,9 @@ private:
                 player_->activateStage();
             } else if (ev.window.event == SDL_WINDOWEVENT_CLOSE) {
                 app_->exit();
+            } else if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
+                redraw_ = true;  // the window's pixels are gone or stale
             }
             break;
         case SDL_MOUSEBUTTONDOWN: {
@@ -332,9 +328,21 @@ private:
         }
     }
 
-    void draw() {
+    void drawIfChanged() {
         int w = 0, stageH = 0, h = 0;
         areas(w, stageH, h);
+        rt::Look overlay;
+        if (rating_->showing()) overlay = rating_->look(player_->config().stageWidth, player_->config().stageHeight);
+        std::uint64_t digest = sceneDigest(*player_, &overlay) ^ (static_cast<std::uint64_t>(w) << 40) ^
+                               (static_cast<std::uint64_t>(h) << 20) ^ static_cast<std::uint64_t>(rating_->showing());
+        if (!redraw_ && digest == drawn_) return;
+        redraw_ = false;
+        drawn_ = digest;
+        ++draws_;
+        draw(w, stageH, h);
+    }
+
+    void draw(int w, int stageH, int h) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         StageView v = fitStage(*player_, 0, 0, w, stageH);
@@ -366,6 +374,9 @@ private:
     bool pressed_ = false;
     std::pair<const rt::Clip*, int> rootShown_{nullptr, 0}, gameShown_{nullptr, 0};
     int shots_ = 0;
+    bool redraw_ = true;        // draw the next frame whatever it shows
+    std::uint64_t drawn_ = 0;   // digest of the picture drawn last
+    std::uint64_t draws_ = 0;   // frames drawn so far (traced when the window closes)
 };
 
 void noDisplay(const std::string& why) {

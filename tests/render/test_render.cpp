@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "app/app_host.h"
@@ -193,6 +194,132 @@ TEST_F(Shots, UnwritablePathIsAnErrorNotACrash) {
     std::string error;
     EXPECT_FALSE(app::renderShot(host.player(), (dir / "missing" / "dir" / "x.png").string(), error));
     EXPECT_FALSE(error.empty());
+}
+
+// ---------------------------------------------------------------- looks for the player
+
+constexpr std::uint32_t kSlate = 0xFF4060C0;
+
+// A bar showing a strip through its window (the second icon lies below the window, over a
+// button), two controls alike but for being armed, a solved lock and a captioned hotspot.
+void registerLooksRoot(rt::Registry& r) {
+    rt::Timeline strip;
+    strip.placements.push_back(plain("md1", 10, 10, {rt::box(0, 0, 80, 80, kRed, 0)}));
+    strip.placements.push_back(plain("md2", 10, 110, {rt::box(0, 0, 80, 80, kBlue, 0)}));
+    r.addPlain("LooksStrip", strip);
+    rt::Timeline bar;
+    bar.look = {rt::box(0, 0, 100, 100, kYellow, 0)};
+    bar.placements.push_back(rt::place("LooksStrip", "content", 1, 1));
+    r.addPlain("LooksBar", bar);
+
+    rt::Timeline tl;
+    tl.autoplay = false;
+    tl.placements.push_back(plain("below", 100, 400, {rt::box(0, 0, 100, 100, kGreen, 0)}));
+    auto b = rt::place("LooksBar", "pannals", 1, 1, 100, 300);
+    b.window = rt::Rect{0, 0, 100, 100};
+    tl.placements.push_back(b);
+    for (auto [name, x] : {std::pair{"inert", 300.0}, std::pair{"live", 420.0}, std::pair{"solved", 540.0}}) {
+        auto c = plain(name, x, 300, {rt::box(0, 0, 100, 60, kSlate, 0)});
+        c.control = true;
+        tl.placements.push_back(c);
+    }
+    auto sofa = plain("m7", 700, 300, {rt::box(0, 0, 160, 80, kWhite, 0xFF000000)});
+    sofa.caption = "Sofa";
+    tl.placements.push_back(sofa);
+    r.addPlain("LooksRoot", tl);
+}
+
+TEST_F(Shots, AClipOutsideItsAncestorsWindowIsNeitherDrawnNorPressable) {
+    app::HeadlessApp host(options("LooksRoot"), registerLooksRoot);
+    ASSERT_TRUE(host.start());
+    rt::Player& player = host.player();
+    rt::Clip* md2 = player.root()->find("md2");
+    ASSERT_NE(md2, nullptr);
+    Image img = shot(player);
+    EXPECT_LE(distance(img.at(115, 315), kRed), 12) << "the icon in the window";
+    EXPECT_LE(distance(img.at(115, 480), kGreen), 12) << "the icon below the window is not drawn over what lies there";
+    EXPECT_EQ(player.inputTarget(150, 450), player.root()->find("below"));
+    EXPECT_FALSE(md2->hitTestPoint(150, 450));
+    EXPECT_TRUE(md2->bounds().empty());
+
+    // Paged up by half a slot: each icon shows the part inside the window, no more.
+    player.root()->find("content")->y = -50;
+    Image paged = shot(player, "paged.png");
+    EXPECT_LE(distance(paged.at(115, 310), kRed), 12);
+    EXPECT_LE(distance(paged.at(115, 390), kBlue), 12);
+    EXPECT_LE(distance(paged.at(115, 402), kGreen), 12) << "just below the window";
+    EXPECT_LE(distance(paged.at(115, 297), kWhite), 12) << "just above the window";
+    EXPECT_EQ(player.inputTarget(150, 390), md2);
+    EXPECT_EQ(player.inputTarget(150, 402), player.root()->find("below"));
+}
+
+TEST_F(Shots, InertControlsAreDimmedDoneOnesMarkedCaptionsWritten) {
+    app::HeadlessApp host(options("LooksRoot"), registerLooksRoot);
+    ASSERT_TRUE(host.start());
+    rt::Player& player = host.player();
+    player.root()->find("live")->buttonMode = true;
+    player.root()->find("solved")->done = true;
+    Image img = shot(player);
+    std::uint32_t inert = img.at(310, 310), live = img.at(430, 310);
+    EXPECT_LE(distance(live, kSlate), 12) << std::hex << live;
+    EXPECT_GT(distance(inert, kSlate), 150) << "an inert control is drawn faded: " << std::hex << inert;
+    EXPECT_GT(inert & 0xFF, live & 0xFF) << "towards the white beneath";
+    int green = 0;
+    for (int y = 296; y < 364; ++y)
+        for (int x = 536; x < 644; ++x) {
+            std::uint32_t p = img.at(x, y);
+            green += ((p >> 8) & 0xFF) > 120 && ((p >> 16) & 0xFF) < 90 && (p & 0xFF) < 110;
+        }
+    EXPECT_GT(green, 100) << "the done clip's frame and check mark";
+    EXPECT_LE(distance(img.at(555, 345), kSlate), 12) << "a done clip is not dimmed";
+    EXPECT_GT(img.darkIn(760, 330, 800, 350), 20) << "the caption";
+    EXPECT_EQ(player.root()->find("m7")->name(), "m7");
+
+    // Arming the inert one brings it to full colour.
+    player.root()->find("inert")->buttonMode = true;
+    Image armed = shot(player, "armed.png");
+    EXPECT_LE(distance(armed.at(310, 310), kSlate), 12);
+}
+
+TEST(SceneDigest, ChangesWithThePictureOnly) {
+    app::AppOptions o;
+    o.headless = true;
+    o.rootClass = "LooksRoot";
+    o.traceToStderr = false;
+    o.dataDir = (fs::temp_directory_path() / ("escapepack-digest-" + std::to_string(::getpid()))).string();
+    app::HeadlessApp host(o, registerLooksRoot);
+    ASSERT_TRUE(host.start());
+    rt::Player& player = host.player();
+    std::uint64_t still = app::sceneDigest(player);
+    player.advanceFrames(5);
+    player.pointerMove(10, 10);
+    EXPECT_EQ(app::sceneDigest(player), still) << "frames and pointer moves that change nothing drawn";
+    rt::Clip* live = player.root()->find("live");
+    struct Change {
+        const char* what;
+        std::function<void(rt::Clip&)> apply, undo;
+    } changes[] = {
+        {"a move", [](rt::Clip& c) { c.x += 1; }, [](rt::Clip& c) { c.x -= 1; }},
+        {"arming a control", [](rt::Clip& c) { c.buttonMode = true; }, [](rt::Clip& c) { c.buttonMode = false; }},
+        {"done", [](rt::Clip& c) { c.done = true; }, [](rt::Clip& c) { c.done = false; }},
+        {"a caption", [](rt::Clip& c) { c.caption = "Door"; }, [](rt::Clip& c) { c.caption.clear(); }},
+        {"hiding", [](rt::Clip& c) { c.visible = false; }, [](rt::Clip& c) { c.visible = true; }},
+        {"a look drawn by code", [](rt::Clip& c) { c.look.push_back(rt::box(0, 0, 5, 5, kRed)); }, [](rt::Clip& c) { c.look.clear(); }},
+        {"a window", [](rt::Clip& c) { c.window = rt::Rect{0, 0, 5, 5}; }, [](rt::Clip& c) { c.window.reset(); }},
+    };
+    for (auto& ch : changes) {
+        ch.apply(*live);
+        EXPECT_NE(app::sceneDigest(player), still) << ch.what;
+        ch.undo(*live);
+        EXPECT_EQ(app::sceneDigest(player), still) << ch.what << " undone";
+    }
+    live->visible = false;
+    std::uint64_t hidden = app::sceneDigest(player);
+    live->x += 30;
+    EXPECT_EQ(app::sceneDigest(player), hidden) << "a hidden clip moving changes no picture";
+    rt::Look overlay{rt::box(0, 0, 10, 10, kRed)};
+    EXPECT_NE(app::sceneDigest(player, &overlay), hidden);
+    fs::remove_all(o.dataDir);
 }
 
 // ---------------------------------------------------------------- the app's own screens
