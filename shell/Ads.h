@@ -145,6 +145,14 @@ public:
     void frameScript(int frame) override;
 
 private:
+    static constexpr int kHostFrame = 4;        // the host screen, label "main"
+    static constexpr int kAdvertSeconds = 480;  // seconds of counted play between two ad breaks
+    static constexpr double kPanelClosedY = -650;
+    static constexpr double kPanelSlideSeconds = 0.02;
+    static void show(rt::Clip* c, bool on) {
+        if (c) c->visible = on;
+    }
+
     rt::Services& services();
     void stopAllSounds();
     // Wraps a callback so that it does nothing once this shell is gone (for listeners held

@@ -1,0 +1,93 @@
+// The home confirmation and the next game.
+#include "shell/Ads.h"
+
+#include "runtime/player.h"
+#include "shell/SelectBtn.h"
+
+namespace shell {
+
+using contract::HostedGame;
+
+// ------------------------------------------------------------------ home and next game
+
+void Ads::nc_Fun() {
+    show(child("HomeMc"), true);
+    stopPlayTimers();
+}
+
+void Ads::hmeno_Fun() {
+    show(child("HomeMc"), false);
+    if (HostedGame* g = currentSWF(); g && g->gametimeStart) startPlayTimers();
+}
+
+void Ads::resetSoundSwitches() {
+    auto* panel = child("mute_bg");
+    if (!panel) return;
+    if (auto* s = panel->child("bg_snd")) s->gotoAndStop(1);
+    if (auto* s = panel->child("e_snd")) s->gotoAndStop(1);
+}
+
+void Ads::dropGame() {
+    if (held_ && held_->parent()) held_->parent()->removeChild(held_.get());
+    held_.reset();
+    tmc_.reset();
+}
+
+void Ads::hmeyes_Fun() {
+    auto& mv = myVar();
+    show(child("HomeMc"), false);
+    if (HostedGame* g = currentSWF()) {
+        g->mutStart = false;
+        g->gametimePause = false;
+        g->bg_mut = false;
+        g->ef_mut = false;
+        g->gametimeStart = false;
+    }
+    resetSoundSwitches();
+    stopPlayTimers();
+    mv.monopen = false;
+    stopAllSounds();
+    if (HostedGame* g = currentSWF()) {
+        g->stop();
+        g->saveFun();
+    }
+    dropGame();
+    mv.Hint_clicked = false;
+    mv.yes_Clicked = false;
+    mv.no_Clicked = false;
+    mv.screenDismiss = false;
+}
+
+void Ads::NextLev_fun() {
+    auto& mv = myVar();
+    HostedGame* g = currentSWF();
+    if (!g) return;  // nothing to leave
+    g->mutStart = false;
+    g->gametimePause = false;
+    g->bg_mut = false;
+    g->ef_mut = false;
+    resetSoundSwitches();
+    stopPlayTimers();
+    mv.monopen = false;
+    g->gametimeStart = false;
+    g->stop();
+    auto* lmc = child("lmc");
+    if (mv.ntmc == 5 && lmc) lmc->gotoAndStop(2);
+    dropGame();
+    mv.Hint_clicked = false;
+    mv.yes_Clicked = false;
+    mv.no_Clicked = false;
+    mv.screenDismiss = false;
+    if (mv.ntmc < 5) {
+        int next = mv.ntmc + 1;
+        if (auto* btn = lmc ? dynamic_cast<SelectBtn*>(lmc->child("m" + std::to_string(next))) : nullptr) {
+            btn->num = next;
+            tmc_ = btn->weak_from_this();
+        }
+        mv.ntmc = next;
+        if (auto* r2 = child("red2")) r2->gotoAndStop(2);
+        SourceMovie();
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,101 @@
+// The two play timers and the ad break.
+#include "shell/Ads.h"
+
+#include "runtime/player.h"
+
+namespace shell {
+
+using contract::HostedGame;
+
+// ------------------------------------------------------------------ play timers and the ad break
+
+void Ads::startGameTimer() {
+    HostedGame* g = currentSWF();
+    if (!g) return;
+    player()->clock().clear(g->gid);
+    g->gid = setInterval(1000, [this] { gametimer(); });
+}
+
+void Ads::startAdvertTimer() {
+    HostedGame* g = currentSWF();
+    if (!g) return;
+    player()->clock().clear(g->tInt);
+    g->tInt = setInterval(1000, [this] { timerFun(); });
+}
+
+void Ads::stopGameTimer() {
+    if (HostedGame* g = currentSWF()) player()->clock().clear(g->gid);
+}
+
+void Ads::stopAdvertTimer() {
+    if (HostedGame* g = currentSWF()) player()->clock().clear(g->tInt);
+}
+
+bool Ads::scoreSecond() const {
+    HostedGame* g = currentSWF();
+    auto* nMc = child("nMc");
+    return g && g->gametimeStart && gametimeStart && !timedeactive && !gameInterPause && !myVar_->Hint_clicked &&
+           !(nMc && nMc->frameLabel() == "adv");
+}
+
+bool Ads::countdownSecond() const {
+    HostedGame* g = currentSWF();
+    return g && g->gametimeStart && gametimeStart && !timedeactive && !gameInterPause && !myVar_->Hint_clicked &&
+           !g->gameStatus;
+}
+
+void Ads::gametimer() {
+    if (!currentSWF()) return;
+    ListenerFun();
+    HostedGame* g = currentSWF();
+    if (!g) return;
+    if (g->currentLabel() == "finalpages") stopGameTimer();
+    if (scoreSecond()) g->score += 7;
+}
+
+void Ads::timerFun() {
+    HostedGame* g = currentSWF();
+    if (!g) return;
+    if (g->currentLabel() == "finalpages") stopAdvertTimer();
+    if (!countdownSecond()) return;
+    g->timeCnt -= 1;
+    if (auto* txt = dynamic_cast<rt::TextField*>(child("SampTxt"))) txt->text = std::to_string(g->timeCnt);
+    if (g->timeCnt <= 0) {
+        g->timeCnt = kAdvertSeconds;
+        if (auto* nMc = child("nMc")) nMc->gotoAndStop("adv");
+        startAdvertTimer();
+    }
+}
+
+void Ads::initAds() {
+    HostedGame* g = currentSWF();
+    if (!g) return;
+    if (!g->gameStatus) {
+        g->timeCnt = kAdvertSeconds;
+        startAdvertTimer();
+    } else {
+        stopAdvertTimer();
+    }
+}
+
+void Ads::freezeAdBreak() {
+    HostedGame* g = currentSWF();
+    auto* nMc = child("nMc");
+    // Only a held game can carry the frozen state, and only its resume plays the break on.
+    if (!g || !nMc || nMc->frameLabel() != "adv") return;
+    auto* ins = nMc->child("ins");
+    if (ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
+        g->adStatus = true;
+        ins->stop();
+    }
+}
+
+void Ads::resumeAdBreak() {
+    HostedGame* g = currentSWF();
+    auto* nMc = child("nMc");
+    if (!g || !nMc || nMc->frameLabel() != "adv" || !g->adStatus) return;
+    g->adStatus = false;
+    if (auto* ins = nMc->child("ins")) ins->play();
+}
+
+}  // namespace shell
