@@ -2,6 +2,7 @@
 // side of the host contract (wiring of the standard buttons, go, continue, play again).
 #include "shell/Ads.h"
 
+#include "runtime/button.h"
 #include "runtime/player.h"
 
 namespace shell {
@@ -70,11 +71,7 @@ void Ads::stopAllSounds() {
 HostedGame* Ads::currentSWF() const { return dynamic_cast<HostedGame*>(held_.get()); }
 
 void Ads::wireButton(rt::Clip* btn, Event type, const std::string& key, void (Ads::*fn)(), bool leaveTab) {
-    if (!btn) return;
-    btn->buttonMode = true;
-    btn->useHandCursor = true;
-    if (leaveTab) btn->tabEnabled = false;
-    btn->on(type, key, [this, fn](const rt::PointerEvent&) { (this->*fn)(); });
+    rt::armButton(btn, type, key, [this, fn](const rt::PointerEvent&) { (this->*fn)(); }, {.keepTab = !leaveTab, .owner = this});
 }
 
 // ------------------------------------------------------------------ construction

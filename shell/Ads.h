@@ -100,6 +100,10 @@ public:
     void isConnectionOn();
     bool runOpen() const;  // the held game's once, or MyVar.monopen
     void exitFun();        // the exit dialog's okBtn
+    // The exit dialog (class Symbol1copy42_8) shows over the host screen when its corner
+    // button exit_btn is tapped, and closes on a tap on its shade.
+    void showExitDialog();
+    void hideExitDialog();
     void onExiting();      // the application is about to end
 
     // ---- walkthrough prompt and video adverts
@@ -164,6 +168,10 @@ private:
         };
     }
     void dropGame();
+    // The countdown to the next ad break, its words and the number in SampTxt: shown from
+    // the first counted second on, hidden once timed play of an unfinished game is over
+    // (the timers' ticks see it) and when the game is dropped.
+    void showCountdown(bool on);
     void resetSoundSwitches();
     void frame1();
     void frame4();

@@ -11,6 +11,7 @@ using contract::HostedGame;
 // ------------------------------------------------------------------ home and next game
 
 void Ads::nc_Fun() {
+    if (!currentSWF()) return;  // no game held: there is nothing to leave
     show(child("HomeMc"), true);
     stopPlayTimers();
 }
@@ -31,11 +32,15 @@ void Ads::dropGame() {
     if (held_ && held_->parent()) held_->parent()->removeChild(held_.get());
     held_.reset();
     tmc_.reset();
+    showCountdown(false);
 }
 
 void Ads::hmeyes_Fun() {
     auto& mv = myVar();
     show(child("HomeMc"), false);
+    // The walkthrough prompt goes with the game: left open, it would stand over the select
+    // screen, swallow its taps and offer a walkthrough of no game.
+    show(child("watch_vid"), false);
     if (HostedGame* g = currentSWF()) {
         g->mutStart = false;
         g->gametimePause = false;

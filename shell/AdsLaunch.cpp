@@ -2,6 +2,7 @@
 // a game.
 #include "shell/Ads.h"
 
+#include "runtime/button.h"
 #include "runtime/player.h"
 #include "shell/SelectBtn.h"
 
@@ -45,8 +46,7 @@ void Ads::frame1() {
     if (auto* pu = child("popUp")) {
         pu->visible = false;
         // A notice strip: it never takes a tap, so it covers no button.
-        pu->mouseEnabled = false;
-        pu->mouseChildren = false;
+        rt::setInput(*pu, false);
     }
     if (net && net->supported()) {
         for (auto& i : net->interfaces())
@@ -62,7 +62,7 @@ void Ads::frame1() {
     gameInterPause = false;
     timedeactive = false;
     gametimeStart = false;
-    p->stage().on(Event::Activate, "Ads.onResume", guarded<const rt::PointerEvent&>([this](const rt::PointerEvent&) { onResume(); }));
+    p->stage().on(Event::Activate, "Ads.onResume", [this](const rt::PointerEvent&) { onResume(); }, this);
     auto* app = services().app.get();
     if (app && app->isArm()) {
         app->activated.add("Ads.handleActivate", guarded<>([this] { handleActivate(); }));
@@ -84,6 +84,9 @@ void Ads::frame4() {
     show(child("watch_vid"), false);
     if (auto* r2 = child("red2")) r2->gotoAndStop(1);
     show(child("HomeMc"), false);
+    hideExitDialog();
+    wireButton(child("exit_btn"), Event::Click, "Ads.showExitDialog", &Ads::showExitDialog, true);
+    showCountdown(false);
     isConnectionOn();
     // The select screen's own frame 1 wires m1 to m5 after this (the table is filled first).
 }
@@ -103,11 +106,8 @@ void Ads::startFun(int first, int last) {
     for (int i = first; i <= last; ++i) {
         auto* btn = dynamic_cast<SelectBtn*>(lmc->child("m" + std::to_string(i)));
         if (!btn) continue;
-        btn->buttonMode = true;
-        btn->useHandCursor = true;
-        btn->tabEnabled = false;
         btn->num = i;
-        btn->on(Event::Click, "Ads.m_load", [this](const rt::PointerEvent& e) { m_load(e); });
+        rt::armButton(btn, Event::Click, "Ads.m_load", [this](const rt::PointerEvent& e) { m_load(e); }, {.owner = this});
     }
 }
 
@@ -156,14 +156,8 @@ void Ads::ListenerCallFun() {
     ListenerFun();
 }
 
-void Ads::DisabledFunc() {
-    mouseEnabled = false;
-    mouseChildren = false;
-}
+void Ads::DisabledFunc() { rt::setInput(*this, false); }
 
-void Ads::EnabledFunc() {
-    mouseEnabled = true;
-    mouseChildren = true;
-}
+void Ads::EnabledFunc() { rt::setInput(*this, true); }
 
 }  // namespace shell

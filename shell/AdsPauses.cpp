@@ -107,6 +107,10 @@ void Ads::exitFun() {
     if (auto* app = services().app.get()) app->exit();
 }
 
+void Ads::showExitDialog() { show(child("Symbol1copy42_8"), true); }
+
+void Ads::hideExitDialog() { show(child("Symbol1copy42_8"), false); }
+
 void Ads::onExiting() {
     if (HostedGame* g = currentSWF()) g->saveFun();
 }

@@ -50,6 +50,7 @@ void Ads::gametimer() {
     HostedGame* g = currentSWF();
     if (!g) return;
     if (g->currentLabel() == "finalpages") stopGameTimer();
+    if (!g->gametimeStart || g->gameStatus) showCountdown(false);
     if (scoreSecond()) g->score += 7;
 }
 
@@ -57,9 +58,11 @@ void Ads::timerFun() {
     HostedGame* g = currentSWF();
     if (!g) return;
     if (g->currentLabel() == "finalpages") stopAdvertTimer();
+    if (!g->gametimeStart || g->gameStatus) showCountdown(false);
     if (!countdownSecond()) return;
     g->timeCnt -= 1;
     if (auto* txt = dynamic_cast<rt::TextField*>(child("SampTxt"))) txt->text = std::to_string(g->timeCnt);
+    showCountdown(true);
     if (g->timeCnt <= 0) {
         g->timeCnt = kAdvertSeconds;
         if (auto* nMc = child("nMc")) nMc->gotoAndStop("adv");
@@ -96,6 +99,11 @@ void Ads::resumeAdBreak() {
     if (!g || !nMc || nMc->frameLabel() != "adv" || !g->adStatus) return;
     g->adStatus = false;
     if (auto* ins = nMc->child("ins")) ins->play();
+}
+
+void Ads::showCountdown(bool on) {
+    show(child("countdown"), on);
+    show(child("SampTxt"), on);
 }
 
 }  // namespace shell

@@ -1,7 +1,7 @@
 #include "shell/Symbol199copy3_29.h"
 
+#include "runtime/button.h"
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 
@@ -10,10 +10,12 @@ void Symbol199copy3_29::frameScript(int frame) {
     stop();
     auto* ads = Ads::of(*this);
     if (!ads) return;
-    wire(child("cls"), rt::Event::Click, "Ads.cls_fun", [ads] { ads->cls_fun(); });
-    wire(child("rateBtn"), rt::Event::Press, "Ads.rtnpage", [ads] { ads->rtnpage(); }, false);
-    wire(child("bg_snd"), rt::Event::Click, "Ads.bg_fun", [ads] { ads->bg_fun(); });
-    wire(child("e_snd"), rt::Event::Click, "Ads.e_fun", [ads] { ads->e_fun(); });
+    rt::ButtonOptions mine{.owner = this};
+    rt::armButton(child("cls"), rt::Event::Click, "Ads.cls_fun", [ads](const rt::PointerEvent&) { ads->cls_fun(); }, mine);
+    rt::armButton(child("rateBtn"), rt::Event::Press, "Ads.rtnpage", [ads](const rt::PointerEvent&) { ads->rtnpage(); },
+                  {.keepTab = true, .owner = this});
+    rt::armButton(child("bg_snd"), rt::Event::Click, "Ads.bg_fun", [ads](const rt::PointerEvent&) { ads->bg_fun(); }, mine);
+    rt::armButton(child("e_snd"), rt::Event::Click, "Ads.e_fun", [ads](const rt::PointerEvent&) { ads->e_fun(); }, mine);
     if (auto* s = child("bg_snd")) s->gotoAndStop(1);
     if (auto* s = child("e_snd")) s->gotoAndStop(1);
 }

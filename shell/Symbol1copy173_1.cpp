@@ -1,7 +1,6 @@
 #include "shell/Symbol1copy173_1.h"
 
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 

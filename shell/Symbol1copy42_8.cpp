@@ -1,7 +1,7 @@
 #include "shell/Symbol1copy42_8.h"
 
+#include "runtime/button.h"
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 
@@ -10,7 +10,13 @@ void Symbol1copy42_8::frameScript(int frame) {
     stop();
     auto* ads = Ads::of(*this);
     if (!ads) return;
-    wire(child("okBtn"), rt::Event::Click, "Ads.exitFun", [ads] { ads->exitFun(); }, false);
+    rt::armButton(child("okBtn"), rt::Event::Click, "Ads.exitFun", [ads](const rt::PointerEvent&) { ads->exitFun(); },
+                  {.keepTab = true, .owner = this});
+    // A tap on the shade around the dialog, not on its button, closes it: the one way to
+    // stay in the app.
+    on(rt::Event::Click, "Ads.hideExitDialog", [ads, this](const rt::PointerEvent& e) {
+        if (e.target == this) ads->hideExitDialog();
+    });
 }
 
 }  // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/Symbol2copy19_7.h"
 
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include "shell/Symbol2copy24_34.h"
 
+#include "runtime/button.h"
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 
@@ -10,8 +10,10 @@ void Symbol2copy24_34::frameScript(int frame) {
     stop();
     auto* ads = Ads::of(*this);
     if (!ads) return;
-    wire(child("vid_Btn"), rt::Event::Click, "Ads.vid_fun", [ads] { ads->vid_fun(); }, false);
-    wire(child("vidNo_Btn"), rt::Event::Click, "Ads.vidNo_fun", [ads] { ads->vidNo_fun(); }, false);
+    rt::ButtonOptions mine{.keepTab = true, .owner = this};
+    rt::armButton(child("vid_Btn"), rt::Event::Click, "Ads.vid_fun", [ads](const rt::PointerEvent&) { ads->vid_fun(); }, mine);
+    rt::armButton(child("vidNo_Btn"), rt::Event::Click, "Ads.vidNo_fun", [ads](const rt::PointerEvent&) { ads->vidNo_fun(); },
+                  mine);
 }
 
 }  // namespace shell

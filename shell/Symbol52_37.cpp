@@ -1,7 +1,7 @@
 #include "shell/Symbol52_37.h"
 
+#include "runtime/button.h"
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 
@@ -10,8 +10,11 @@ void Symbol52_37::frameScript(int frame) {
     stop();
     auto* ads = Ads::of(*this);
     if (!ads) return;
-    wire(child("hmeyes_Btn"), rt::Event::Click, "Ads.hmeyes_Fun", [ads] { ads->hmeyes_Fun(); }, false);
-    wire(child("hmeno_Btn"), rt::Event::Click, "Ads.hmeno_Fun", [ads] { ads->hmeno_Fun(); }, false);
+    rt::ButtonOptions mine{.keepTab = true, .owner = this};
+    rt::armButton(child("hmeyes_Btn"), rt::Event::Click, "Ads.hmeyes_Fun", [ads](const rt::PointerEvent&) { ads->hmeyes_Fun(); },
+                  mine);
+    rt::armButton(child("hmeno_Btn"), rt::Event::Click, "Ads.hmeno_Fun", [ads](const rt::PointerEvent&) { ads->hmeno_Fun(); },
+                  mine);
 }
 
 }  // namespace shell

@@ -1,7 +1,6 @@
 #include "shell/Symbol69copy_5.h"
 
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 

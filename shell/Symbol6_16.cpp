@@ -1,7 +1,6 @@
 #include "shell/Symbol6_16.h"
 
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 

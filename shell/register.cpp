@@ -32,17 +32,29 @@ using rt::Timeline;
 
 constexpr rt::Colour kInk = 0xFF202040;
 constexpr rt::Colour kButton = 0xFFE0E4F4;
+constexpr rt::Colour kShade = 0xA0101828;  // the backdrop of a dialog over the stage
 constexpr double W = 1024, H = 600;
 
-// A plain button: a framed box with its instance name as the label.
-Look buttonLook(const std::string& text, double w, double h) {
-    return {box(0, 0, w, h, kButton, kInk, 2), label(text, 0, 0, w, h, 16, kInk)};
+// A control's placeholder: a framed box; the caption says what it does.
+Look buttonLook(double w, double h) { return {box(0, 0, w, h, kButton, kInk, 2)}; }
+
+// A control placed on frames from..to, drawn as a control with its caption in the player's
+// words.
+Placement button(const std::string& name, const std::string& caption, int from, int to, double x, double y,
+                 double w = 160, double h = 50, const std::string& cls = "") {
+    Placement p = rt::place(cls, name, from, to, x, y);
+    p.look = buttonLook(w, h);
+    p.caption = caption;
+    p.control = true;
+    return p;
 }
 
-Placement button(const std::string& name, int from, int to, double x, double y, double w = 160, double h = 50,
-                 const std::string& cls = "") {
+// A clip of a class of its own that is a control (its class draws it).
+Placement control(const std::string& cls, const std::string& name, const std::string& caption, int from, int to,
+                  double x, double y) {
     Placement p = rt::place(cls, name, from, to, x, y);
-    p.look = buttonLook(name, w, h);
+    p.caption = caption;
+    p.control = true;
     return p;
 }
 
@@ -53,8 +65,19 @@ rt::Shape backdrop(rt::Colour fill) {
     return s;
 }
 
+// The backdrop of a dialog: it shades the whole stage and takes every tap that misses the
+// dialog's own buttons, so nothing beneath can be reached while the dialog shows.
+rt::Shape modalShade() { return box(0, 0, W, H, kShade, 0); }
+
 rt::Shape caption(const std::string& text, double y, double size = 28) {
     rt::Shape s = label(text, 0, y, W, 50, size, kInk);
+    s.hit = false;
+    return s;
+}
+
+// Words that take no tap, in a box of their own.
+rt::Shape words(const std::string& text, double x, double y, double w, double h, double size, rt::Colour colour = kInk) {
+    rt::Shape s = label(text, x, y, w, h, size, colour);
     s.hit = false;
     return s;
 }
@@ -63,44 +86,59 @@ Timeline adsTimeline() {
     Timeline t;
     t.frames = 4;
     t.labels = {{"main", 4}};
-    t.frameLooks[2] = {backdrop(0xFFF4F0E0), caption("Escape Pack", 150, 44)};
-    t.frameLooks[3] = {backdrop(0xFFF4F0E0), caption("Instructions", 80, 36),
-                       caption("Choose a game, explore its rooms, collect items and solve the puzzles to escape.", 180, 20)};
+    t.frameLooks[2] = {backdrop(0xFFF4F0E0), caption("Escape Pack", 150, 44),
+                       caption("Five escape games in one pack", 215, 20)};
+    t.frameLooks[3] = {backdrop(0xFFF4F0E0), caption("How to play", 80, 36),
+                       caption("Choose a game, explore its rooms, collect items and solve the puzzles to escape.", 180, 20),
+                       caption("Tap a place to look closer; use the items you find on what they fit.", 220, 20)};
     t.frameLooks[4] = {backdrop(0xFFECECEC)};
     t.placements = {
         rt::place("Symbol1copy173_1", "Symbol1copy173_1", 1, 1),
-        button("play_btn", 2, 2, 412, 330, 200, 70),
-        button("next_btns", 3, 3, 412, 330, 200, 70),
-        button("more_btn", 2, 3, 20, 520),
-        button("rateBtn", 2, 3, 844, 520),
-        rt::place("Symbol51_12", "Symbol51_12", 2, 3, 20, 20),
+        button("play_btn", "Play", 2, 2, 412, 330, 200, 70),
+        button("next_btns", "Go to the games", 3, 3, 412, 330, 200, 70),
+        button("more_btn", "More games", 2, 3, 20, 520),
+        button("rateBtn", "Rate this app", 2, 3, 844, 520),
+        control("Symbol51_12", "Symbol51_12", "Privacy", 2, 3, 20, 20),
         // Host screen, bottom to top: select screen and its corner buttons, the loading
         // holder, the game container, then everything that shows over a game.
         rt::place("Symbol6_16", "lmc", 4, 4),
-        rt::place("Symbol1copy42_8", "Symbol1copy42_8", 4, 4, 864, 20),
-        rt::place("Symbol51_12", "Symbol51_12", 4, 4, 20, 20),
+        button("exit_btn", "Exit", 4, 4, 864, 20, 140, 36),
+        control("Symbol51_12", "Symbol51_12", "Privacy", 4, 4, 20, 20),
+        [] {  // the exit dialog, opened by exit_btn
+            Placement p = rt::place("Symbol1copy42_8", "Symbol1copy42_8", 4, 4);
+            p.visible = false;
+            return p;
+        }(),
         rt::place("Symbol6_24", "red2", 4, 4),
         rt::place("Red1", "red", 4, 4),
+        // The countdown to the next ad break: its words on a plate, the number in SampTxt.
         [] {
-            Placement p = rt::place("TextField", "SampTxt", 4, 4, 930, 574);
-            p.look = {box(0, 0, 84, 22, 0x00000000, 0)};
+            Placement p = rt::place("", "countdown", 4, 4, 804, 572);
+            rt::Shape plate = box(0, 0, 214, 24, 0xD0FFFFF4, 0xFF808090);
+            plate.hit = false;
+            p.look = {plate, words("Next ad break in", 4, 0, 132, 24, 14), words("s", 190, 0, 20, 24, 14)};
+            p.visible = false;
+            return p;
+        }(),
+        [] {
+            Placement p = rt::place("TextField", "SampTxt", 4, 4, 940, 572);
+            p.look = {box(0, 0, 50, 24, 0x00000000, 0)};
             p.look.front().hit = false;
+            p.visible = false;
             return p;
         }(),
         rt::place("Symbol70copy_4", "nMc", 4, 4),
         rt::place("Symbol199copy3_29", "mute_bg", 4, 4, 0, -650),
-        // The network-lost notice: a thin strip at the top that takes no tap.
+        rt::place("Symbol2copy24_34", "watch_vid", 4, 4),
+        rt::place("Symbol52_37", "HomeMc", 4, 4),
+        // The network-lost notice, above all: a thin strip at the top that takes no tap.
         [] {
             Placement p = rt::place("", "popUp", 1, 4, 312, 4);
             rt::Shape strip = box(0, 0, 400, 28, 0xFFFFE0A0, 0xFF805000);
             strip.hit = false;
-            rt::Shape text = label("No network connection", 0, 0, 400, 28, 16, 0xFF603000);
-            text.hit = false;
-            p.look = {strip, text};
+            p.look = {strip, words("No network connection", 0, 0, 400, 28, 16, 0xFF603000)};
             return p;
         }(),
-        rt::place("Symbol2copy24_34", "watch_vid", 4, 4, 262, 150),
-        rt::place("Symbol52_37", "HomeMc", 4, 4, 262, 150),
     };
     return t;
 }
@@ -118,10 +156,8 @@ Timeline selectTimeline() {
     t.look = {backdrop(0xFFE8F0E8), caption("Choose a game", 120)};
     t.frameLooks[2] = {caption("You have played all five games. Choose one to play again!", 420, 22)};
     for (int i = 1; i <= 5; ++i) {
-        std::string name = "m" + std::to_string(i);
-        Placement p = rt::place("SelectBtn", name, 1, 2, 92 + 180 * (i - 1), 250);
-        p.look = buttonLook(name + "  Game " + std::to_string(i), 150, 100);
-        t.placements.push_back(p);
+        std::string n = std::to_string(i);
+        t.placements.push_back(button("m" + n, "Game " + n, 1, 2, 92 + 180 * (i - 1), 250, 150, 100, "SelectBtn"));
     }
     return t;
 }
@@ -166,15 +202,15 @@ Timeline adBreakTimeline(int frames) {
     return t;
 }
 
+// The sound panel covers the whole stage while it is open, so it takes every tap that
+// misses its own buttons.
 Timeline soundPanelTimeline() {
     Timeline t;
     t.look = {box(0, 0, W, H, 0xF0283040, 0), label("Sound", 0, 100, W, 60, 36, 0xFFFFFFFF)};
-    Placement music = button("bg_snd", 1, 1, 262, 220, 220, 70, "SoundSwitch");
-    music.look.back().text = "bg_snd  music";
-    Placement effects = button("e_snd", 1, 1, 542, 220, 220, 70, "SoundSwitch");
-    effects.look.back().text = "e_snd  effects";
-    t.placements = {button("cls", 1, 1, 884, 30, 120, 50, "CloseButton"), music, effects,
-                    button("rateBtn", 1, 1, 412, 360, 200, 60)};
+    t.placements = {button("cls", "Close", 1, 1, 884, 30, 120, 50, "CloseButton"),
+                    button("bg_snd", "Music", 1, 1, 262, 220, 220, 70, "SoundSwitch"),
+                    button("e_snd", "Sound effects", 1, 1, 542, 220, 220, 70, "SoundSwitch"),
+                    button("rateBtn", "Rate this app", 1, 1, 412, 360, 200, 60)};
     return t;
 }
 
@@ -183,8 +219,8 @@ Timeline switchTimeline() {
     Timeline t;
     t.frames = 2;
     t.autoplay = false;
-    t.frameLooks[1] = {box(165, 15, 45, 40, 0xFF60C060, kInk), label("on", 165, 15, 45, 40, 14, kInk)};
-    t.frameLooks[2] = {box(165, 15, 45, 40, 0xFFC06060, kInk), label("off", 165, 15, 45, 40, 14, kInk)};
+    t.frameLooks[1] = {box(170, 15, 42, 40, 0xFF60C060, kInk), label("on", 170, 15, 42, 40, 14, kInk)};
+    t.frameLooks[2] = {box(170, 15, 42, 40, 0xFFC06060, kInk), label("off", 170, 15, 42, 40, 14, kInk)};
     return t;
 }
 
@@ -197,23 +233,26 @@ Timeline closeButtonTimeline() {
     return t;
 }
 
+// A question with two answers over a shade that covers the stage.
 Timeline dialogTimeline(const std::string& question, const std::string& yes, const std::string& no) {
     Timeline t;
-    t.look = {box(0, 0, 500, 300, 0xFFFFFFF0, kInk, 3), label(question, 0, 60, 500, 50, 22, kInk)};
-    t.placements = {button(yes, 1, 1, 60, 190, 160, 70), button(no, 1, 1, 280, 190, 160, 70)};
+    t.look = {modalShade(), box(262, 150, 500, 300, 0xFFFFFFF0, kInk, 3), label(question, 262, 210, 500, 50, 22, kInk)};
+    t.placements = {button(yes, "Yes", 1, 1, 322, 340, 160, 70), button(no, "No", 1, 1, 542, 340, 160, 70)};
     return t;
 }
 
+// The exit dialog over a shade that covers the stage; a tap on the shade closes it.
 Timeline exitDialogTimeline() {
     Timeline t;
-    t.look = {box(0, 0, 140, 90, 0xFFFFFFF0, kInk, 2), label("Exit the app?", 0, 5, 140, 30, 14, kInk)};
-    t.placements = {button("okBtn", 1, 1, 20, 45, 100, 35)};
+    t.look = {modalShade(), box(362, 200, 300, 200, 0xFFFFFFF0, kInk, 3), label("Exit the app?", 362, 225, 300, 40, 22, kInk),
+              words("Tap outside to stay", 362, 360, 300, 30, 14)};
+    t.placements = {button("okBtn", "Exit", 1, 1, 432, 280, 160, 60)};
     return t;
 }
 
 Timeline privacyTimeline() {
     Timeline t;
-    t.look = buttonLook("Privacy", 140, 36);
+    t.look = buttonLook(140, 36);
     return t;
 }
 

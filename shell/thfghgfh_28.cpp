@@ -1,7 +1,6 @@
 #include "shell/thfghgfh_28.h"
 
 #include "shell/Ads.h"
-#include "shell/wire.h"
 
 namespace shell {
 

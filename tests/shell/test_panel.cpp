@@ -108,11 +108,19 @@ expect e_snd frame 1
 )");
 }
 
+// The home confirmation covers the sound button; should the panel still be open under it
+// (its handler run by other means), the game left by home leaves a panel that closes.
 TEST_F(Panel, PanelLeftOpenByHomeStillCloses) {
     start();
     RUN_OK(kToHost + newGame(1) + R"(
 tap game/hm_btn
 tap game/mute_btn
+wait 100
+expect mute_bg.y -650
+expect game.mutStart false
+)");
+    ads().muteFun();
+    RUN_OK(R"(
 wait 100
 expect mute_bg.y 0
 tap hmeyes_Btn

@@ -264,8 +264,26 @@ TEST_F(Pauses, LeavingTheAppSavesTheGame) {
 
 TEST_F(Pauses, ExitDialogEndsTheApp) {
     start();
-    RUN_OK(kToHost + "tap okBtn\n");
+    RUN_OK(kToHost + "expect Symbol1copy42_8 hidden\ntap exit_btn\nexpect Symbol1copy42_8 visible\ntap okBtn\n");
     EXPECT_TRUE(app->appService().exitRequested());
+}
+
+// The exit dialog covers the host screen: a tap anywhere else than its button closes it and
+// reaches nothing beneath; no game starts.
+TEST_F(Pauses, ExitDialogClosesOnATapBesideItsButton) {
+    start();
+    RUN_OK(kToHost + R"(
+tap exit_btn
+tap lmc/m1
+expect Symbol1copy42_8 hidden
+expect shell.tmc null
+wait 2000
+expect red2 frame 1
+tap exit_btn
+tap-at 10 590
+expect Symbol1copy42_8 hidden
+)" + open(1));
+    EXPECT_FALSE(app->appService().exitRequested());
 }
 
 }  // namespace
