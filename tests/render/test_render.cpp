@@ -251,6 +251,19 @@ TEST_F(Shots, AClipOutsideItsAncestorsWindowIsNeitherDrawnNorPressable) {
     EXPECT_LE(distance(paged.at(115, 297), kWhite), 12) << "just above the window";
     EXPECT_EQ(player.inputTarget(150, 390), md2);
     EXPECT_EQ(player.inputTarget(150, 402), player.root()->find("below"));
+
+    // The runner's tap agrees with the picture: on the icon outside the window the press
+    // lands on what is drawn there, never on the icon; paged into the window, the icon gets it.
+    std::vector<std::string> pressed;
+    for (const char* name : {"md1", "md2", "below"})
+        player.root()->find(name)->on(rt::Event::Press, "t", [&pressed, name](const rt::PointerEvent&) { pressed.push_back(name); });
+    player.root()->find("content")->y = 0;
+    std::ostringstream out, err;
+    EXPECT_EQ(app::runScript("tap md2\n", host, out, err), 0) << err.str();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"below"}));
+    player.root()->find("content")->y = -100;
+    EXPECT_EQ(app::runScript("tap md2\n", host, out, err), 0) << err.str();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"below", "md2"}));
 }
 
 TEST_F(Shots, InertControlsAreDimmedDoneOnesMarkedCaptionsWritten) {

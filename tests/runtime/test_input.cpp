@@ -1,4 +1,6 @@
 #include "core_fixture.h"
+#include "runtime/button.h"
+#include "tests/common/Overlap.h"
 
 using namespace coretest;
 using rt::Clip;
@@ -253,6 +255,56 @@ TEST_F(Window, WindowsFollowTransformsAndNestedWindowsAddUp) {
     bar->window.reset();
     strip->window.reset();
     EXPECT_EQ(player->inputTarget(100, 300), md2) << "without windows, everything counts";
+}
+
+// The no-traps check on a small screen: which controls take input and which overlaps count.
+TEST_F(Window, OverlapCheckFindsTrapsAndLetsNestedControlsBe) {
+    auto arm = [](Clip* c) { rt::armButton(c, Event::Click, "t", [](const rt::PointerEvent&) {}); };
+    reg.addPlain("Blank", rt::Timeline{});
+    auto add = [&](const std::string& name, double x, double y, double w, double h, Clip* into = nullptr) {
+        auto c = player->create("Blank", name);
+        c->look = {rt::box(0, 0, w, h, 0xFF808080)};
+        c->x = x;
+        c->y = y;
+        (into ? into : player->root())->addChild(c);
+        return c.get();
+    };
+    Clip* exitBtn = add("dm", 600, 0, 60, 50);
+    Clip* panel = add("panel", 500, 40, 300, 200);
+    Clip* close = add("btn", 260, 0, 40, 40, panel);  // inside its panel
+    arm(exitBtn);
+    arm(panel);
+    arm(close);
+    auto found = apptest::overlappingControls(*player);
+    ASSERT_EQ(found.size(), 1u) << "the panel's top edge lies on the exit button";
+    EXPECT_EQ(found[0].first, "Root/dm");
+    EXPECT_EQ(found[0].second, "Root/panel");
+    EXPECT_DOUBLE_EQ(found[0].where.h, 10);
+    EXPECT_TRUE(apptest::noOverlappingControls(*player, "allowed", {{"panel", "dm"}}));
+
+    panel->y = 50;  // edge to edge: no point in doubt
+    EXPECT_TRUE(apptest::noOverlappingControls(*player, "touching"));
+    close->x = 120;
+    close->y = -20;  // the close button now hangs over the exit button
+    found = apptest::overlappingControls(*player);
+    ASSERT_EQ(found.size(), 2u) << "the button, and the panel it sticks out of (a press on it reaches both)";
+    EXPECT_EQ(found[0].second, "Root/panel");
+    EXPECT_EQ(found[1].second, "Root/panel/btn");
+    EXPECT_DOUBLE_EQ(found[1].where.h, 20);
+    close->x = 260;
+    close->y = 0;
+
+    // Covered, hidden and windowed-out controls take no input, so they overlap nothing.
+    Clip* shade = add("shade", 0, 0, 1024, 600);
+    EXPECT_TRUE(apptest::liveControls(*player).empty()) << "a shade over everything";
+    shade->visible = false;
+    // The strip's icons and the button beneath listen for presses (the fixture's).
+    EXPECT_EQ(apptest::liveControlNames(*player), (std::vector<std::string>{"beneath", "md1", "dm", "panel", "btn"}))
+        << "md2 and md3 lie outside the bar's window, over the button beneath";
+    strip->y = -100;
+    auto names = apptest::liveControlNames(*player);
+    EXPECT_NE(std::find(names.begin(), names.end(), "md2"), names.end()) << "paged into the window";
+    EXPECT_TRUE(apptest::noOverlappingControls(*player, "md2 in the window, beneath below it"));
 }
 
 // A clip that hooks stage handlers and then goes: the pointer moving and releasing runs none

@@ -1,0 +1,129 @@
+// The no-traps check for any screen of the shell or of a game: no two controls that take
+// input overlap, unless one is meant to lie inside the other. A control that takes input
+// listens for presses, clicks or releases of its own, it and its ancestors are visible on
+// the stage, and a press at some point of its area reaches it (or something it holds)
+// through the player's real hit testing: a control covered by a dialog's shade, locked,
+// hidden, or outside its parent's window takes none. Two such controls side by side with
+// overlapping areas are a trap: a tap a little off lands on the wrong one.
+//
+// A game's tests call it on every frame and close-up they reach, after the screen has
+// settled (past the input lock of a move):
+//
+//     EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), "f12 (the safe)"));
+//
+// A control inside another one that holds it (a close button inside its panel) is allowed
+// by the tree itself; two controls that lie one in the other without that (a pick-up on a
+// hotspot it belongs to) are named in `allowed`, by instance name, in either order.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "runtime/clip.h"
+#include "runtime/player.h"
+
+namespace apptest {
+
+struct LiveControl {
+    const rt::Clip* clip = nullptr;
+    std::string path;  // as the runner writes it
+    rt::Rect area;     // where a press can reach it, on the stage (Clip::hitBounds)
+};
+
+struct ControlOverlap {
+    std::string first, second;  // paths
+    rt::Rect where;             // the common part, on the stage
+};
+
+using AllowedOverlaps = std::vector<std::pair<std::string, std::string>>;
+
+namespace detail {
+
+inline bool takesEvents(const rt::Clip& c) {
+    return c.hasListeners(rt::Event::Press) || c.hasListeners(rt::Event::Click) || c.hasListeners(rt::Event::Release);
+}
+
+inline bool shown(const rt::Clip& c) {
+    for (const rt::Clip* p = &c; p; p = p->parent())
+        if (!p->visible) return false;
+    return c.onStage();
+}
+
+// Some point of a grid over the area reaches the clip or what it holds.
+inline bool reachable(const rt::Player& player, const rt::Clip& c, const rt::Rect& area) {
+    constexpr int kSteps = 8;
+    for (int i = 0; i <= kSteps; ++i) {
+        for (int j = 0; j <= kSteps; ++j) {
+            double x = area.x + 0.5 + (area.w - 1) * i / kSteps, y = area.y + 0.5 + (area.h - 1) * j / kSteps;
+            const rt::Clip* t = player.inputTarget(x, y);
+            if (t && (t == &c || c.isAncestorOf(t))) return true;
+        }
+    }
+    return false;
+}
+
+inline void collect(const rt::Player& player, const rt::Clip& c, const rt::Rect& stage, std::vector<LiveControl>& out) {
+    if (!c.visible) return;
+    if (c.parent() && takesEvents(c) && shown(c)) {
+        rt::Rect area = c.hitBounds().intersected(stage);
+        if (!area.empty() && reachable(player, c, area)) out.push_back({&c, c.path(), area});
+    }
+    for (auto& k : c.children()) collect(player, *k, stage, out);
+}
+
+}  // namespace detail
+
+// The controls that take input on the screen shown now, in paint order.
+inline std::vector<LiveControl> liveControls(const rt::Player& player) {
+    std::vector<LiveControl> out;
+    rt::Rect stage{0, 0, player.config().stageWidth, player.config().stageHeight};
+    detail::collect(player, player.stage(), stage, out);
+    return out;
+}
+
+inline std::vector<std::string> liveControlNames(const rt::Player& player) {
+    std::vector<std::string> names;
+    for (auto& c : liveControls(player)) names.push_back(c.clip->name());
+    return names;
+}
+
+inline std::vector<ControlOverlap> overlappingControls(const rt::Player& player, const AllowedOverlaps& allowed = {}) {
+    auto live = liveControls(player);
+    std::vector<ControlOverlap> out;
+    auto isAllowed = [&](const rt::Clip* a, const rt::Clip* b) {
+        return std::any_of(allowed.begin(), allowed.end(), [&](const auto& p) {
+            return (p.first == a->name() && p.second == b->name()) || (p.first == b->name() && p.second == a->name());
+        });
+    };
+    for (std::size_t i = 0; i < live.size(); ++i) {
+        for (std::size_t j = i + 1; j < live.size(); ++j) {
+            const rt::Clip* a = live[i].clip;
+            const rt::Clip* b = live[j].clip;
+            if (a->isAncestorOf(b) || b->isAncestorOf(a) || isAllowed(a, b)) continue;
+            rt::Rect common = live[i].area.intersected(live[j].area);
+            // Boxes that only touch along an edge leave no point where a tap is in doubt.
+            if (common.w > 0.5 && common.h > 0.5) out.push_back({live[i].path, live[j].path, common});
+        }
+    }
+    return out;
+}
+
+// Passes when no two controls overlap; otherwise lists each pair with where they overlap.
+inline ::testing::AssertionResult noOverlappingControls(const rt::Player& player, const std::string& screen,
+                                                         const AllowedOverlaps& allowed = {}) {
+    auto found = overlappingControls(player, allowed);
+    if (found.empty()) return ::testing::AssertionSuccess();
+    std::ostringstream msg;
+    msg << screen << ": " << found.size() << " pair(s) of controls overlap:";
+    for (auto& o : found)
+        msg << "\n  " << o.first << " and " << o.second << " at (" << o.where.x << ", " << o.where.y << ") " << o.where.w
+            << " x " << o.where.h;
+    return ::testing::AssertionFailure() << msg.str();
+}
+
+}  // namespace apptest
