@@ -617,6 +617,28 @@ TEST_F(UnderX, FocusLostAndGainedAreDeactivateAndActivate) {
     pid = -1;
 }
 
+// The window draws a frame only when what it shows changed: the splash and the title
+// screen stand still, so a few seconds of them at 96 frames a second draw a handful of
+// frames, not hundreds; a click that changes the screen draws again.
+TEST_F(UnderX, AStillScreenIsNotDrawnAgain) {
+    ASSERT_NO_FATAL_FAILURE(launch());
+    std::this_thread::sleep_for(3s);
+    Probe probe(dir / "probe");
+    ASSERT_TRUE(probe.run("waitfor shell frame 2 60000\n"));
+    click(probe.centre("shell", "play_btn"));
+    ASSERT_TRUE(waitTrace("window: Ads shows frame 3", 20s)) << trace();
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(askToClose(std::stoul(wid)));
+    EXPECT_EQ(waitExit(pid, 20s), 0) << trace();
+    pid = -1;
+    std::string t = trace();
+    auto at = t.find("window: closed after drawing ");
+    ASSERT_NE(at, std::string::npos) << t;
+    int drawn = std::atoi(t.c_str() + at + std::string("window: closed after drawing ").size());
+    EXPECT_GE(drawn, 2) << "the splash or title, and the instructions screen";
+    EXPECT_LE(drawn, 40) << "over some 700 frame ticks";
+}
+
 // From the select screen into game 1's first room, with the interstitial advert of the
 // loading animation closed by its close button on the way.
 TEST_F(UnderX, SelectAGameCloseTheAdvertAndReachTheFirstRoom) {
