@@ -168,6 +168,15 @@ private:
         };
     }
     void dropGame();
+    // What home and next game both reset: the game's sound and pause switches, and the
+    // walkthrough prompt's latches.
+    void clearGameSwitches(contract::HostedGame& g);
+    void clearWalkthroughLatches();
+    // Closes the walkthrough prompt and clears its answers.
+    void closePrompt();
+    // Asks for an interstitial (shown once loaded, or only preloaded); false, with the
+    // refusal in the trace, when the service refuses.
+    bool loadInterstitial(bool showWhenLoaded);
     // The countdown to the next ad break, its words and the number in SampTxt: shown from
     // the first counted second on, hidden once timed play of an unfinished game is over
     // (the timers' ticks see it) and when the game is dropped.

@@ -28,6 +28,21 @@ void Ads::resetSoundSwitches() {
     if (auto* s = panel->child("e_snd")) s->gotoAndStop(1);
 }
 
+void Ads::clearGameSwitches(HostedGame& g) {
+    g.mutStart = false;
+    g.gametimePause = false;
+    g.bg_mut = false;
+    g.ef_mut = false;
+}
+
+void Ads::clearWalkthroughLatches() {
+    auto& mv = myVar();
+    mv.Hint_clicked = false;
+    mv.yes_Clicked = false;
+    mv.no_Clicked = false;
+    mv.screenDismiss = false;
+}
+
 void Ads::dropGame() {
     if (held_ && held_->parent()) held_->parent()->removeChild(held_.get());
     held_.reset();
@@ -42,10 +57,7 @@ void Ads::hmeyes_Fun() {
     // screen, swallow its taps and offer a walkthrough of no game.
     show(child("watch_vid"), false);
     if (HostedGame* g = currentSWF()) {
-        g->mutStart = false;
-        g->gametimePause = false;
-        g->bg_mut = false;
-        g->ef_mut = false;
+        clearGameSwitches(*g);
         g->gametimeStart = false;
     }
     resetSoundSwitches();
@@ -57,20 +69,14 @@ void Ads::hmeyes_Fun() {
         g->saveFun();
     }
     dropGame();
-    mv.Hint_clicked = false;
-    mv.yes_Clicked = false;
-    mv.no_Clicked = false;
-    mv.screenDismiss = false;
+    clearWalkthroughLatches();
 }
 
 void Ads::NextLev_fun() {
     auto& mv = myVar();
     HostedGame* g = currentSWF();
     if (!g) return;  // nothing to leave
-    g->mutStart = false;
-    g->gametimePause = false;
-    g->bg_mut = false;
-    g->ef_mut = false;
+    clearGameSwitches(*g);
     resetSoundSwitches();
     stopPlayTimers();
     mv.monopen = false;
@@ -79,10 +85,7 @@ void Ads::NextLev_fun() {
     auto* lmc = child("lmc");
     if (mv.ntmc == 5 && lmc) lmc->gotoAndStop(2);
     dropGame();
-    mv.Hint_clicked = false;
-    mv.yes_Clicked = false;
-    mv.no_Clicked = false;
-    mv.screenDismiss = false;
+    clearWalkthroughLatches();
     if (mv.ntmc < 5) {
         int next = mv.ntmc + 1;
         if (auto* btn = lmc ? dynamic_cast<SelectBtn*>(lmc->child("m" + std::to_string(next))) : nullptr) {

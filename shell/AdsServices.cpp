@@ -54,24 +54,21 @@ void Ads::destroyAd() {
     log("->ad destroyed");
 }
 
-void Ads::preloadInterstitialAd() {
+bool Ads::loadInterstitial(bool showWhenLoaded) {
     auto* b = services().banner.get();
+    if (b && b->loadInterstitial(ita, showWhenLoaded)) return true;
+    log("Can't load right now- did you wait for the old interstitial to finish?");
+    return false;
+}
+
+void Ads::preloadInterstitialAd() {
     log("Preoading interstitial..");
-    if (!b || !b->loadInterstitial(ita, false)) {
-        log("Can't load right now- did you wait for the old interstitial to finish?");
-        return;
-    }
-    log("Waiting for interstitial to preload.");
+    if (loadInterstitial(false)) log("Waiting for interstitial to preload.");
 }
 
 void Ads::showInterstitialAd() {
-    auto* b = services().banner.get();
     log("Loading interstitial..");
-    if (!b || !b->loadInterstitial(ita, true)) {
-        log("Can't load right now- did you wait for the old interstitial to finish?");
-        return;
-    }
-    log("Waiting for interstitial to auto-show.");
+    if (loadInterstitial(true)) log("Waiting for interstitial to auto-show.");
 }
 
 void Ads::showPendingInterstitial() {

@@ -1,6 +1,8 @@
 // The walkthrough prompt and the video advert service.
 #include "shell/Ads.h"
 
+#include <utility>
+
 #include "runtime/player.h"
 #include "shell/SelectBtn.h"
 
@@ -31,14 +33,16 @@ void Ads::vidNo_fun() {
     playVideo();
 }
 
+void Ads::closePrompt() {
+    auto& mv = myVar();
+    mv.yes_Clicked = false;
+    mv.no_Clicked = false;
+    mv.Hint_clicked = false;
+    show(child("watch_vid"), false);
+}
+
 void Ads::playVideo() {
     auto& mv = myVar();
-    auto closePrompt = [&] {
-        mv.yes_Clicked = false;
-        mv.no_Clicked = false;
-        mv.Hint_clicked = false;
-        show(child("watch_vid"), false);
-    };
     if (mv.yes_Clicked) {
         mv.yes_Clicked = false;
         auto* video = services().video.get();
@@ -104,34 +108,23 @@ void Ads::handleInterstitialEvent(const rt::VideoEvent& e) {
     } else if (e.zone) {
         zoneStr = *e.zone;
     }
+    using K = rt::VideoEventKind;
+    // Events that only write a trace line: the line's start.
+    static const std::pair<K, const char*> kTraced[] = {{K::Clicked, "Ad Clicked: "}, {K::Expiring, "Ad Expiring: "},
+                                                        {K::InAppPurchase, "On IAP: "}, {K::LeftApplication, "Left App: "},
+                                                        {K::Opened, "Ad Opened: "}};
+    for (auto& [kind, line] : kTraced)
+        if (e.kind == kind) trace(line + zoneStr);
     switch (e.kind) {
-        case rt::VideoEventKind::Clicked:
-            trace("Ad Clicked: " + zoneStr);
-            break;
         case rt::VideoEventKind::Closed:
             trace("Ad Closing: " + zoneStr);
             RequestFilled = false;
             VideoAdRequestFun();
             if (mv.Hint_clicked && !mv.screenDismiss) {
                 mv.screenDismiss = true;
-                mv.yes_Clicked = false;
-                mv.no_Clicked = false;
-                mv.Hint_clicked = false;
-                show(child("watch_vid"), false);
+                closePrompt();
                 openWalkthrough();
             }
-            break;
-        case rt::VideoEventKind::Expiring:
-            trace("Ad Expiring: " + zoneStr);
-            break;
-        case rt::VideoEventKind::InAppPurchase:
-            trace("On IAP: " + zoneStr);
-            break;
-        case rt::VideoEventKind::LeftApplication:
-            trace("Left App: " + zoneStr);
-            break;
-        case rt::VideoEventKind::Opened:
-            trace("Ad Opened: " + zoneStr);
             break;
         case rt::VideoEventKind::RequestFilled:
             if (interstitialVideoAd) RequestFilled = true;
@@ -140,6 +133,8 @@ void Ads::handleInterstitialEvent(const rt::VideoEvent& e) {
             trace("Request Not Filled: " + zoneStr);
             RequestFilled = false;
             VideoAdRequestFun();
+            break;
+        default:  // traced above
             break;
     }
 }

@@ -155,26 +155,22 @@ TEST_F(Input, HandCursorFollowsButtonMode) {
 // through a window of its own size; the strip pages by 100 units. Beneath the bar lies a
 // button that the strip's hidden icons hang over.
 struct Window : Core {
-    Clip* bar = nullptr;
-    Clip* strip = nullptr;
-    Clip* beneath = nullptr;
-    std::vector<std::string> heard;
+    Clip *bar = nullptr, *strip = nullptr, *beneath = nullptr;
+    std::vector<std::string> heard;  // names of the clips pressed, in order
 
     void SetUp() override {
         Core::SetUp();
-        reg.addPlain("Icon", rt::Timeline{.look = square(80)});
-        rt::Timeline stripTl;
-        for (int i = 0; i < 3; ++i) stripTl.placements.push_back(place("Icon", "md" + std::to_string(i + 1), 1, 1, 10, 10 + 100 * i));
-        reg.addPlain("Strip", stripTl);
-        rt::Timeline barTl;
-        barTl.look = {rt::box(0, 0, 100, 100, 0xFF604020)};
-        barTl.placements = {place("Strip", "content", 1, 1)};
-        reg.addPlain("Bar", barTl);
-        rt::Timeline rootTl;
-        rootTl.placements = {place("", "beneath", 1, 1, 300, 100), place("Bar", "bar", 1, 1, 300, 0)};
-        rootTl.placements[0].look = square(100);
-        rootTl.placements[1].window = rt::Rect{0, 0, 100, 100};
-        reg.addPlain("Root", rootTl);
+        rt::Timeline icons, frame{.look = {rt::box(0, 0, 100, 100, 0xFF604020)}}, root;
+        for (int i = 1; i <= 3; ++i) icons.placements.push_back(place("Icon", "md" + std::to_string(i), 1, 1, 10, 100 * i - 90));
+        frame.placements = {place("Strip", "content", 1, 1)};
+        auto shown = place("Bar", "bar", 1, 1, 300, 0);
+        shown.window = rt::Rect{0, 0, 100, 100};
+        auto under = place("", "beneath", 1, 1, 300, 100);
+        under.look = square(100);
+        root.placements = {under, shown};
+        for (auto& [cls, tl] : {std::pair{"Icon", rt::Timeline{.look = square(80)}}, std::pair{"Strip", icons},
+                                std::pair{"Bar", frame}, std::pair{"Root", root}})
+            reg.addPlain(cls, tl);
         start();
         player->setRoot("Root");
         bar = player->root()->child("bar");

@@ -140,76 +140,37 @@ expect countdown hidden
 
 using Modal = ShellTest;
 
-// While the walkthrough prompt shows, the game's buttons, its room moves, home and the sound
-// panel are out of reach: no pause opens over it, the game stays where it is, nothing counts.
-TEST_F(Modal, NothingBesideTheWalkthroughPromptTakesATap) {
-    start();
-    RUN_OK(kToHost + newGame(1) + R"(
-wait 1000
-tap game/walk_btn
-tap game/mute_btn
-wait 100
-expect mute_bg.y -650
-expect game.mutStart false
-tap game/hm_btn
-expect HomeMc hidden
-tap game/go_f1
-expect game label main
-tap game/fx_btn
-tap game/win_btn
-expect game label main
-wait 3000
+// While a dialog shows, every other control is out of reach: the game's buttons and room
+// moves do nothing, no second pause opens over the first, and nothing counts until the
+// dialog's own answer closes it.
+TEST_F(Modal, NothingBesideAnOpenDialogTakesATap) {
+    struct Case {
+        const char* dialog;
+        const char* open;
+        const char* close;
+    } cases[] = {
+        {"walkthrough prompt", "tap game/walk_btn\n", "tap vidNo_Btn\n"},
+        {"home confirmation", "tap game/hm_btn\n", "tap hmeno_Btn\n"},
+        {"sound panel", "tap game/mute_btn\nwait 100\n", "tap cls\nwait 100\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        start();
+        std::string dialog = c.dialog;
+        // Which dialogs show: only the one opened, whatever is tapped around it.
+        std::string shown = std::string("expect watch_vid ") + (dialog == "walkthrough prompt" ? "visible" : "hidden") +
+                            "\nexpect HomeMc " + (dialog == "home confirmation" ? "visible" : "hidden") +
+                            "\nexpect mute_bg.y " + (dialog == "sound panel" ? "0" : "-650") + "\n";
+        std::string around;
+        for (const char* b : {"walk_btn", "hm_btn", "mute_btn", "go_f1", "fx_btn", "win_btn", "key_btn"})
+            around += std::string("tap game/") + b + "\nwait 100\n" + shown + "expect game label main\n";
+        RUN_OK(kToHost + newGame(1) + "wait 1000\n" + c.open + shown + around + R"(
 expect game.score 7
-tap vidNo_Btn
-expect watch_vid hidden
-wait 1000
-expect game.score 14
-)");
-    EXPECT_EQ(app->sound().playCount("Button"), 0);
-}
-
-TEST_F(Modal, NothingBesideTheHomeConfirmationTakesATap) {
-    start();
-    RUN_OK(kToHost + newGame(1) + R"(
-wait 1000
-tap game/hm_btn
-tap game/walk_btn
-expect watch_vid hidden
-expect MyVar.Hint_clicked false
-tap game/mute_btn
-wait 100
-expect mute_bg.y -650
-tap game/go_f1
-expect game label main
-wait 2000
-expect game.score 7
-tap hmeno_Btn
-wait 1000
-expect game.score 14
-)");
-}
-
-// The sound panel covers the stage: home and the walkthrough cannot open over it, and the
-// score does not count until it closes.
-TEST_F(Modal, NothingBesideTheSoundPanelTakesATap) {
-    start();
-    RUN_OK(kToHost + newGame(1) + R"(
-wait 1000
-tap game/mute_btn
-wait 100
-expect mute_bg.y 0
-tap game/walk_btn
-expect watch_vid hidden
-tap game/hm_btn
-expect HomeMc hidden
-tap game/go_f1
-expect game label main
-wait 2000
-expect game.score 7
-tap cls
-wait 1100
-expect game.score 14
-)");
+expect game.gameStatus false
+)" + c.close + "expect watch_vid hidden\nexpect HomeMc hidden\nexpect mute_bg.y -650\nwait 1000\nexpect game.score 14\n");
+        EXPECT_EQ(app->sound().playCount("Button"), 0);
+        app.reset();
+    }
 }
 
 // Home confirmed while the walkthrough prompt is still up (its handler run by other means
