@@ -365,6 +365,7 @@ TEST_F(AppScreens, SplashTitleInstructionsAndHostScreenAreDrawn) {
     std::string title = (dir / "title.png").string();
     std::string instructions = (dir / "instructions.png").string();
     std::string main = (dir / "main.png").string();
+    std::string exitDialog = (dir / "exit.png").string();
     std::string script = "waitfor shell frame 2 60000\n"
                          "shot " + title + "\n"
                          "tap play_btn\n"
@@ -373,7 +374,9 @@ TEST_F(AppScreens, SplashTitleInstructionsAndHostScreenAreDrawn) {
                          "tap next_btns\n"
                          "expect shell label main\n"
                          "frames 2\n"
-                         "shot " + main + "\n";
+                         "shot " + main + "\n"
+                         "tap exit_btn\n"
+                         "shot " + exitDialog + "\n";
     ASSERT_EQ(app::runScript(script, host, out, err), 0) << err.str();
     Image t = rendertest::load(title), i = rendertest::load(instructions), m = rendertest::load(main);
     expectDrawn(t, "title");
@@ -388,6 +391,11 @@ TEST_F(AppScreens, SplashTitleInstructionsAndHostScreenAreDrawn) {
     };
     EXPECT_GT(differing(splash, t), 0.01);
     EXPECT_GT(differing(t, m), 0.01);
+    // A dialog shades the whole screen beneath it.
+    Image x = rendertest::load(exitDialog);
+    expectDrawn(x, "exit dialog");
+    EXPECT_GT(differing(m, x), 0.9);
+    EXPECT_LT(differing(m, x), 1.0) << "the select screen shows through the shade";
 }
 
 }  // namespace
