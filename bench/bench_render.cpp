@@ -29,9 +29,9 @@ rt::Placement placed(const std::string& cls, const std::string& name, double x, 
 }
 
 // A room view with everything a busy one holds: a backdrop, 30 captioned hotspots (some
-// inert, some done), arrows and corner buttons, 12 props with lines and ellipses, six text
-// fields, an open item panel with a glow, and the bar showing 4 of its 24 captioned icons
-// through its window.
+// inert, some done), arrows and corner buttons, 12 props with lines and ellipses, a board
+// of 64 tiles, six text fields, an open item panel with a glow, and the bar showing 4 of its
+// 24 captioned icons through its window.
 struct Room {
     rt::Registry registry;
     rt::Trace trace;
@@ -75,6 +75,9 @@ struct Room {
             p.control = true;
             pl.push_back(p);
         }
+        for (int i = 0; i < 64; ++i)
+            pl.push_back(placed("", numbered("tile", i), 760 + (i % 8) * 30, 330 + (i / 8) * 26,
+                                {rt::box(0, 0, 26, 22, 0xFFC0C8D0), rt::label(std::to_string(i % 10), 0, 0, 26, 22, 12)}));
         for (int i = 0; i < 6; ++i) {
             auto t = placed("TextField", numbered("txt", i), 700, 120 + i * 40, {rt::box(0, 0, 200, 30, 0)});
             t.text = numbered("Clue number ", i * 7);
