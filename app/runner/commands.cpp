@@ -78,15 +78,22 @@ rt::Point Commands::pointArgs(const Args& a) const { return {parseNumber(a[0], "
 
 // ---------------------------------------------------------------- time and expectations
 
-void Commands::cmdWait(const Args& a) { player_.advance(parseWhole(a[0], "MS")); }
+// A wait moves the clock on by at most a day, so that no script can run the clock to its
+// end or keep the runner busy for good.
+constexpr std::int64_t kMaxWaitMs = 24 * 60 * 60 * 1000;
+
+std::int64_t Commands::parseWait(const Word& w) const { return parseWhole(w, "MS", kMaxWaitMs, "a day"); }
+
+void Commands::cmdWait(const Args& a) { player_.advance(parseWait(a[0])); }
 void Commands::cmdFrames(const Args& a) {
-    player_.advanceFrames(static_cast<int>(std::min<std::int64_t>(parseWhole(a[0], "N"), 1 << 30)));
+    std::int64_t day = kMaxWaitMs / 1000 * player_.config().fps;
+    player_.advanceFrames(static_cast<int>(parseWhole(a[0], "N", day, "a day of frames")));
 }
 
 void Commands::cmdWaitfor(const Args& a) {
     const std::string& target = a[0].text;
     const std::string& property = a[1].text;
-    std::int64_t limit = a.size() > 3 ? parseWhole(a[3], "MS") : 60000;
+    std::int64_t limit = a.size() > 3 ? parseWait(a[3]) : 60000;
     Expectation e;
     auto boolean = [&](const Word& w) {
         if (w.quoted || (w.text != "true" && w.text != "false")) malformed("waitfor " + property + " takes true or false");

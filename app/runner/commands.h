@@ -32,6 +32,7 @@ private:
     rt::Point centreOf(const std::string& path) const;
     rt::Point pointArgs(const Args& a) const;
     void dumpClip(const rt::Clip& c, int depth);
+    std::int64_t parseWait(const Word& w) const;
 
     void cmdWait(const Args& a);
     void cmdFrames(const Args& a);

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace app::script {
 
 namespace {
 
-// Whether an actual value matches a script word: texts compare as written, other values
-// by type and value, numbers with a little slack for results of arithmetic.
-bool matches(const rt::Value& actual, const Word& w) {
+// Whether an actual value matches a script word (`expected` is the word read as a value):
+// texts compare as written, other values by type and value, numbers with a little slack for
+// results of arithmetic.
+bool matches(const rt::Value& actual, const Word& w, const rt::Value& expected) {
     if (actual.isText()) return actual.asText() == w.text;
     if (w.quoted) return actual.toString() == w.text;
-    rt::Value expected = rt::parseValueWord(w.text);
     if (actual.isNumber() && expected.isNumber() && (actual.isDouble() || expected.isDouble())) {
         double a = actual.asNumber(), b = expected.asNumber();
         return std::fabs(a - b) <= 1e-6 * std::max(1.0, std::fabs(b));
@@ -104,10 +102,10 @@ Expectation Expectations::field(const std::string& desc, const Word& value) cons
     Expectation e;
     e.what = desc + " " + written(value);
     const ClipPaths& paths = paths_;
-    e.check = [&paths, desc, value] {
+    e.check = [&paths, desc, value, expected = parseValue(value)] {
         FieldRead f = paths.readField(desc);
         if (!f.value) return Check{false, f.error};
-        return Check{matches(*f.value, value), show(*f.value)};
+        return Check{matches(*f.value, value, expected), show(*f.value)};
     };
     return e;
 }
@@ -117,30 +115,23 @@ Expectation Expectations::field(const std::string& desc, const Word& value) cons
 bool Expectations::savedRecord(const std::string& name, rt::Record& record, std::string& error) const {
     record.clear();
     rt::FileStoreService& stores = app_.stores();
-    // A name the store service refuses lives in memory only; it must never become a path.
-    if (stores.dir().empty() || !rt::FileStoreService::validName(name)) {
+    if (stores.dir().empty()) {
         rt::Store& s = stores.open(name);
         for (auto& k : s.keys())
             if (auto v = s.get(k)) record.emplace_back(k, *v);
         return true;
     }
     std::filesystem::path file = stores.dir() / (name + ".store");
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return true;
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "an unreadable store file " + file.string();
-        return false;
+    auto saved = rt::FileStoreService::readSaved(file);
+    using State = rt::FileStoreService::SavedFile::State;
+    switch (saved.state) {
+        case State::Absent: return true;
+        case State::Read: record = std::move(saved.record); return true;
+        case State::NotRegular: error = "the store file " + file.string() + " is " + saved.problem; return false;
+        case State::Unreadable: error = "an unreadable store file " + file.string() + " (" + saved.problem + ")"; return false;
+        case State::Damaged: error = "a damaged store file " + file.string(); return false;
     }
-    auto parsed = rt::recordFromJson(text.str());
-    if (!parsed) {
-        error = "a damaged store file " + file.string();
-        return false;
-    }
-    record = std::move(*parsed);
-    return true;
+    return false;
 }
 
 std::optional<rt::Value> Expectations::unsaved(const std::string& name, const std::string& key) const {
@@ -151,6 +142,9 @@ std::optional<rt::Value> Expectations::unsaved(const std::string& name, const st
 Expectation Expectations::store(const Args& a) const {
     Expectation e;
     std::string name = a[1].text;
+    // Such a name is refused by the store service, so no script can mean it.
+    if (!rt::FileStoreService::validName(name))
+        malformed(quote(name) + " can never be a store name (letters, digits, '_' and '-', at most 100)");
     if (a.size() == 3 && !a[2].quoted && a[2].text == "empty") {
         e.what = "store " + name + " empty";
         e.check = [this, name] {
@@ -167,7 +161,7 @@ Expectation Expectations::store(const Args& a) const {
     std::string key = a[2].text;
     Word value = a[3];
     e.what = "store " + name + " " + key + " " + written(value);
-    e.check = [this, name, key, value] {
+    e.check = [this, name, key, value, expected = parseValue(value)] {
         rt::Record rec;
         std::string error;
         if (!savedRecord(name, rec, error)) return Check{false, error};
@@ -176,7 +170,7 @@ Expectation Expectations::store(const Args& a) const {
         if (auto v = unsaved(name, key); v && (it == rec.end() || !(*v == it->second)))
             memory = " (unsaved in memory: " + show(*v) + ")";
         if (it == rec.end()) return Check{false, "no saved key " + quote(key) + memory};
-        return Check{matches(it->second, value), show(it->second) + memory};
+        return Check{matches(it->second, value, expected), show(it->second) + memory};
     };
     return e;
 }

@@ -48,13 +48,25 @@ Args splitLine(const std::string& line) {
     return words;
 }
 
-std::int64_t parseWhole(const Word& w, const char* what) {
+std::int64_t parseWhole(const Word& w, const char* what, std::int64_t max, const char* bound) {
     std::int64_t v = 0;
     const char* end = w.text.data() + w.text.size();
     auto [p, ec] = std::from_chars(w.text.data(), end, v);
+    bool tooLarge = !w.quoted && p == end && (ec == std::errc::result_out_of_range ? w.text[0] != '-' : ec == std::errc() && v > max);
+    if (tooLarge) {
+        malformed(std::string(what) + " must be at most " + std::to_string(max) + (bound ? std::string(" (") + bound + ")" : "") +
+                  ", got '" + w.text + "'");
+    }
     if (w.quoted || ec != std::errc() || p != end || v < 0)
         malformed(std::string(what) + " must be a whole number, got '" + w.text + "'");
     return v;
+}
+
+rt::Value parseValue(const Word& w) {
+    if (w.quoted) return rt::Value(w.text);
+    auto v = rt::parseValueWord(w.text);
+    if (!v) malformed("a value nested deeper than " + std::to_string(rt::kMaxListDepth) + " lists");
+    return *v;
 }
 
 double parseNumber(const Word& w, const char* what) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/value.h"
+
 namespace app::script {
 
 // A word of a script line; a text in double quotes is one word.
@@ -30,8 +32,11 @@ struct Failure {
 // quotes, \" and \\ stand for a quote and a backslash. Malformed for an unclosed quote.
 Args splitLine(const std::string& line);
 
-// A whole number of at least 0 (malformed otherwise; `what` names it in the message).
-std::int64_t parseWhole(const Word& w, const char* what);
+// A whole number from 0 to `max` (malformed otherwise; `what` names it in the message, and
+// `bound` says what the most means, e.g. "a day").
+std::int64_t parseWhole(const Word& w, const char* what, std::int64_t max = INT64_MAX, const char* bound = nullptr);
+// A value word (malformed when its lists nest deeper than a stored value's may).
+rt::Value parseValue(const Word& w);
 // A finite decimal number (malformed otherwise).
 double parseNumber(const Word& w, const char* what);
 
