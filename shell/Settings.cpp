@@ -68,7 +68,7 @@ bool Settings::load(const std::string& path, std::vector<std::string>& problems)
     rt::FileRead read = rt::readRegularFile(path, kMaxFileBytes, text, problem);
     if (read != rt::FileRead::Read) {
         const char* env = std::getenv(kEnvironment);
-        if (read == rt::FileRead::Missing && !(env && *env)) {
+        if (read == rt::FileRead::Missing && !(env && *env) && path == defaultPath()) {
             std::string places;
             for (const std::string& place : searchPath()) places += (places.empty() ? "" : ", ") + place;
             problem += " (looked in " + places + ")";
