@@ -42,6 +42,12 @@ bool parseArgs(const std::vector<std::string>& args, AppOptions& options, std::s
             options.help = true;
         } else if (name == "--script") {
             if (!takeValue()) return false;
+            // An empty name would read standard input: a script path left empty by mistake
+            // must not pass as a script that ran nothing.
+            if (value.empty()) {
+                error = "--script needs a file name (without --script the commands come from standard input)";
+                return false;
+            }
             options.scriptPath = value;
         } else if (name == "--arch") {
             if (!takeValue()) return false;

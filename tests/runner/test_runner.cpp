@@ -1,22 +1,20 @@
 // The headless runner, command by command, through runScript against a small test root.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <sstream>
 #include <string>
 
 #include "app/app_host.h"
 #include "app/runner.h"
+#include "tests/common/ReturnsPromptly.h"
 #include "tests/runner/test_root.h"
 
 namespace fs = std::filesystem;
@@ -389,6 +387,7 @@ const ArgsCase kArgs[] = {
     {"MissingValue", {"--script"}, false, "--script needs a value"},
     {"BadFps", {"--fps", "0"}, false, "--fps needs a whole number from 1 to 240, got '0'"},
     {"EmptyArch", {"--arch="}, false, "--arch needs a processor name"},
+    {"EmptyScript", {"--headless", "--script="}, false, "--script needs a file name"},
     {"ArchInCapitals", {"--arch", "ARM"}, true},
     {"ArchMixedCase", {"--arch=AArch64"}, true},
     {"UnknownArch", {"--arch", "sparc64"}, false,
@@ -509,26 +508,34 @@ int runHeadless(const fs::path& binary, const DataDir& dir, const std::string& s
     return code;
 }
 
+// A path that is not a readable regular file, and what the app says of it.
+struct OddPath {
+    const char* name;
+    std::string path;
+    const char* why;
+};
+
+// A FIFO, a directory and a device, made in `dir` where they need making.
+std::vector<OddPath> oddPaths(const DataDir& dir, const char* device) {
+    fs::path fifo = dir.path() / "pipe", folder = dir.path() / "folder";
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(folder);
+    return {
+        {"Fifo", fifo.string(), "not a regular file (a FIFO)"},
+        {"Directory", folder.string(), "not a regular file (a directory)"},
+        {"Device", device, "not a regular file (a device)"},
+    };
+}
+
 TEST(Binary, ScriptThatIsNotAReadableRegularFileIsAnError) {
     if (!fs::exists(ESCAPEPACK_BIN)) GTEST_SKIP() << "escapepack is not built";
     DataDir dir;
-    fs::path fifo = dir.path() / "pipe.script", folder = dir.path() / "scripts", link = dir.path() / "link.script";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_directories(folder);
-    fs::create_symlink(folder, link);
-    struct Bad {
-        const char* name;
-        std::string path;
-        const char* why;
-    };
-    const Bad cases[] = {
-        {"Directory", folder.string(), "not a regular file (a directory)"},
-        {"LinkToADirectory", link.string(), "not a regular file (a directory)"},
-        {"Device", "/dev/null", "not a regular file (a device)"},
-        {"Fifo", fifo.string(), "not a regular file (a FIFO)"},
-        {"Missing", (dir.path() / "none.script").string(), "No such file or directory"},
-    };
-    for (const Bad& c : cases) {
+    std::vector<OddPath> cases = oddPaths(dir, "/dev/null");
+    fs::path link = dir.path() / "link.script";
+    fs::create_symlink(dir.path() / "folder", link);
+    cases.push_back({"LinkToADirectory", link.string(), "not a regular file (a directory)"});
+    cases.push_back({"Missing", (dir.path() / "none.script").string(), "No such file or directory"});
+    for (const OddPath& c : cases) {
         std::string out;
         int code = runCommand("timeout 20 '" + std::string(ESCAPEPACK_BIN) + "' --headless --data-dir " + shellWord(dir.path() / "data") +
                                   " --trace /dev/null --script " + shellWord(c.path),
@@ -541,22 +548,11 @@ TEST(Binary, ScriptThatIsNotAReadableRegularFileIsAnError) {
 TEST(Binary, SettingsFileThatIsNotARegularFileOrTooLargeIsRefusedAtOnce) {
     if (!fs::exists(ESCAPEPACK_BIN)) GTEST_SKIP() << "escapepack is not built";
     DataDir dir;
-    fs::path fifo = dir.path() / "pipe.ini", folder = dir.path() / "folder.ini", large = dir.path() / "large.ini";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_directories(folder);
+    std::vector<OddPath> cases = oddPaths(dir, "/dev/zero");
+    fs::path large = dir.path() / "large.ini";
     std::ofstream(large) << "bta = large\n" << std::string(2u << 20, '#') << "\n";
-    struct Bad {
-        const char* name;
-        std::string path;
-        const char* why;
-    };
-    const Bad cases[] = {
-        {"Fifo", fifo.string(), "not a regular file (a FIFO)"},
-        {"Directory", folder.string(), "not a regular file (a directory)"},
-        {"Device", "/dev/zero", "not a regular file (a device)"},
-        {"TooLarge", large.string(), "larger than 1 MiB"},
-    };
-    for (const Bad& c : cases) {
+    cases.push_back({"TooLarge", large.string(), "larger than 1 MiB"});
+    for (const OddPath& c : cases) {
         std::string out, trace;
         int code = runHeadless(ESCAPEPACK_BIN, dir, "expect shell.bta \"\"\n", c.path, out, trace);
         EXPECT_EQ(code, 0) << c.name << ": " << out;
@@ -629,22 +625,6 @@ TEST(Runner, StoreNameCannotReachOutsideTheDataDirectory) {
     EXPECT_NE(r.err.find("can never be a store name"), std::string::npos) << r.err;
 }
 
-namespace {
-
-// Runs `fn` on a thread and waits at most a few seconds for it. When it does not come back
-// (a read blocked on a FIFO), a writer is opened on `fifo` to release the reader, and the
-// result says it blocked.
-bool returnsPromptly(const std::function<void()>& fn, const fs::path& fifo) {
-    auto done = std::async(std::launch::async, fn);
-    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
-    int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-    done.wait();
-    return false;
-}
-
-}  // namespace
-
 TEST(Runner, ExpectStoreNeverBlocksOnAFileThatIsNotRegular) {
     struct Odd {
         const char* name;
@@ -663,7 +643,7 @@ TEST(Runner, ExpectStoreNeverBlocksOnAFileThatIsNotRegular) {
         app::HeadlessApp host(testOptions(dir), testroot::registerClasses);
         ASSERT_TRUE(host.start());
         Outcome r;
-        ASSERT_TRUE(returnsPromptly([&] { r = runOn(host, "expect store teststore empty"); }, file)) << c.name << " blocked";
+        ASSERT_TRUE(testutil::returnsPromptly([&] { r = runOn(host, "expect store teststore empty"); }, file)) << c.name << " blocked";
         EXPECT_EQ(r.code, 1) << c.name;
         EXPECT_NE(r.err.find("store file " + file.string() + " is not a regular file (" + c.kind + ")"), std::string::npos)
             << c.name << ": " << r.err;

@@ -1,20 +1,18 @@
 // The file-backed local store: what reaches the disk, when, and what a damaged file does.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <sstream>
 
 #include "runtime/sim_services.h"
 #include "runtime/trace.h"
+#include "tests/common/ReturnsPromptly.h"
 
 using namespace rt;
 namespace fs = std::filesystem;
@@ -258,22 +256,6 @@ TEST_F(StoreTest, UnreadableFileIsKeptAside) {
     EXPECT_FALSE(fs::exists(dir_ / "g.store"));
 }
 
-namespace {
-
-// Runs `fn` on a thread and waits at most a few seconds for it. When it does not come back
-// (an open blocked on a FIFO), a writer is opened on `fifo` to release the reader, and the
-// result says it blocked.
-bool returnsPromptly(const std::function<void()>& fn, const fs::path& fifo) {
-    auto done = std::async(std::launch::async, fn);
-    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
-    int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-    done.wait();
-    return false;
-}
-
-}  // namespace
-
 TEST_F(StoreTest, PathsThatAreNotRegularFilesAreNeverOpenedInAWayThatBlocks) {
     fs::create_directories(dir_);
     fs::path fifo = root_ / "pipe";
@@ -295,7 +277,7 @@ TEST_F(StoreTest, PathsThatAreNotRegularFilesAreNeverOpenedInAWayThatBlocks) {
         trace_.clearMemory();
         FileStoreService svc(dir_, trace_);
         bool empty = false;
-        ASSERT_TRUE(returnsPromptly([&] { empty = svc.open(c.name).empty(); }, file)) << c.name << " blocked the open";
+        ASSERT_TRUE(testutil::returnsPromptly([&] { empty = svc.open(c.name).empty(); }, file)) << c.name << " blocked the open";
         EXPECT_TRUE(empty) << c.name;
         EXPECT_TRUE(trace_.contains(std::string("store ") + c.name + ": file " + file.string() + " is not a regular file (" +
                                     c.kind + ")"))
