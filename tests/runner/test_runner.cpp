@@ -1,7 +1,6 @@
 // The headless runner, command by command, through runScript against a small test root.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +13,7 @@
 
 #include "app/app_host.h"
 #include "app/runner.h"
-#include "tests/common/ReturnsPromptly.h"
+#include "tests/common/OddFiles.h"
 #include "tests/runner/test_root.h"
 
 namespace fs = std::filesystem;
@@ -510,30 +509,25 @@ int runHeadless(const fs::path& binary, const DataDir& dir, const std::string& s
 
 // A path that is not a readable regular file, and what the app says of it.
 struct OddPath {
-    const char* name;
-    std::string path;
-    const char* why;
+    std::string name, path, why;
 };
 
-// A FIFO, a directory and a device, made in `dir` where they need making.
-std::vector<OddPath> oddPaths(const DataDir& dir, const char* device) {
-    fs::path fifo = dir.path() / "pipe", folder = dir.path() / "folder";
-    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    fs::create_directories(folder);
-    return {
-        {"Fifo", fifo.string(), "not a regular file (a FIFO)"},
-        {"Directory", folder.string(), "not a regular file (a directory)"},
-        {"Device", device, "not a regular file (a device)"},
-    };
+// The odd files, made in `dir`.
+std::vector<OddPath> oddPaths(const DataDir& dir) {
+    std::vector<OddPath> out;
+    for (const testutil::OddFile& odd : testutil::oddFiles()) {
+        fs::path p = dir.path() / odd.name;
+        EXPECT_TRUE(odd.make(p)) << odd.name;
+        out.push_back({odd.name, p.string(), std::string("not a regular file (") + odd.kind + ")"});
+    }
+    return out;
 }
 
 TEST(Binary, ScriptThatIsNotAReadableRegularFileIsAnError) {
     if (!fs::exists(ESCAPEPACK_BIN)) GTEST_SKIP() << "escapepack is not built";
     DataDir dir;
-    std::vector<OddPath> cases = oddPaths(dir, "/dev/null");
-    fs::path link = dir.path() / "link.script";
-    fs::create_symlink(dir.path() / "folder", link);
-    cases.push_back({"LinkToADirectory", link.string(), "not a regular file (a directory)"});
+    std::vector<OddPath> cases = oddPaths(dir);
+    cases.push_back({"Device", "/dev/null", "not a regular file (a device)"});
     cases.push_back({"Missing", (dir.path() / "none.script").string(), "No such file or directory"});
     for (const OddPath& c : cases) {
         std::string out;
@@ -548,7 +542,7 @@ TEST(Binary, ScriptThatIsNotAReadableRegularFileIsAnError) {
 TEST(Binary, SettingsFileThatIsNotARegularFileOrTooLargeIsRefusedAtOnce) {
     if (!fs::exists(ESCAPEPACK_BIN)) GTEST_SKIP() << "escapepack is not built";
     DataDir dir;
-    std::vector<OddPath> cases = oddPaths(dir, "/dev/zero");
+    std::vector<OddPath> cases = oddPaths(dir);
     fs::path large = dir.path() / "large.ini";
     std::ofstream(large) << "bta = large\n" << std::string(2u << 20, '#') << "\n";
     cases.push_back({"TooLarge", large.string(), "larger than 1 MiB"});
@@ -626,20 +620,10 @@ TEST(Runner, StoreNameCannotReachOutsideTheDataDirectory) {
 }
 
 TEST(Runner, ExpectStoreNeverBlocksOnAFileThatIsNotRegular) {
-    struct Odd {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-        const char* kind;
-    };
-    const Odd cases[] = {
-        {"Fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
-        {"Device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
-        {"Directory", [](const fs::path& p) { fs::create_directories(p); }, "a directory"},
-    };
-    for (const Odd& c : cases) {
+    for (const testutil::OddFile& c : testutil::oddFiles()) {
         DataDir dir;
         fs::path file = dir.path() / "teststore.store";
-        c.make(file);
+        ASSERT_TRUE(c.make(file)) << c.name;
         app::HeadlessApp host(testOptions(dir), testroot::registerClasses);
         ASSERT_TRUE(host.start());
         Outcome r;

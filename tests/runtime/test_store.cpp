@@ -1,18 +1,16 @@
 // The file-backed local store: what reaches the disk, when, and what a damaged file does.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 #include "runtime/sim_services.h"
 #include "runtime/trace.h"
-#include "tests/common/ReturnsPromptly.h"
+#include "tests/common/OddFiles.h"
 
 using namespace rt;
 namespace fs = std::filesystem;
@@ -258,22 +256,9 @@ TEST_F(StoreTest, UnreadableFileIsKeptAside) {
 
 TEST_F(StoreTest, PathsThatAreNotRegularFilesAreNeverOpenedInAWayThatBlocks) {
     fs::create_directories(dir_);
-    fs::path fifo = root_ / "pipe";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> make;
-        const char* kind;
-    };
-    const Case cases[] = {
-        {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "a FIFO"},
-        {"linkToFifo", [&](const fs::path& p) { fs::create_symlink(fifo, p); }, "a FIFO"},
-        {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "a device"},
-        {"directory", [](const fs::path& p) { fs::create_directories(p); }, "a directory"},
-    };
-    for (const Case& c : cases) {
+    for (const testutil::OddFile& c : testutil::oddFiles()) {
         fs::path file = dir_ / (std::string(c.name) + ".store");
-        c.make(file);
+        ASSERT_TRUE(c.make(file)) << c.name;
         trace_.clearMemory();
         FileStoreService svc(dir_, trace_);
         bool empty = false;
