@@ -47,12 +47,20 @@ tpl::RoomConfig build() {
                         TargetChange::PlayFrom, {3, ""}, DropEnd::UseUp, {},
                         [](tpl::RoomGame& g) { g.setFlag("all_done", g.flag("box_hit") && g.flag("t_used")); }};
     c.drops = {useUp, missing, slot, bell1, bell2, second};
-    c.saveKeys.push_back("total");
-    for (const char* f : kFlags) {
-        c.progressFlags.push_back(f);
-        c.saveKeys.push_back(f);
-    }
-    for (const char* k : {"IconCount", "IconCount1", "IconCount2", "IconCount3", "IconCount4"}) c.saveKeys.push_back(k);
+    c.moveWaitMs = 10;
+    c.loopSound = "bgSound";
+    c.firstViewResetsScore = true;
+    c.take.zoomScale = 4;
+    c.take.presetIconY = 74.2;
+    c.bar.step = 347;
+    c.bar.first = 20;
+    c.bar.pages = 5;
+    c.bar.slotInset = 43;
+    c.escapeDoor = "drs";
+    for (const char* f : kFlags) c.progressFlags.push_back(f);
+    c.keysAfterHeader.push_back(tpl::SaveKey::itemCount());
+    for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
+    for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
     return c;
 }
 
@@ -73,7 +81,7 @@ const tpl::RoomConfig& testConfig() {
 const tpl::RoomConfig& variantConfig() {
     static const tpl::RoomConfig c = [] {
         tpl::RoomConfig v = build();
-        v.moveLocksInput = false;
+        v.moveWaitMs = 0;
         v.arrowSound = "Button";
         v.setupFirstOnEveryView = true;
         v.setupFirstOn.clear();
@@ -101,7 +109,7 @@ TestRoom::TestRoom(const tpl::RoomConfig& config) : RoomGame(config) {
     for (const char* f : kFlags) fields().add(f, flags[f]);
 }
 
-tpl::GameGlobals& TestRoom::globals() { return tpl::GameGlobals::of<TestGlobals>(*player(), "TestGlobals"); }
+tpl::GameGlobals& TestRoom::globals() const { return tpl::GameGlobals::of<TestGlobals>(*player(), "TestGlobals"); }
 
 void TestRoom::closeupExtras(const std::string& label) {
     if (label == "f2") {

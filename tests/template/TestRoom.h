@@ -18,7 +18,7 @@
 #include "runtime/registry.h"
 #include "template/GameGlobals.h"
 #include "template/RoomGame.h"
-#include "template/host_contract.h"
+#include "contract/HostedGame.h"
 
 namespace tpltest {
 
@@ -31,7 +31,7 @@ class TestRoom : public tpl::RoomGame {
 public:
     explicit TestRoom(const tpl::RoomConfig& config);
     TestRoom();
-    tpl::GameGlobals& globals() override;
+    tpl::GameGlobals& globals() const override;
     std::map<std::string, bool> flags;
     int panelOpenings = 0;
 

@@ -36,9 +36,9 @@ protected:
 
     // Pointer input straight at a clip's centre, without the runner's moving steps (no
     // frame passes), for presses that must come within a few milliseconds.
-    rt::Point centre(const std::string& dotted) {
-        rt::Clip* c = game().path(dotted);
-        EXPECT_NE(c, nullptr) << dotted;
+    rt::Point centre(const std::string& path) {
+        rt::Clip* c = game().path(path);
+        EXPECT_NE(c, nullptr) << path;
         return c ? c->bounds(nullptr).centre() : rt::Point{};
     }
     void pressAt(rt::Point p) { app_->player().pointerDown(p.x, p.y); }

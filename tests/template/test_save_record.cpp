@@ -29,10 +29,10 @@ TEST_F(SaveRecordTest, RecordHasTheHeaderThenTheGameKeysInWriteOrder) {
     game().dummyarry = {2};
     game().nExitFun();
     std::vector<std::string> expected = kHeader;
-    for (const auto& k : testConfig().saveKeys) expected.push_back(k);
+    for (const auto& k : testConfig().keysAfterHeader) expected.push_back(k.key);
     EXPECT_EQ(store().keys(), expected);
-    tpl::SaveRecord record(game());
-    EXPECT_EQ(record.keys().size(), 26 + testConfig().saveKeys.size());
+    tpl::SaveRecord record(testConfig());
+    EXPECT_EQ(record.keys().size(), 26 + testConfig().keysAfterHeader.size());
     // The second write of `arr` (from dummyarry) stands; handles hold the placeholder.
     EXPECT_EQ(*store().get("arr"), rt::Value(rt::List{2}));
     for (const char* k : {"bgSndObj", "gid", "cleartimer", "sizingMc", "dummymovieclip", "subSoundObj", "anothermov"})
