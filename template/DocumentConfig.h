@@ -43,7 +43,7 @@ public:
 struct DocumentConfig {
     virtual ~DocumentConfig() = default;
 
-    std::string gameName;     // for trace lines ("game1"); the store is named by the globals class
+    std::string gameName;     // for trace lines; the store is named by the globals class
     int total = 0;            // item numbers 1..total
     int frames = 0;           // timeline length
     std::vector<FrameRow> frameRows;  // every scripted frame, with its label

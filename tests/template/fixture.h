@@ -31,7 +31,8 @@ protected:
         f << rt::recordToJson(record);
     }
 
-    TestRoom& game() { return *dynamic_cast<TestHost*>(app_->player().root())->room(); }
+    TestHost& host() { return *dynamic_cast<TestHost*>(app_->player().root()); }
+    TestRoom& game() { return *dynamic_cast<TestRoom*>(host().doc()); }
     rt::Store& store() { return app_->stores().open("testroom"); }
 
     // Pointer input straight at a clip's centre, without the runner's moving steps (no
