@@ -138,6 +138,9 @@ DocGlobals& TestDocument::myVar() const { return tpl::GameGlobals::of<DocGlobals
 
 void TestDocument::enterView(const tpl::FrameRow& row) {
     DocumentGame::enterView(row);
+    // One pair of arrows for both views: right leads on from "main", left back from "f1".
+    if (rt::Clip* right = arrow("Right_btn")) right->visible = row.label == "main";
+    if (rt::Clip* left = arrow("Left_btn")) left->visible = row.label == "f1";
     if (row.label != "main") return;
     armPickup(child("pk1"), "item1Num", 1);
     // The hotspot opens the lock's close-up in place.
@@ -209,8 +212,8 @@ void registerDocumentClasses(rt::Registry& registry) {
 
     rt::Timeline tl = tpl::documentTimeline(c);
     auto& pl = tl.placements;
-    pl.push_back(button("Right_btn", 4, 4, 990, 300, 50, 80, ">"));
-    pl.push_back(button("Left_btn", 5, 5, 40, 300, 50, 80, "<"));
+    pl.push_back(button("Right_btn", 4, 5, 990, 300, 50, 80, ">"));
+    pl.push_back(button("Left_btn", 4, 5, 40, 300, 50, 80, "<"));
     pl.push_back(tpl::placeBox("pk1", 4, 4, 300, 150, 60, 60, 0xFFF0E0A0, "item 1"));
     pl.push_back(tpl::placeBox("mv1", 4, 4, 150, 150, 80, 80, 0x4000FF00, "mv1"));
     pl.push_back(rt::place("DocLock", "lock", 4, 4, 600, 250));
