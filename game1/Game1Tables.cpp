@@ -55,15 +55,12 @@ tpl::RoomConfig build() {
     c.gameName = "game1";
     c.total = kItemCount;
     c.frames = kFinalFrame;
-    c.frameRows = {{1, "", FrameKind::Hold},
-                   {2, "playpage", FrameKind::PlayPage},
-                   {3, "instrcutionpage", FrameKind::Instructions},
-                   {4, "main", FrameKind::RoomView},
-                   {5, "f1", FrameKind::RoomView},
-                   {6, "f2", FrameKind::RoomView}};
-    for (int f = 7; f <= 35; ++f) c.frameRows.push_back({f, "f" + std::to_string(f - 4), FrameKind::CloseUp});
-    c.frameRows.push_back({kEscapeFrame, "f32", FrameKind::Escape});
-    c.frameRows.push_back({kFinalFrame, "finalpages", FrameKind::FinalPage});
+    std::vector<tpl::FrameRow> views = {{4, "main", FrameKind::RoomView},
+                                        {5, "f1", FrameKind::RoomView},
+                                        {6, "f2", FrameKind::RoomView}};
+    for (int f = 7; f <= 35; ++f) views.push_back({f, "f" + std::to_string(f - 4), FrameKind::CloseUp});
+    views.push_back({kEscapeFrame, "f32", FrameKind::Escape});
+    c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
 
     c.moveWaitMs = 10;
     c.arrows = {{"Right_btn", "main", "f1", {}, true},

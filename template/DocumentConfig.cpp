@@ -43,6 +43,15 @@ bool DocumentConfig::hasFrame(FrameKind kind) const {
     return false;
 }
 
+std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame) {
+    std::vector<FrameRow> out = {{1, "", FrameKind::Hold},
+                                 {2, "playpage", FrameKind::PlayPage},
+                                 {3, "instrcutionpage", FrameKind::Instructions}};
+    for (auto& v : views) out.push_back(std::move(v));
+    out.push_back({finalFrame, "finalpages", FrameKind::FinalPage});
+    return out;
+}
+
 void requireValid(const DocumentConfig& config) {
     auto problems = config.problems();
     if (problems.empty()) return;

@@ -83,6 +83,11 @@ struct DocumentConfig {
     bool hasFrame(FrameKind kind) const;
 };
 
+// The frame rows every game's timeline has around its views: frame 1 holds, 2 "playpage",
+// 3 "instrcutionpage", then `views` (room views, close-ups, escape, blank frames), and the
+// final page "finalpages" on `finalFrame`.
+std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame);
+
 // Throws ConfigError listing every problem of `config`; registration calls it before it adds
 // the game's classes.
 void requireValid(const DocumentConfig& config);

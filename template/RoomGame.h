@@ -120,6 +120,8 @@ private:
     bool rowMatches(const DropRow& row) const;
     void applyRow(const DropRow& row);
     void reuseEnd(const DropRow& row, int item);
+    // Tweens the item proxy; false (and nothing) without a proxy or a player.
+    bool tweenProxy(rt::TweenSpec desc);
     void unhookRelease();
     void unhookWatch();
     rt::Clip* handlerHost();

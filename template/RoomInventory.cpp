@@ -1,6 +1,7 @@
 // The room game's inventory: the take flight, the counted item, bar presses, the item panel
 // and the hand-outs the game makes by itself.
 #include <algorithm>
+#include <functional>
 
 #include "runtime/button.h"
 #include "runtime/player.h"
@@ -25,6 +26,46 @@ void RoomGame::takeItem(int item) {
     subtakeInv(item);
 }
 
+namespace {
+
+// The legs of the take flight and of the counted item's zoom.
+rt::TweenSpec toMiddle(double scale, std::function<void()> then) {
+    rt::TweenSpec d;
+    d.duration = 0.5;
+    d.x = 450;
+    d.y = 217;
+    d.scaleX = d.scaleY = scale;
+    d.onComplete = std::move(then);
+    return d;
+}
+
+rt::TweenSpec shrinkBack(std::function<void()> then) {
+    rt::TweenSpec d;
+    d.duration = 0.3;
+    d.scaleX = d.scaleY = 1;
+    d.onComplete = std::move(then);
+    return d;
+}
+
+rt::TweenSpec toBar(std::function<void()> then) {
+    rt::TweenSpec d;
+    d.duration = 0.3;
+    d.x = 40;
+    d.y = 110;
+    d.ease = {rt::Transition::Sine, rt::EaseDir::In};
+    d.onComplete = std::move(then);
+    return d;
+}
+
+}  // namespace
+
+bool RoomGame::tweenProxy(rt::TweenSpec desc) {
+    auto* p = proxy();
+    if (!p || !player()) return false;
+    player()->tweens().to(p, std::move(desc));
+    return true;
+}
+
 void RoomGame::subtakeInv(int n) {
     playSound(config_.take.sound);
     array.insert(array.begin(), n);
@@ -44,44 +85,13 @@ void RoomGame::subtakeInv(int n) {
     p->x = at.x;
     p->y = at.y;
     DisabledFunc();
-    rt::TweenSpec desc;
-    if (flight == Flight::Short) {
-        desc.duration = 0.3;
-        desc.x = 40;
-        desc.y = 110;
-        desc.ease = {rt::Transition::Sine, rt::EaseDir::In};
-        desc.onComplete = [this] { forloop2(); };
-    } else {
-        desc.duration = 0.5;
-        desc.x = 450;
-        desc.y = 217;
-        desc.scaleX = desc.scaleY = config_.take.zoomScale.value_or(1);
-        desc.onComplete = [this] { zoomfun1(); };
-    }
-    player()->tweens().to(p, desc);
+    if (flight == Flight::Short) tweenProxy(toBar([this] { forloop2(); }));
+    else tweenProxy(toMiddle(config_.take.zoomScale.value_or(1), [this] { zoomfun1(); }));
 }
 
-void RoomGame::zoomfun1() {
-    auto* p = proxy();
-    if (!p || !player()) return;
-    rt::TweenSpec desc;
-    desc.duration = 0.3;
-    desc.scaleX = desc.scaleY = 1;
-    desc.onComplete = [this] { zoomfun2(); };
-    player()->tweens().to(p, desc);
-}
+void RoomGame::zoomfun1() { tweenProxy(shrinkBack([this] { zoomfun2(); })); }
 
-void RoomGame::zoomfun2() {
-    auto* p = proxy();
-    if (!p || !player()) return;
-    rt::TweenSpec desc;
-    desc.duration = 0.3;
-    desc.x = 40;
-    desc.y = 110;
-    desc.ease = {rt::Transition::Sine, rt::EaseDir::In};
-    desc.onComplete = [this] { forloop2(); };
-    player()->tweens().to(p, desc);
-}
+void RoomGame::zoomfun2() { tweenProxy(toBar([this] { forloop2(); })); }
 
 void RoomGame::forloop2() {
     if (auto* p = proxy()) p->x = -500;
@@ -221,26 +231,11 @@ void RoomGame::tweenFun11() {
     p->y = at.y;
     p->alpha = 1;
     p->gotoAndStop(config_.countedItem);
-    rt::TweenSpec desc;
-    desc.duration = 0.5;
-    desc.x = 450;
-    desc.y = 217;
-    desc.scaleX = desc.scaleY = 4;
-    desc.onComplete = [this] { EndTween11(); };
-    player()->tweens().to(p, desc);
+    tweenProxy(toMiddle(4, [this] { EndTween11(); }));
 }
 
 void RoomGame::EndTween11() {
-    auto* p = proxy();
-    if (!p || !player()) {
-        EndTween12();
-        return;
-    }
-    rt::TweenSpec desc;
-    desc.duration = 0.3;
-    desc.scaleX = desc.scaleY = 1;
-    desc.onComplete = [this] { EndTween12(); };
-    player()->tweens().to(p, desc);
+    if (!tweenProxy(shrinkBack([this] { EndTween12(); }))) EndTween12();
 }
 
 void RoomGame::EndTween12() {

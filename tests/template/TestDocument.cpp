@@ -24,10 +24,7 @@ tpl::DocumentConfig buildDoc() {
     c.gameName = "testdoc";
     c.total = 4;
     c.frames = 6;
-    c.frameRows = {{1, "", FrameKind::Hold},        {2, "playpage", FrameKind::PlayPage},
-                   {3, "instrcutionpage", FrameKind::Instructions},
-                   {4, "main", FrameKind::RoomView}, {5, "f1", FrameKind::RoomView},
-                   {6, "finalpages", FrameKind::FinalPage}};
+    c.frameRows = tpl::documentFrames({{4, "main", FrameKind::RoomView}, {5, "f1", FrameKind::RoomView}}, 6);
     c.moveWaitMs = 100;
     c.loopSound = "bgSound";
     c.clockText = "0";
@@ -43,6 +40,8 @@ tpl::DocumentConfig buildDoc() {
     return c;
 }
 
+}  // namespace
+
 tpl::BarPagerParams docBar() {
     tpl::BarPagerParams p;
     p.axis = tpl::BarAxis::Horizontal;
@@ -56,6 +55,8 @@ tpl::BarPagerParams docBar() {
     p.slotsPerPage = 3;
     return p;
 }
+
+namespace {
 
 std::shared_ptr<const tpl::DialLockSpec> lockSpec() {
     auto s = std::make_shared<tpl::DialLockSpec>();

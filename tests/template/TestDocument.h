@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "runtime/registry.h"
+#include "template/BarScroller.h"
 #include "template/DocumentGame.h"
 #include "template/GameGlobals.h"
 
@@ -52,6 +53,9 @@ protected:
 };
 
 const tpl::DocumentConfig& docConfig();
+// The document's bar: three pages of 321 side by side, `mov_up1` forward and `mov_dwn` back
+// (on its press), two seconds a slide, three slots a page.
+tpl::BarPagerParams docBar();
 void registerDocumentClasses(rt::Registry& registry);
 
 }  // namespace tpltest

@@ -21,11 +21,12 @@ tpl::RoomConfig build() {
     c.gameName = "testroom";
     c.total = 6;
     c.frames = 9;
-    c.frameRows = {{1, "", FrameKind::Hold},          {2, "playpage", FrameKind::PlayPage},
-                   {3, "instrcutionpage", FrameKind::Instructions},
-                   {4, "main", FrameKind::RoomView},  {5, "f1", FrameKind::RoomView},
-                   {6, "f2", FrameKind::CloseUp},     {7, "f3", FrameKind::CloseUp},
-                   {8, "f4", FrameKind::Escape},      {9, "finalpages", FrameKind::FinalPage}};
+    c.frameRows = tpl::documentFrames({{4, "main", FrameKind::RoomView},
+                                       {5, "f1", FrameKind::RoomView},
+                                       {6, "f2", FrameKind::CloseUp},
+                                       {7, "f3", FrameKind::CloseUp},
+                                       {8, "f4", FrameKind::Escape}},
+                                      9);
     c.arrows = {{"Right_btn", "main", "f1", {}, true},
                 {"Left_btn", "f1", "main", {}, true},
                 {"Down_btn", "f2", "main", {}, true},
@@ -51,14 +52,13 @@ tpl::RoomConfig build() {
                         TargetChange::PlayFrom, {3, ""}, DropEnd::UseUp, {},
                         [](tpl::RoomGame& g) { g.setFlag("all_done", g.flag("box_hit") && g.flag("t_used")); }};
     c.drops = {useUp, missing, slot, bell1, bell2, second};
+    // The figures the template's tests check: a 10 ms move, a take that grows to 4 with the
+    // icon waiting at y 74.2, and a bar of five 347-unit pages from y 20, slots from y 43.
     c.moveWaitMs = 10;
     c.loopSound = "bgSound";
     c.firstViewResetsScore = true;
-    c.take.zoomScale = 4;
-    c.take.presetIconY = 74.2;
-    c.bar.step = 347;
-    c.bar.first = 20;
-    c.bar.pages = 5;
+    c.take = {"Button", 74.2, 4, {}};
+    c.bar = {tpl::BarAxis::Vertical, 347.0, 20.0, 5};
     c.bar.slotInset = 43;
     c.escapeDoor = "drs";
     for (const char* f : kFlags) c.progressFlags.push_back(f);

@@ -11,14 +11,7 @@ namespace tpltest {
 
 class DocumentBase : public RoomTest {
 protected:
-    void SetUp() override {
-        RoomTest::SetUp();
-        TestHost::gameClass = "TestDocument";
-    }
-    void TearDown() override {
-        RoomTest::TearDown();
-        TestHost::gameClass = "TestRoom";
-    }
+    const char* gameClass() const override { return "TestDocument"; }
     TestDocument& doc() { return *dynamic_cast<TestDocument*>(host().doc()); }
     DocGlobals& vars() { return doc().myVar(); }
     rt::Store& docStore() { return app_->stores().open("testdoc"); }
@@ -114,12 +107,8 @@ TEST_F(DocumentBase, KeysTheRecordLacksTakeTheirPlayPageValues) {
 }
 
 TEST_F(DocumentBase, UntrustedRecordCountsAsNoSavedGame) {
-    struct Case {
-        const char* what;
-        const char* key;
-        rt::Value value;
-    };
-    const std::vector<Case> cases = {
+    const rt::Record valid = {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", 4}, {"item1Num", 1}};
+    expectEachUntrusted("testdoc", valid, {
         {"marker 2", "item1Num", 2},
         {"marker as flag", "wood1Num", true},
         {"flag of the globals as number", "g5", 1},
@@ -128,16 +117,7 @@ TEST_F(DocumentBase, UntrustedRecordCountsAsNoSavedGame) {
         {"clue list with a number", "clueArr", rt::List{3}},
         {"frame of the final page", "lastFrame", 6},
         {"count as text", "TopCount", "2"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        writeStore("testdoc", {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", 4}, {"item1Num", 1}, {c.key, c.value}});
-        run("expect game/play_btn visible\n"
-            "expect game/loadbtn frame 2\n"
-            "expect trace \"saved record ignored\"\n");
-    }
+    });
 }
 
 TEST_F(DocumentBase, DialLockOnGlobalsWrapsOpensFromItsLabelAndOffersAMarker) {

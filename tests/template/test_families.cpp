@@ -33,10 +33,11 @@ const RoomConfig& familyConfig() {
         r.gameName = "families";
         r.total = 4;
         r.frames = 8;
-        r.frameRows = {{1, "", FrameKind::Hold},          {2, "playpage", FrameKind::PlayPage},
-                       {3, "instrcutionpage", FrameKind::Instructions}, {4, "main", FrameKind::RoomView},
-                       {5, "c1", FrameKind::CloseUp},     {6, "c2", FrameKind::CloseUp},
-                       {7, "c3", FrameKind::CloseUp},     {8, "finalpages", FrameKind::FinalPage}};
+        r.frameRows = documentFrames({{4, "main", FrameKind::RoomView},
+                                      {5, "c1", FrameKind::CloseUp},
+                                      {6, "c2", FrameKind::CloseUp},
+                                      {7, "c3", FrameKind::CloseUp}},
+                                     8);
         r.hotspots = {{"h1", "main", "c1", {}, false}, {"h2", "main", "c2", {}, false}, {"h3", "main", "c3", {}, false}};
         for (const char* c : {"c1", "c2", "c3"}) r.arrows.push_back({"Down_btn", c, "main", {}, true});
 #define FAMILY_FLAG_NAME(n) r.progressFlags.push_back(#n);

@@ -4,6 +4,7 @@
 #include "template/BarScroller.h"
 #include "template/RoomClasses.h"
 #include "tests/common/AppTest.h"
+#include "tests/template/TestDocument.h"
 
 namespace tpltest {
 
@@ -17,24 +18,10 @@ tpl::BarPagerParams tall() {
     return p;
 }
 
-tpl::BarPagerParams wide() {
-    tpl::BarPagerParams p;
-    p.axis = tpl::BarAxis::Horizontal;
-    p.step = 321;
-    p.first = 0;
-    p.pages = 3;
-    p.slideSeconds = 2;
-    p.forwardArrow = "mov_up1";
-    p.backArrow = "mov_dwn";
-    p.backOnPress = true;
-    p.slotsPerPage = 3;
-    return p;
-}
-
 void registerPagers(rt::Registry& r) {
     tpl::registerTemplateClasses(r);
     tpl::registerBar(r, "TallBar", "TallStrip", tall(), 20, 0, 20);
-    tpl::registerBar(r, "WideBar", "WideStrip", wide(), 9, 0, 9);
+    tpl::registerBar(r, "WideBar", "WideStrip", docBar(), 9, 0, 9);
     rt::Timeline root;
     root.autoplay = false;
     root.placements.push_back(rt::place("TallBar", "tall", 1, 1, 0, 60));

@@ -6,14 +6,7 @@ namespace tpltest {
 
 class Parameters : public RoomTest {
 protected:
-    void SetUp() override {
-        RoomTest::SetUp();
-        TestHost::gameClass = "TestRoomVariant";
-    }
-    void TearDown() override {
-        RoomTest::TearDown();
-        TestHost::gameClass = "TestRoom";
-    }
+    const char* gameClass() const override { return "TestRoomVariant"; }
 };
 
 TEST_F(Parameters, MovesGoAtOnceWithTheArrowSound) {

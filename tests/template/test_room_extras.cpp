@@ -10,14 +10,7 @@ namespace tpltest {
 
 class Extras : public RoomTest {
 protected:
-    void SetUp() override {
-        RoomTest::SetUp();
-        TestHost::gameClass = "TestRoomExtras";
-    }
-    void TearDown() override {
-        RoomTest::TearDown();
-        TestHost::gameClass = "TestRoom";
-    }
+    const char* gameClass() const override { return "TestRoomExtras"; }
     // Takes pk4 (the tool) and pk1 in "f2", back to "main".
     static std::string toolInHand() {
         return std::string(kToMain) + kToF2 + take("pk4") + take("pk1") + "tap game/Down_btn\nwait 20\n" +
