@@ -163,6 +163,11 @@ void TestRoom::closeupExtras(const std::string& label) {
 void TestRoom::panelOpening(int) { ++panelOpenings; }
 void TestRoom::panelClosing(int) { ++panelClosings; }
 
+void TestRoom::firstViewExtras() {
+    ++firstViews;
+    heldAtFirstView = array;
+}
+
 // The escape door: frame 1 closed, 2 opening, 3 open; the open door ends the run.
 class TestDoor : public rt::Clip {
 public:

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "runtime/registry.h"
 #include "template/GameGlobals.h"
@@ -41,8 +42,11 @@ public:
     int panelClosings = 0;
     int customEndings = 0;
     int afterHandOut = 0;
+    int firstViews = 0;            // calls of the first view's extras
+    std::vector<int> heldAtFirstView;  // `array` as the extras saw it
 
 protected:
+    void firstViewExtras() override;
     void closeupExtras(const std::string& label) override;
     void panelOpening(int page) override;
     void panelClosing(int page) override;
