@@ -1,5 +1,7 @@
 #include "app/app_host.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace app {
@@ -40,6 +42,12 @@ bool parseArgs(const std::vector<std::string>& args, AppOptions& options, std::s
             options.help = true;
         } else if (name == "--script") {
             if (!takeValue()) return false;
+            // An empty name would read standard input: a script path left empty by mistake
+            // must not pass as a script that ran nothing.
+            if (value.empty()) {
+                error = "--script needs a file name (without --script the commands come from standard input)";
+                return false;
+            }
             options.scriptPath = value;
         } else if (name == "--arch") {
             if (!takeValue()) return false;
@@ -47,7 +55,16 @@ bool parseArgs(const std::vector<std::string>& args, AppOptions& options, std::s
                 error = "--arch needs a processor name (for example arm64 or x86_64)";
                 return false;
             }
-            options.arch = value;
+            std::string arch;
+            for (char c : value) arch += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const auto& known = rt::AppService::knownArchs();
+            if (std::find(known.begin(), known.end(), arch) == known.end()) {
+                std::string names;
+                for (const auto& k : known) names += (names.empty() ? "" : ", ") + k;
+                error = "--arch: unknown processor '" + rt::printable(value) + "' (known: " + names + ")";
+                return false;
+            }
+            options.arch = arch;
         } else if (name == "--data-dir") {
             if (!takeValue()) return false;
             options.dataDir = value;
@@ -80,7 +97,8 @@ std::string usage() {
            "\n"
            "  --headless         run the scripted runner on the virtual clock (no window)\n"
            "  --script FILE      read runner commands from FILE (default: standard input)\n"
-           "  --arch NAME        report NAME as the processor (e.g. arm64) instead of this machine's\n"
+           "  --arch NAME        report NAME as the processor (e.g. arm64, any case) instead of this\n"
+           "                     machine's\n"
            "  --data-dir DIR     keep the local stores in DIR (default: $XDG_DATA_HOME/escapepack\n"
            "                     or ~/.local/share/escapepack)\n"
            "  --trace FILE       write trace lines to FILE (default: standard error)\n"
@@ -90,6 +108,13 @@ std::string usage() {
            "\n"
            "Runner exit status: 0 every command ran and every expectation held, 1 a command or\n"
            "expectation failed, 2 a malformed script or an unknown command.\n";
+}
+
+bool readScript(const std::string& path, std::string& text, std::string& error) {
+    std::string problem;
+    if (rt::readRegularFile(path, kMaxScriptBytes, text, problem) == rt::FileRead::Read) return true;
+    error = "cannot read script " + rt::printable(path) + ": " + problem;
+    return false;
 }
 
 void openTrace(rt::Trace& trace, const AppOptions& options) {

@@ -19,7 +19,7 @@ namespace app {
 struct AppOptions {
     bool headless = false;       // --headless: the scripted runner on the virtual clock
     std::string scriptPath;      // --script FILE; empty reads standard input
-    std::string arch;            // --arch NAME; empty is the machine's processor
+    std::string arch;            // --arch NAME (one of the known names, in lower case); empty is the machine's processor
     std::string dataDir;         // --data-dir DIR; empty is FileStoreService::defaultDir()
     std::string rootClass = "Ads";  // --root CLASS
     int fps = 24;                // --fps N
@@ -32,6 +32,13 @@ struct AppOptions {
 // a missing or bad option value.
 bool parseArgs(const std::vector<std::string>& args, AppOptions& options, std::string& error);
 std::string usage();
+
+// The most a script file may hold.
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
+// Reads the script file of --script: only a readable regular file (a link to one included)
+// of at most kMaxScriptBytes; false with `error` set ("cannot read script PATH: a directory"
+// ...) for anything else.
+bool readScript(const std::string& path, std::string& text, std::string& error);
 
 // Where the options send the trace log: the file of --trace (standard error when it cannot be
 // opened), else standard error when the options ask for it.

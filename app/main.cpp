@@ -1,5 +1,4 @@
 // escapepack: the pack in a window, or headless with the scripted runner.
-#include <fstream>
 #include <iostream>
 
 #include "app/app_host.h"
@@ -13,13 +12,10 @@
 namespace {
 
 int runHeadless(const app::AppOptions& options) {
-    std::ifstream file;
-    if (!options.scriptPath.empty()) {
-        file.open(options.scriptPath);
-        if (!file) {
-            std::cerr << "escapepack: cannot read script " << options.scriptPath << "\n";
-            return 2;
-        }
+    std::string text, error;
+    if (!options.scriptPath.empty() && !app::readScript(options.scriptPath, text, error)) {
+        std::cerr << "escapepack: " << error << "\n";
+        return 2;
     }
     app::HeadlessApp host(options, app::registerModules);
     host.shotHandler = app::linkedShotHandler();
@@ -30,8 +26,8 @@ int runHeadless(const app::AppOptions& options) {
         std::cerr << "\n";
         return 2;
     }
-    std::istream& script = options.scriptPath.empty() ? std::cin : file;
-    return app::runScript(script, host, std::cout, std::cerr);
+    if (options.scriptPath.empty()) return app::runScript(std::cin, host, std::cout, std::cerr);
+    return app::runScript(text, host, std::cout, std::cerr);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TimerId Clock::setTimeout(std::int64_t ms, std::function<void()> fn, const Clip*
         t.bound = true;
         t.owner = owner->weak_from_this();
     }
-    schedule(id, t, now_ + std::max<std::int64_t>(ms, 0));
+    schedule(id, t, later(now_, ms));
     return id;
 }
 
@@ -43,6 +43,7 @@ bool Clock::active(TimerId id) const { return timers_.count(id) != 0; }
 std::int64_t Clock::nextDue() const { return queue_.empty() ? -1 : queue_.begin()->first.first; }
 
 void Clock::advanceTo(std::int64_t t) {
+    t = std::min(t, kNever - 1);
     while (!queue_.empty() && queue_.begin()->first.first <= t) {
         auto [key, id] = *queue_.begin();
         queue_.erase(queue_.begin());
@@ -59,7 +60,7 @@ void Clock::advanceTo(std::int64_t t) {
         std::function<void()> fn;
         if (timer.period > 0) {
             fn = timer.fn;  // the interval stays registered; it may clear itself inside
-            schedule(id, timer, timer.due + timer.period);
+            schedule(id, timer, later(timer.due, timer.period));
         } else {
             fn = std::move(timer.fn);
             timers_.erase(it);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,16 @@
 #include "runtime/value.h"
 
 namespace rt {
+
+// ---------------------------------------------------------------- files
+enum class FileRead { Read, Missing, NotRegular, TooLarge, Failed };
+
+// Reads a whole regular file (or a link to one) of at most `maxBytes` into `text`. Anything
+// else (a directory, a FIFO, a device, a socket) is refused before it is opened and the open
+// itself never waits, so a path that names a data file (a store, a script, the settings) can
+// never hang the app or make it read without end. Anything but Read sets `problem`: "not a
+// regular file (a FIFO)", "larger than 1 MiB", or the system's reason.
+FileRead readRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& text, std::string& problem);
 
 // ---------------------------------------------------------------- sound
 using ChannelId = int;  // 0 is "no channel"
@@ -80,7 +91,11 @@ class AppService {
 public:
     virtual ~AppService() = default;
     virtual std::string arch() const = 0;  // "x86_64", "arm", "arm64", ...
-    bool isArm() const { auto a = arch(); return a.rfind("arm", 0) == 0 || a == "aarch64"; }
+    bool isArm() const { return isArmArch(arch()); }
+    // Whether a processor name is an ARM one ("arm...", "aarch64"), in any case.
+    static bool isArmArch(const std::string& arch);
+    // The processor names a user may give in place of this machine's, in lower case.
+    static const std::vector<std::string>& knownArchs();
     virtual void setKeepAwake(bool on) = 0;
     virtual bool keepAwake() const = 0;
     // Asks the application to exit: `exiting` is emitted first, then the platform ends the

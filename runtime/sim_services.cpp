@@ -5,6 +5,8 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -19,22 +21,6 @@ namespace rt {
 
 namespace {
 
-// Control characters shown as \xNN so that a trace line stays one readable line.
-std::string printable(const std::string& s) {
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : s) {
-        if (c < 0x20 || c == 0x7f) {
-            out += "\\x";
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
-}
-
 std::string errnoText(int err) { return std::strerror(err); }
 
 }  // namespace
@@ -47,7 +33,7 @@ SimSound::SimSound(const Registry& registry, const Clock& clock, Trace& trace)
 ChannelId SimSound::play(const std::string& cls, bool loop) {
     const SoundDef* def = registry_.sound(cls);
     if (!def) {
-        trace_.line("sound: unknown sound class '" + printable(cls) + "'");
+        trace_.line("sound: unknown sound class '" + cls + "'");
         return 0;
     }
     ChannelId id = next_++;
@@ -177,58 +163,43 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMaxFileBytes = 64u << 20;
-
     void load() {
+        removeLeftovers();
         std::error_code ec;
         auto st = fs::symlink_status(path_, ec);
         if (ec || st.type() == fs::file_type::not_found) return;  // a new store
 
-        std::string text;
-        std::string problem;
-        if (!readFile(text, problem)) {
-            setAside("cannot be read (" + problem + ")");
-            return;
+        SavedFile saved = readSaved(path_);
+        switch (saved.state) {
+            case SavedFile::State::Absent:
+            case SavedFile::State::Read: data_ = std::move(saved.record); return;
+            case SavedFile::State::NotRegular: setAside("is " + saved.problem); return;
+            case SavedFile::State::Unreadable: setAside("cannot be read (" + saved.problem + ")"); return;
+            case SavedFile::State::Damaged: setAside("is damaged"); return;
         }
-        auto rec = recordFromJson(text);
-        if (!rec) {
-            setAside("is damaged");
-            return;
-        }
-        data_ = std::move(*rec);
     }
 
-    bool readFile(std::string& text, std::string& problem) const {
-        int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            problem = errnoText(errno);
-            return false;
+    // A save killed between writing its temporary file and renaming it leaves that file
+    // behind (`<name>.store.tmp.XXXXXX`, six letters or digits as mkstemp makes them). No
+    // save of this store is under way while it opens, so they are all leftovers.
+    void removeLeftovers() const {
+        std::string prefix = path_.filename().string() + ".tmp.";
+        std::error_code ec;
+        int removed = 0;
+        for (auto it = fs::directory_iterator(path_.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::string file = it->path().filename().string();
+            if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+            bool made = std::all_of(file.begin() + static_cast<std::ptrdiff_t>(prefix.size()), file.end(),
+                                    [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+            std::error_code typeError;
+            if (!made || it->symlink_status(typeError).type() != fs::file_type::regular) continue;
+            if (::unlink(it->path().c_str()) == 0) ++removed;
         }
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-            problem = "not a regular file";
-            ::close(fd);
-            return false;
+        if (removed > 0) {
+            syncDir();
+            trace_.line("store " + name_ + ": removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+                        " left by an interrupted save");
         }
-        char buf[65536];
-        for (;;) {
-            ssize_t n = ::read(fd, buf, sizeof buf);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                problem = errnoText(errno);
-                ::close(fd);
-                return false;
-            }
-            if (n == 0) break;
-            text.append(buf, static_cast<std::size_t>(n));
-            if (text.size() > kMaxFileBytes) {
-                problem = "too large";
-                ::close(fd);
-                return false;
-            }
-        }
-        ::close(fd);
-        return true;
     }
 
     // Moves the file out of the way without overwriting an earlier damaged copy, so that it
@@ -310,6 +281,27 @@ private:
 
 FileStoreService::FileStoreService(fs::path dir, Trace& trace) : dir_(std::move(dir)), trace_(trace) {}
 
+FileStoreService::SavedFile FileStoreService::readSaved(const fs::path& file) {
+    SavedFile saved;
+    std::string text;
+    switch (readRegularFile(file, kMaxFileBytes, text, saved.problem)) {
+        case FileRead::Missing: saved.state = SavedFile::State::Absent; return saved;
+        case FileRead::NotRegular: saved.state = SavedFile::State::NotRegular; return saved;
+        case FileRead::TooLarge:
+        case FileRead::Failed: saved.state = SavedFile::State::Unreadable; return saved;
+        case FileRead::Read: break;
+    }
+    auto record = recordFromJson(text);
+    if (!record) {
+        saved.state = SavedFile::State::Damaged;
+        saved.problem = "damaged";
+        return saved;
+    }
+    saved.state = SavedFile::State::Read;
+    saved.record = std::move(*record);
+    return saved;
+}
+
 FileStoreService::~FileStoreService() = default;
 
 bool FileStoreService::validName(const std::string& name) {
@@ -326,7 +318,7 @@ Store& FileStoreService::open(const std::string& name) {
     if (it != stores_.end()) return *it->second;
     fs::path path;
     if (!validName(name)) {
-        trace_.line("store: refused store name '" + printable(name) +
+        trace_.line("store: refused store name '" + name +
                     "' (letters, digits, '_' and '-' only); kept in memory only");
     } else if (!dir_.empty()) {
         path = dir_ / (name + ".store");
@@ -380,12 +372,12 @@ std::string SimApp::machineArch() {
 
 bool SimBrowser::launch(const std::string& url, const std::string& target) {
     links_.push_back(url);
-    trace_.line("browser: open " + url + " (" + printable(target) + ")");
+    trace_.line("browser: open " + url + " (" + target + ")");
     return true;
 }
 
 void SimBrowser::refuse(const std::string& url) {
-    trace_.line("browser: refused link '" + printable(url) + "' (only http and https links open)");
+    trace_.line("browser: refused link '" + url + "' (only http and https links open)");
 }
 
 // ---------------------------------------------------------------- adverts

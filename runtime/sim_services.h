@@ -52,8 +52,9 @@ private:
 // With an empty directory every store lives in memory only. Store names are restricted to
 // letters, digits, '_' and '-' (at most 100), so that a name can never reach outside the
 // directory; another name is refused with a trace line and gets a memory-only store. A damaged
-// or unreadable file is renamed aside to `<name>.store.damaged` (`.damaged.1`, `.2` ... when
-// that exists) and the store opens empty.
+// or unreadable file, or one that is not a regular file (a FIFO, a directory ...), is renamed
+// aside to `<name>.store.damaged` (`.damaged.1`, `.2` ... when that exists) and the store opens
+// empty. Temporary files of a save that was interrupted are removed when the store opens.
 class FileStoreService : public StoreService {
 public:
     FileStoreService(std::filesystem::path dir, Trace& trace);
@@ -63,6 +64,17 @@ public:
     // The user's data directory: $XDG_DATA_HOME/escapepack, else ~/.local/share/escapepack.
     static std::filesystem::path defaultDir();
     static bool validName(const std::string& name);
+
+    // A store file as it is saved, read as a store reads it when it opens (a file that is not
+    // there is an empty record).
+    struct SavedFile {
+        enum class State { Absent, Read, NotRegular, Unreadable, Damaged } state = State::Absent;
+        Record record;
+        std::string problem;  // NotRegular, Unreadable: "not a regular file (a FIFO)", the system's reason
+    };
+    static SavedFile readSaved(const std::filesystem::path& file);
+    // The most a store file may hold.
+    static constexpr std::size_t kMaxFileBytes = 64u << 20;
 
 private:
     class FileStore;

@@ -2,6 +2,22 @@
 
 namespace rt {
 
+std::string printable(const std::string& text) {
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7f) {
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 Trace::~Trace() {
     if (file_) std::fclose(file_);
 }
@@ -15,18 +31,19 @@ bool Trace::toFile(const std::string& path) {
 }
 
 void Trace::line(const std::string& text) {
-    lines_.push_back(text);
-    if (stderr_) std::fprintf(stderr, "%s\n", text.c_str());
+    const std::string& shown = lines_.emplace_back(printable(text));
+    if (stderr_) std::fprintf(stderr, "%s\n", shown.c_str());
     if (file_) {
         // Flushed per line so that the log survives a crash of the app.
-        std::fprintf(file_, "%s\n", text.c_str());
+        std::fprintf(file_, "%s\n", shown.c_str());
         std::fflush(file_);
     }
 }
 
 bool Trace::contains(const std::string& text) const {
+    std::string shown = printable(text);
     for (auto& l : lines_) {
-        if (l.find(text) != std::string::npos) return true;
+        if (l.find(shown) != std::string::npos) return true;
     }
     return false;
 }

@@ -173,8 +173,6 @@ public:
     }
 
 private:
-    static constexpr int kMaxDepth = 200;  // nesting bound, far beyond any stored value
-
     void skipSpace() {
         while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r')) ++pos_;
     }
@@ -194,7 +192,7 @@ private:
     }
 
     std::optional<Value> value(int depth) {
-        if (depth >= kMaxDepth) return std::nullopt;  // at most kMaxDepth nested lists
+        if (depth >= kMaxListDepth) return std::nullopt;  // at most kMaxListDepth nested lists
         skipSpace();
         if (pos_ >= s_.size()) return std::nullopt;
         char c = s_[pos_];
@@ -419,7 +417,11 @@ bool operator==(const Value& a, const Value& b) {
     return a.v == b.v;
 }
 
-Value parseValueWord(const std::string& word) {
+namespace {
+
+// A value word at `depth` lists inside the word the runner wrote; nothing once the lists
+// nest deeper than kMaxListDepth.
+std::optional<Value> parseValueWord(std::string_view word, int depth) {
     if (word == "true") return Value(true);
     if (word == "false") return Value(false);
     if (word == "null") return Value();
@@ -429,24 +431,30 @@ Value parseValueWord(const std::string& word) {
         if (auto v = convertNumber(word, integral)) return *v;
     }
     if (word.size() >= 2 && word.front() == '[' && word.back() == ']') {
-        std::string_view inner = trim(std::string_view(word).substr(1, word.size() - 2));
-        if (inner.empty()) return Value(List{});
+        std::string_view inner = trim(word.substr(1, word.size() - 2));
         std::vector<std::string_view> parts;
-        if (splitListWord(inner, parts)) {
+        if (inner.empty() || splitListWord(inner, parts)) {
+            if (depth >= kMaxListDepth) return std::nullopt;
             List list;
             for (auto part : parts) {
                 part = trim(part);
                 if (part.size() >= 2 && part.front() == '"' && part.back() == '"') {
                     list.emplace_back(std::string(part.substr(1, part.size() - 2)));
                 } else {
-                    list.push_back(parseValueWord(std::string(part)));
+                    auto item = parseValueWord(part, depth + 1);
+                    if (!item) return std::nullopt;
+                    list.push_back(std::move(*item));
                 }
             }
             return Value(std::move(list));
         }
     }
-    return Value(word);
+    return Value(std::string(word));
 }
+
+}  // namespace
+
+std::optional<Value> parseValueWord(const std::string& word) { return parseValueWord(std::string_view(word), 0); }
 
 std::string toJson(const Value& value) {
     std::string out;

@@ -50,9 +50,12 @@ struct Value {
     friend bool operator==(const Value& a, const Value& b);
 };
 
+// Lists nest at most this deep, in store files and in the runner's value words alike.
+inline constexpr int kMaxListDepth = 200;
+
 // Parses the runner's value word: true/false, null (nothing), a decimal (integer when it has no point or
-// exponent), a list "[1,2,3]", else text.
-Value parseValueWord(const std::string& word);
+// exponent), a list "[1,2,3]", else text. Nothing for a list nested deeper than kMaxListDepth.
+std::optional<Value> parseValueWord(const std::string& word);
 
 // JSON form used by store files (objects keep their key order).
 std::string toJson(const Value& value);

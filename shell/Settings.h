@@ -17,10 +17,19 @@ struct Settings {
     std::string privacy_page;        // the privacy page
     std::array<std::string, 6> videoLinks;  // walkthrough links by game number (index 0 unused)
 
-    // Path of the file read at start-up: $ESCAPEPACK_SHELL_SETTINGS, else the compiled-in one.
+    // The most a settings file may hold; a larger one is not read.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
+
+    // Where the settings file is looked for, in order, when $ESCAPEPACK_SHELL_SETTINGS is not
+    // set: beside the running binary, in its data folder (`../share/escapepack` from it), in
+    // the source tree it was built from, then in the data folder it was built to be installed in.
+    static std::vector<std::string> searchPath();
+    // Path of the file read at start-up: $ESCAPEPACK_SHELL_SETTINGS, else the first place of
+    // searchPath() that holds something (the first place when none does).
     static std::string defaultPath();
-    // Reads `path`; false when it cannot be read. Lines that are neither a setting nor a
-    // comment are listed in `problems`.
+    // Reads `path` when it is a regular file of at most kMaxFileBytes; false, with the reason
+    // (and, for a missing default file, the places looked in) in `problems`, when it cannot.
+    // Lines that are neither a setting nor a comment are listed in `problems`.
     bool load(const std::string& path, std::vector<std::string>& problems);
     // Parses settings text (same rules as the file).
     void parse(const std::string& text, std::vector<std::string>& problems);

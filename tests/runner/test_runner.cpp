@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "app/app_host.h"
 #include "app/runner.h"
+#include "tests/common/OddFiles.h"
 #include "tests/runner/test_root.h"
 
 namespace fs = std::filesystem;
@@ -134,6 +136,45 @@ const Case kTime[] = {
     {"WaitforFieldTimesOut", "waitfor MyVar flag true 200", 1, "", "expected MyVar.flag true within 200 ms, got false"},
 };
 INSTANTIATE_TEST_SUITE_P(Time, RunnerCase, ::testing::ValuesIn(kTime), caseName);
+
+// Waits and frame counts are bounded (a day), so no script can run the clock past its end or
+// keep the runner busy for good.
+const Case kBounds[] = {
+    {"WaitAtTheBound", "wait 86400000\nexpect shell.frameCount 2073600", 0},
+    {"WaitBeyondTheBound", "wait 86400001", 2, "", "line 1: MS must be at most 86400000 (a day), got '86400001'"},
+    {"WaitFarBeyond", "wait 9223372036854775807\nwait 9223372036854775807", 2, "", "MS must be at most 86400000 (a day)"},
+    {"WaitOutOfRange", "wait 99999999999999999999", 2, "", "MS must be at most 86400000 (a day)"},
+    {"FramesBeyondTheBound", "frames 2073601", 2, "", "line 1: N must be at most 2073600 (a day of frames), got '2073601'"},
+    {"WaitforLimitBeyondTheBound", "waitfor anim frame 10 86400001", 2, "", "MS must be at most 86400000 (a day)"},
+    {"StoreNameThatCanNeverBeAStore", "expect store ../outside empty", 2, "",
+     "line 1: \"../outside\" can never be a store name (letters, digits, '_' and '-', at most 100)"},
+    {"QuotedStoreNameWithASpace", "expect store \"test store\" taps 1", 2, "", "\"test store\" can never be a store name"},
+    {"EmptyStoreName", "expect store \"\" empty", 2, "", "\"\" can never be a store name"},
+};
+INSTANTIATE_TEST_SUITE_P(Bounds, RunnerCase, ::testing::ValuesIn(kBounds), caseName);
+
+TEST(Runner, ValueWordsNestedBeyondTheBoundAreMalformed) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    struct Deep {
+        const char* name;
+        std::string script;
+        int code;
+        const char* err;
+    };
+    const Deep cases[] = {
+        {"FieldAtTheBound", "expect shell.list " + nested(rt::kMaxListDepth), 1, "expected shell.list [[["},
+        {"FieldBeyond", "expect shell.list " + nested(rt::kMaxListDepth + 1), 2, "nested deeper than 200 lists"},
+        {"FieldFarBeyond", "expect shell.list " + nested(300000), 2, "nested deeper than 200 lists"},
+        {"StoreValue", "expect store teststore taps " + nested(300000), 2, "nested deeper than 200 lists"},
+        {"Waitfor", "waitfor shell list " + nested(300000), 2, "nested deeper than 200 lists"},
+        {"QuotedIsText", "expect shell.list \"" + nested(300000) + "\"", 1, "expected shell.list"},
+    };
+    for (const Deep& c : cases) {
+        Outcome r = run(c.script);
+        EXPECT_EQ(r.code, c.code) << c.name << ": " << r.err.substr(0, 200);
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.name << ": " << r.err.substr(0, 200);
+    }
+}
 
 // ---------------------------------------------------------------- pointer and keys
 
@@ -345,6 +386,12 @@ const ArgsCase kArgs[] = {
     {"MissingValue", {"--script"}, false, "--script needs a value"},
     {"BadFps", {"--fps", "0"}, false, "--fps needs a whole number from 1 to 240, got '0'"},
     {"EmptyArch", {"--arch="}, false, "--arch needs a processor name"},
+    {"EmptyScript", {"--headless", "--script="}, false, "--script needs a file name"},
+    {"ArchInCapitals", {"--arch", "ARM"}, true},
+    {"ArchMixedCase", {"--arch=AArch64"}, true},
+    {"UnknownArch", {"--arch", "sparc64"}, false,
+     "--arch: unknown processor 'sparc64' (known: arm, armv6l, armv7l, armv8l, arm64, aarch64, x86, i386, i686, x86_64, amd64"},
+    {"ArchWithControlCharacters", {"--arch", "arm\x1b[0m"}, false, "unknown processor 'arm\\x1b[0m'"},
 };
 INSTANTIATE_TEST_SUITE_P(CommandLine, ArgsParse, ::testing::ValuesIn(kArgs),
                          [](const ::testing::TestParamInfo<ArgsCase>& i) { return std::string(i.param.name); });
@@ -362,6 +409,27 @@ TEST(CommandLine, OptionsLand) {
     EXPECT_EQ(o.fps, 30);
     EXPECT_EQ(o.traceFile, "t.log");
     EXPECT_EQ(o.rootClass, "R");
+}
+
+TEST(CommandLine, ArchComparesWithoutCase) {
+    struct Arch {
+        const char* given;
+        const char* reported;
+        bool arm;
+    };
+    const Arch cases[] = {
+        {"ARM", "arm", true},       {"arm64", "arm64", true}, {"aarch64", "aarch64", true}, {"AARCH64", "aarch64", true},
+        {"armv7l", "armv7l", true}, {"ArmV8l", "armv8l", true}, {"x86_64", "x86_64", false}, {"X86_64", "x86_64", false},
+        {"i686", "i686", false},
+    };
+    for (const Arch& c : cases) {
+        app::AppOptions o;
+        std::string error;
+        ASSERT_TRUE(app::parseArgs({"--arch", c.given}, o, error)) << c.given << ": " << error;
+        EXPECT_EQ(o.arch, c.reported) << c.given;
+        EXPECT_EQ(rt::SimApp(o.arch).isArm(), c.arm) << c.given;
+        EXPECT_EQ(rt::SimApp(c.given).isArm(), c.arm) << c.given;  // the services compare without case too
+    }
 }
 
 // The built binary, when this build has one: usage, option errors and a script file.
@@ -404,6 +472,136 @@ TEST(Binary, RunsAScriptHeadless) {
                 out.find("is not registered") != std::string::npos)
         << out;
 }
+
+// Runs a shell command line; the exit status, or -1 when it did not exit.
+int runCommand(const std::string& cmd, std::string& output) {
+    FILE* p = ::popen((cmd + " 2>&1").c_str(), "r");
+    if (!p) return -1;
+    char buf[512];
+    output.clear();
+    while (std::fgets(buf, sizeof buf, p)) output += buf;
+    int status = ::pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string shellWord(const fs::path& p) { return "'" + p.string() + "'"; }
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Runs `binary` headless on `script` with `settings` as the settings file (none: the binary's
+// own search), within a time limit (status 124 when it ran out). The trace goes to `trace`.
+int runHeadless(const fs::path& binary, const DataDir& dir, const std::string& script, const std::string& settings,
+                std::string& output, std::string& trace) {
+    fs::path scriptFile = dir.path() / "script.txt", traceFile = dir.path() / "trace.log";
+    std::ofstream(scriptFile) << script;
+    std::string env = settings.empty() ? "env -u ESCAPEPACK_SHELL_SETTINGS " : "env ESCAPEPACK_SHELL_SETTINGS=" + shellWord(settings) + " ";
+    int code = runCommand("timeout 60 " + env + shellWord(binary) + " --headless --data-dir " + shellWord(dir.path() / "data") +
+                              " --trace " + shellWord(traceFile) + " --script " + shellWord(scriptFile),
+                          output);
+    trace = readText(traceFile);
+    return code;
+}
+
+// A path that is not a readable regular file, and what the app says of it.
+struct OddPath {
+    std::string name, path, why;
+};
+
+// The odd files, made in `dir`.
+std::vector<OddPath> oddPaths(const DataDir& dir) {
+    std::vector<OddPath> out;
+    for (const testutil::OddFile& odd : testutil::oddFiles()) {
+        fs::path p = dir.path() / odd.name;
+        EXPECT_TRUE(odd.make(p)) << odd.name;
+        out.push_back({odd.name, p.string(), std::string("not a regular file (") + odd.kind + ")"});
+    }
+    return out;
+}
+
+TEST(Binary, ScriptThatIsNotAReadableRegularFileIsAnError) {
+    if (!fs::exists(ESCAPEPACK_BIN)) GTEST_SKIP() << "escapepack is not built";
+    DataDir dir;
+    std::vector<OddPath> cases = oddPaths(dir);
+    cases.push_back({"Device", "/dev/null", "not a regular file (a device)"});
+    cases.push_back({"Missing", (dir.path() / "none.script").string(), "No such file or directory"});
+    for (const OddPath& c : cases) {
+        std::string out;
+        int code = runCommand("timeout 20 '" + std::string(ESCAPEPACK_BIN) + "' --headless --data-dir " + shellWord(dir.path() / "data") +
+                                  " --trace /dev/null --script " + shellWord(c.path),
+                              out);
+        EXPECT_EQ(code, 2) << c.name << ": " << out;
+        EXPECT_NE(out.find("escapepack: cannot read script " + c.path + ": " + c.why), std::string::npos) << c.name << ": " << out;
+    }
+}
+
+TEST(Binary, SettingsFileThatIsNotARegularFileOrTooLargeIsRefusedAtOnce) {
+    if (!fs::exists(ESCAPEPACK_BIN)) GTEST_SKIP() << "escapepack is not built";
+    DataDir dir;
+    std::vector<OddPath> cases = oddPaths(dir);
+    fs::path large = dir.path() / "large.ini";
+    std::ofstream(large) << "bta = large\n" << std::string(2u << 20, '#') << "\n";
+    cases.push_back({"TooLarge", large.string(), "larger than 1 MiB"});
+    for (const OddPath& c : cases) {
+        std::string out, trace;
+        int code = runHeadless(ESCAPEPACK_BIN, dir, "expect shell.bta \"\"\n", c.path, out, trace);
+        EXPECT_EQ(code, 0) << c.name << ": " << out;
+        EXPECT_NE(trace.find("shell settings " + c.path + ": " + c.why), std::string::npos) << c.name << ": " << trace;
+        EXPECT_NE(trace.find("shell settings: cannot read " + c.path), std::string::npos) << c.name << ": " << trace;
+    }
+}
+
+// A binary copied out of the build tree, or installed, finds its settings beside itself or
+// in its data folder (`../share/escapepack`), before the source tree it was built from.
+TEST(Binary, ACopiedBinaryFindsItsSettingsBesideItselfOrInItsDataFolder) {
+    if (!fs::exists(ESCAPEPACK_BIN)) GTEST_SKIP() << "escapepack is not built";
+    struct Layout {
+        const char* name;
+        bool beside, dataFolder;
+        const char* bta;
+    };
+    const Layout cases[] = {
+        {"Beside", true, false, "beside"},
+        {"DataFolder", false, true, "data-folder"},
+        {"BesideComesFirst", true, true, "beside"},
+        {"SourceTreeLast", false, false, "banner-unit-placeholder"},
+    };
+    for (const Layout& c : cases) {
+        DataDir dir;
+        fs::path bin = dir.path() / "bin", share = dir.path() / "share" / "escapepack";
+        fs::create_directories(bin);
+        fs::create_directories(share);
+        fs::copy_file(ESCAPEPACK_BIN, bin / "escapepack");
+        if (c.beside) std::ofstream(bin / "settings.ini") << "bta = beside\n";
+        if (c.dataFolder) std::ofstream(share / "settings.ini") << "bta = data-folder\n";
+        std::string out, trace;
+        int code = runHeadless(bin / "escapepack", dir, std::string("expect shell.bta ") + c.bta + "\n", "", out, trace);
+        EXPECT_EQ(code, 0) << c.name << ": " << out << "\ntrace: " << trace;
+    }
+}
+
+#if defined(ESCAPEPACK_CMAKE) && defined(ESCAPEPACK_BUILD_DIR)
+TEST(Binary, InstallPutsTheSettingsWhereTheInstalledBinaryFindsThem) {
+    DataDir dir;
+    fs::path prefix = dir.path() / "prefix";
+    std::string out;
+    ASSERT_EQ(runCommand("'" + std::string(ESCAPEPACK_CMAKE) + "' --install '" + ESCAPEPACK_BUILD_DIR + "' --prefix " + shellWord(prefix), out), 0)
+        << out;
+    fs::path bin = prefix / "bin" / "escapepack", settings = prefix / "share" / "escapepack" / "settings.ini";
+    ASSERT_TRUE(fs::exists(bin)) << out;
+    ASSERT_TRUE(fs::exists(settings)) << out;
+    EXPECT_NE(readText(settings).find("bta = "), std::string::npos);
+    // The installed binary reads the installed file, not the source tree's.
+    std::ofstream(settings) << "bta = installed\n";
+    std::string trace;
+    int code = runHeadless(bin, dir, "expect shell.bta installed\n", "", out, trace);
+    EXPECT_EQ(code, 0) << out << "\ntrace: " << trace;
+}
+#endif
 #endif
 
 }  // namespace
@@ -417,5 +615,21 @@ TEST(Runner, StoreNameCannotReachOutsideTheDataDirectory) {
     app::HeadlessApp host(options, testroot::registerClasses);
     ASSERT_TRUE(host.start());
     Outcome r = runOn(host, "expect store ../outside empty");
-    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find("can never be a store name"), std::string::npos) << r.err;
+}
+
+TEST(Runner, ExpectStoreNeverBlocksOnAFileThatIsNotRegular) {
+    for (const testutil::OddFile& c : testutil::oddFiles()) {
+        DataDir dir;
+        fs::path file = dir.path() / "teststore.store";
+        ASSERT_TRUE(c.make(file)) << c.name;
+        app::HeadlessApp host(testOptions(dir), testroot::registerClasses);
+        ASSERT_TRUE(host.start());
+        Outcome r;
+        ASSERT_TRUE(testutil::returnsPromptly([&] { r = runOn(host, "expect store teststore empty"); }, file)) << c.name << " blocked";
+        EXPECT_EQ(r.code, 1) << c.name;
+        EXPECT_NE(r.err.find("store file " + file.string() + " is not a regular file (" + c.kind + ")"), std::string::npos)
+            << c.name << ": " << r.err;
+    }
 }

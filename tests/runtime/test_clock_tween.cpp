@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <limits>
 
 #include "core_fixture.h"
 
@@ -36,6 +38,49 @@ TEST(ClockTest, IntervalMayClearItselfAndStartAnother) {
     clock.advance(35);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 2);
+}
+
+TEST(ClockTest, TimeNeverOverflowsAtTheEndOfTheClock) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* name;
+        std::function<void(rt::Clock&, int& runs)> steps;
+        std::int64_t now;  // where the clock stands afterwards
+        int runs;          // how many timer calls ran
+    };
+    const Case cases[] = {
+        {"AdvanceTwiceByTheMost", [](rt::Clock& c, int&) { c.advance(kMax); c.advance(kMax); }, kMax - 1, 0},
+        {"AdvanceFromLateByTheMost", [](rt::Clock& c, int&) { c.advance(kMax - 10); c.advance(kMax); }, kMax - 1, 0},
+        {"TimeoutBeyondTheEndNeverRuns",
+         [](rt::Clock& c, int& runs) {
+             c.advance(10);
+             c.setTimeout(kMax, [&runs] { ++runs; });
+             c.advance(1000);
+             c.advance(kMax);
+         },
+         kMax - 1, 0},
+        {"IntervalStopsAtTheEnd",
+         [](rt::Clock& c, int& runs) {
+             c.setInterval(kMax / 2 + 1, [&runs] { ++runs; });
+             c.advance(kMax);
+             c.advance(kMax);
+         },
+         kMax - 1, 1},
+        {"TimeoutJustBeforeTheEndRuns",
+         [](rt::Clock& c, int& runs) {
+             c.setTimeout(kMax - 1, [&runs] { ++runs; });
+             c.advance(kMax);
+         },
+         kMax - 1, 1},
+        {"NegativeStepsNeverGoBack", [](rt::Clock& c, int&) { c.advance(50); c.advance(-40); c.advance(std::numeric_limits<std::int64_t>::min()); }, 50, 0},
+    };
+    for (const Case& k : cases) {
+        rt::Clock clock;
+        int runs = 0;
+        k.steps(clock, runs);
+        EXPECT_EQ(clock.now(), k.now) << k.name;
+        EXPECT_EQ(runs, k.runs) << k.name;
+    }
 }
 
 TEST_F(Core, TimersAndTweensBoundToAClipDieWithIt) {

@@ -2,7 +2,13 @@
 // the virtual clock.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <sstream>
 
 #include "runtime/clock.h"
 #include "runtime/registry.h"
@@ -10,6 +16,7 @@
 #include "runtime/trace.h"
 
 using namespace rt;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -432,4 +439,66 @@ TEST(SimApp, ArchitectureAndKeepAwake) {
     SimApp app("arm");
     app.setKeepAwake(true);
     EXPECT_TRUE(app.keepAwake());
+}
+
+// Texts from outside (links, store names, sound classes, script words) reach the trace from
+// many places; whichever way they come, a trace line stays one readable line, in memory and
+// in the file, with control characters written as \xNN as the headless browser writes them.
+TEST(Trace, TextsFromOutsideAreEscapedOnEveryLine) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a\nb", "a\\x0ab"},
+        {"cr\rlf\n", "cr\\x0dlf\\x0a"},
+        {"\x1b[31mred\x1b[0m", "\\x1b[31mred\\x1b[0m"},
+        {"tab\there", "tab\\x09here"},
+        {"del\x7f", "del\\x7f"},
+        {std::string("nul\0byte", 8), "nul\\x00byte"},
+        {"caf\xc3\xa9 plain", "caf\xc3\xa9 plain"},
+    };
+    fs::path file = fs::temp_directory_path() / ("escapepack-trace-" + std::to_string(::getpid()) + ".log");
+    {
+        Trace trace;
+        ASSERT_TRUE(trace.toFile(file.string()));
+        Registry registry;
+        Clock clock;
+        SimSound sound(registry, clock, trace);
+        SimBrowser browser(trace);
+        for (const Case& c : cases) {
+            trace.clearMemory();
+            trace.line("window: refused '" + c.text + "'");  // as any service of the app writes a line
+            sound.play(c.text, false);
+            browser.open(c.text);
+            ASSERT_EQ(trace.lines().size(), 3u) << c.shown;
+            EXPECT_EQ(trace.lines()[0], "window: refused '" + c.shown + "'");
+            EXPECT_EQ(trace.lines()[1], "sound: unknown sound class '" + c.shown + "'");
+            EXPECT_NE(trace.lines()[2].find("'" + c.shown + "'"), std::string::npos) << trace.lines()[2];
+            // A search for the text as it came finds it.
+            EXPECT_TRUE(trace.contains(c.text)) << c.shown;
+        }
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::string logged = ss.str();
+    fs::remove(file);
+    std::size_t lines = 0;
+    for (char ch : logged) {
+        unsigned char u = static_cast<unsigned char>(ch);
+        if (ch == '\n') ++lines;
+        else EXPECT_FALSE(u < 0x20 || u == 0x7f) << "raw control character " << int(u) << " in the trace file";
+    }
+    EXPECT_EQ(lines, 3 * std::size(cases));
+}
+
+TEST(SimApp, ArmIsToldWithoutCase) {
+    struct Case {
+        const char* arch;
+        bool arm;
+    };
+    const Case cases[] = {{"ARM", true},     {"Arm64", true},   {"AARCH64", true}, {"armv7l", true},
+                          {"x86_64", false}, {"X86_64", false}, {"i686", false}};
+    for (const Case& c : cases) EXPECT_EQ(SimApp(c.arch).isArm(), c.arm) << c.arch;
 }

@@ -10,6 +10,7 @@
 
 #include "runtime/sim_services.h"
 #include "runtime/trace.h"
+#include "tests/common/OddFiles.h"
 
 using namespace rt;
 namespace fs = std::filesystem;
@@ -251,4 +252,58 @@ TEST_F(StoreTest, UnreadableFileIsKeptAside) {
     EXPECT_TRUE(trace_.contains("cannot be read"));
     EXPECT_TRUE(fs::exists(dir_ / "g.store.damaged"));
     EXPECT_FALSE(fs::exists(dir_ / "g.store"));
+}
+
+TEST_F(StoreTest, PathsThatAreNotRegularFilesAreNeverOpenedInAWayThatBlocks) {
+    fs::create_directories(dir_);
+    for (const testutil::OddFile& c : testutil::oddFiles()) {
+        fs::path file = dir_ / (std::string(c.name) + ".store");
+        ASSERT_TRUE(c.make(file)) << c.name;
+        trace_.clearMemory();
+        FileStoreService svc(dir_, trace_);
+        bool empty = false;
+        ASSERT_TRUE(testutil::returnsPromptly([&] { empty = svc.open(c.name).empty(); }, file)) << c.name << " blocked the open";
+        EXPECT_TRUE(empty) << c.name;
+        EXPECT_TRUE(trace_.contains(std::string("store ") + c.name + ": file " + file.string() + " is not a regular file (" +
+                                    c.kind + ")"))
+            << c.name << ": " << (trace_.lines().empty() ? "no trace line" : trace_.lines().back());
+        EXPECT_TRUE(trace_.contains("kept as " + file.string() + ".damaged")) << c.name;
+        // The store can be saved where the odd file was.
+        svc.open(c.name).set("k", Value(1));
+        EXPECT_TRUE(svc.open(c.name).flush()) << c.name;
+        EXPECT_EQ(readAll(file), "{\"k\":1}\n") << c.name;
+    }
+}
+
+TEST_F(StoreTest, TemporaryFilesLeftByAnInterruptedFlushAreRemovedWhenTheStoreOpens) {
+    writeAll(dir_ / "g.store", "{\"a\":1}\n");
+    struct Leftover {
+        const char* name;
+        bool removed;
+    };
+    const Leftover files[] = {
+        {"g.store.tmp.Ab3xYz", true},
+        {"g.store.tmp.000000", true},
+        {"g.store.tmp.", false},             // not what a flush leaves
+        {"g.store.tmp.toolong", false},
+        {"g.store.tmpAb3xYz", false},
+        {"g.store.tmp.ab-cde", false},
+        {"g.store.damaged", false},          // a damaged copy is kept for a person to look at
+        {"other.store.tmp.Ab3xYz", false},   // another store's, removed when that one opens
+        {"xg.store.tmp.Ab3xYz", false},
+    };
+    for (const Leftover& f : files) writeAll(dir_ / f.name, "{\"a\":");
+    fs::create_directories(dir_ / "g.store.tmp.dir123");  // never what a flush leaves either
+    FileStoreService svc(dir_, trace_);
+    EXPECT_EQ(svc.open("g").get("a")->asInt(), 1);
+    for (const Leftover& f : files) EXPECT_EQ(fs::exists(dir_ / f.name), !f.removed) << f.name;
+    EXPECT_TRUE(fs::exists(dir_ / "g.store.tmp.dir123"));
+    EXPECT_TRUE(trace_.contains("store g: removed 2 temporary files left by an interrupted save")) << trace_.lines().size();
+    // A store without a file of its own tidies up as well, and says nothing when nothing is left.
+    svc.open("other");
+    EXPECT_FALSE(fs::exists(dir_ / "other.store.tmp.Ab3xYz"));
+    trace_.clearMemory();
+    FileStoreService again(dir_, trace_);
+    again.open("g");
+    EXPECT_TRUE(trace_.lines().empty());
 }

@@ -170,10 +170,38 @@ TEST(Value, ParseValueWord) {
         {"null", Value(), 0},  // nothing, as a record's handle keys hold
     };
     for (const Case& c : cases) {
-        Value got = parseValueWord(c.word);
+        std::optional<Value> read = parseValueWord(c.word);
+        ASSERT_TRUE(read.has_value()) << c.word;
+        Value got = *read;
         EXPECT_EQ(kind(got), c.kind) << c.word;
         EXPECT_TRUE(got == c.want) << c.word << " -> " << got.toString();
     }
+}
+
+TEST(Value, ValueWordsHaveTheNestingBoundOfStoredValues) {
+    auto nested = [](std::size_t depth, const std::string& inside) {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    struct Case {
+        const char* name;
+        std::string word;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"AtTheBound", nested(kMaxListDepth, ""), true},
+        {"AtTheBoundWithItems", nested(kMaxListDepth - 1, "1,[2]"), true},
+        {"OneBeyond", nested(kMaxListDepth + 1, ""), false},
+        {"DeepInALaterItem", "[1,2," + nested(kMaxListDepth, "x") + "]", false},
+        {"FarBeyond", nested(200000, "1"), false},
+        {"BracketsInAQuotedItemDoNotCount", "[\"" + std::string(1000, '[') + "\"]", true},
+        {"UnbalancedStaysText", "[" + std::string(200000, '[') + "]", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseValueWord(c.word).has_value(), c.reads) << c.name;
+    }
+    // The same bound as a store file's lists.
+    EXPECT_TRUE(fromJson(nested(kMaxListDepth, "")).has_value());
+    EXPECT_FALSE(fromJson(nested(kMaxListDepth + 1, "")).has_value());
 }
 
 TEST(FieldMap, SetChecksTypes) {
