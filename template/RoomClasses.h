@@ -33,6 +33,14 @@ struct RoomLayout {
 // registry has none yet. Registering twice changes nothing that matters.
 void registerTemplateClasses(rt::Registry& registry);
 
+// Registers a game's document class T under `cls` with its timeline, after refusing
+// (ConfigError) a config that leaves a required setting unset.
+template <class T>
+void registerGame(rt::Registry& registry, const std::string& cls, const DocumentConfig& config, rt::Timeline timeline) {
+    requireValid(config);
+    registry.add<T>(cls, std::move(timeline));
+}
+
 // The document timeline of any game: frames and labels of the config with a backdrop each,
 // the play page's play_btn and loadbtn, next_btns on the instructions page, the shell's
 // standard buttons, and again_btn, total_txt and nxtset on the final page.

@@ -164,7 +164,6 @@ void TestDocument::takeItem(int item) {
 
 void registerDocumentClasses(rt::Registry& registry) {
     const auto& c = docConfig();
-    tpl::requireValid(c);
     tpl::registerBar(registry, "DocBar", "DocStrip", docBar(), c.total, 0, 9);
     tpl::registerFaces(registry, "DocDial", 3, 50, 50, 0xFFE8E8F0);
 
@@ -222,7 +221,7 @@ void registerDocumentClasses(rt::Registry& registry) {
     pl.push_back(rt::place("DocCase", "case", 5, 5, 700, 250));
     pl.push_back(rt::place("DocExit", "dm", 4, 5, 770, 35));
     pl.push_back(rt::place("DocBar", "pannals", 4, 5, 100, 480));
-    registry.add<TestDocument>("TestDocument", std::move(tl));
+    tpl::registerGame<TestDocument>(registry, "TestDocument", c, std::move(tl));
 }
 
 }  // namespace tpltest
