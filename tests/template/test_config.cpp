@@ -3,6 +3,7 @@
 
 #include "runtime/registry.h"
 #include "template/RoomClasses.h"
+#include "tests/template/TestDocument.h"
 #include "tests/template/TestRoom.h"
 
 namespace tpltest {
@@ -74,6 +75,20 @@ TEST(Config, ValuesOutOfRangeAreRefused) {
     const std::string why = refusal(config);
     for (const char* s : {"moveWaitMs:", "bar.pages:", "bar.slotInset:", "countedItem:"})
         EXPECT_NE(why.find(s), std::string::npos) << s << " in\n" << why;
+}
+
+TEST(Config, AGameOnTheDocumentBaseIsRefusedLikeARoomGame) {
+    tpl::DocumentConfig config = docConfig();
+    config.loopSound.reset();
+    rt::Registry registry;
+    try {
+        tpl::registerGame<TestDocument>(registry, "Refused", config, {});
+        ADD_FAILURE() << "registered";
+    } catch (const tpl::ConfigError& e) {
+        EXPECT_NE(std::string(e.what()).find("testdoc: settings refused at registration:\n  loopSound:"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(registry.has("Refused"));
 }
 
 }  // namespace tpltest
