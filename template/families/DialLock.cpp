@@ -14,16 +14,16 @@ DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::s
     return s;
 }
 
-std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& spec) {
-    auto out = std::make_shared<FlagClipSpec>(spec.clip);
-    if (!spec.solvedFlag.empty() && spec.lastFrame > 0)
-        out->restores.insert(out->restores.begin(), Restore{{spec.solvedFlag}, atFrame(spec.lastFrame)});
-    if (spec.offFrame > 0) out->frames[spec.offFrame].inputOff = true;
-    if (spec.onFrame > 0) out->frames[spec.onFrame].inputOn = true;
-    if (spec.lastFrame > 0) {
-        FrameScript& last = out->frames[spec.lastFrame];
+std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& lock) {
+    auto out = std::make_shared<FlagClipSpec>(lock.clip);
+    if (!lock.solvedFlag.empty() && lock.lastFrame > 0)
+        out->restores.insert(out->restores.begin(), Restore{{lock.solvedFlag}, atFrame(lock.lastFrame)});
+    if (lock.offFrame > 0) out->frames[lock.offFrame].inputOff = true;
+    if (lock.onFrame > 0) out->frames[lock.onFrame].inputOn = true;
+    if (lock.lastFrame > 0) {
+        FrameScript& last = out->frames[lock.lastFrame];
         last.stop = true;
-        last.rewards.insert(last.rewards.end(), spec.rewards.begin(), spec.rewards.end());
+        last.rewards.insert(last.rewards.end(), lock.rewards.begin(), lock.rewards.end());
     }
     return out;
 }

@@ -55,8 +55,8 @@ DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::s
                               std::vector<Reward> rewards);
 
 // The clip table a lock runs on: `clip` with the solved flag's restore of the last frame put
-// first and the input switches, stop and rewards of the spec's frames merged in.
-std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& spec);
+// first and the input switches, stop and rewards of the lock's frames merged in.
+std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& lock);
 
 class DialLock : public FlagClip {
 public:

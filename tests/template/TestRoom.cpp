@@ -179,7 +179,7 @@ public:
     }
 };
 
-// The chest's spec: its reward (item 5) takes item 1 off the bar and shows slot2's frame 3.
+// The chest: its reward (item 5) takes item 1 off the bar and shows slot2's frame 3.
 std::shared_ptr<const tpl::FlagClipSpec> chestSpec() {
     auto s = std::make_shared<tpl::FlagClipSpec>();
     tpl::FamilyAction removes = tpl::removesFromBar(1);
