@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "runtime/registry.h"
@@ -59,9 +60,11 @@ rt::Timeline panelTimeline(int pages);
 
 // Registers the bar pager `barClass` with its strip `stripClass`: one icon per item
 // (md1..md<total>, parked off the bar; the counted item's with its count text), the slot
-// marks laid out by `params` (`slots` of them), and the two arrows.
+// marks laid out by `params` (`slots` of them), and the two arrows. `iconClasses` names the
+// class of an item's icon where it is not the plain one.
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                 const BarPagerParams& params, int total, int countedItem, int slots);
+                 const BarPagerParams& params, int total, int countedItem, int slots,
+                 const std::map<int, std::string>& iconClasses = {});
 
 // Registers the bar, its strip, the proxy and the panel (with `panel` as its timeline)
 // under the names given. Refuses (ConfigError, see requireValid) a config that leaves a

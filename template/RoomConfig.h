@@ -151,6 +151,10 @@ struct RoomConfig : DocumentConfig {
 
     // Items
     int countedItem = 0;                  // the counted item (counter IconCount1); 0: none
+    // Bar icons drawn by a class of the game's own, by item number (a holder whose icon shows
+    // marks for what it holds); the class derives BarIcon. Others are BarIcon (BarIconCounted
+    // for the counted item).
+    std::map<int, std::string> iconClasses;
     TakeParams take;
     DragParams drag;
     BarPagerParams bar;                   // the bar's pages and slots (required parts inside)

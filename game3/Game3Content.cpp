@@ -1,0 +1,124 @@
+// Game 3's views and close-ups: what each shows behind its clips, where the hotspots, the
+// state twins, the sock and the cutter stand, and which clip fills each close-up.
+#include "game3/Game3Content.h"
+
+#include <algorithm>
+#include <map>
+
+#include "game3/Game3Looks.h"
+#include "game3/Game3Tables.h"
+
+namespace game3 {
+
+namespace {
+
+// What each room view and close-up shows behind its clips.
+const std::map<int, std::string> kBackdrops = {
+    {4, "Room 1: the door wall"}, {5, "Room 2"},             {6, "Room 3"},          {7, "Room 4"},
+    {8, "The net over the door"}, {9, "The door"},           {10, "Screw lock"},     {11, "Sliding blocks"},
+    {12, "Roman button board"},   {13, "Balls lock"},        {14, "Drum lock"},      {15, "Dots lock"},
+    {16, "Faces lock"},           {17, "Letters lock"},      {18, "Arrows lock"},    {19, "Colours lock"},
+    {20, "Cap"},                  {21, "Lined door"},        {22, "Wood box"},       {23, "Number box"},
+    {24, "Red boxes lock"},       {25, "Key box"},           {26, "Tile swap"},      {27, "Basket"},
+    {28, "Screw box"},            {29, "Box"},
+};
+
+// Where each hotspot stands and what it opens, in the player's words.
+struct HotspotPlace {
+    std::string name;
+    double x, y;
+    std::string caption;
+};
+
+const std::vector<HotspotPlace> kHotspotPlaces = {
+    {"m1", 220, 160, "Roman button board"}, {"m2", 350, 160, "Net over the door"}, {"m3", 480, 160, "Drum lock"},
+    {"m4", 610, 160, "Screw lock"},         {"m5", 740, 160, "Wood box"},          {"m6", 870, 160, "Basket"},
+    {"m7", 220, 160, "Sliding blocks"},     {"m8", 350, 160, "Arrows lock"},       {"m9", 480, 160, "Faces lock"},
+    {"m10", 610, 160, "Tile swap"},         {"m11", 740, 160, "Screw box"},        {"m12", 870, 160, "Colours lock"},
+    {"m13", 250, 160, "Dots lock"},         {"m14", 420, 160, "Letters lock"},     {"m15", 590, 160, "Lined door"},
+    {"m21", 760, 160, "Number box"},        {"m16", 220, 160, "Cap"},              {"m17", 350, 160, "Red boxes lock"},
+    {"m18", 480, 160, "Box"},               {"m19", 610, 160, "Balls lock"},       {"m20", 740, 160, "Key box"},
+};
+
+// The state twins, each in the room view whose hotspot opens its close-up: in a row beneath
+// the hotspots, scaled to about 100 units; the two twins that offer rewards larger, in a row
+// of their own, so their pick-ups can be tapped.
+struct TwinSpot {
+    std::string cls, view;
+    double x, y, scale;
+};
+
+const std::vector<TwinSpot> kTwinSpots = {
+    // main
+    {"eresrfsfdsf_64", "main", 215, 470, 0.16}, {"Symbol8_99", "main", 325, 470, 0.2},  {"Symbol10_96", "main", 435, 470, 0.25},
+    {"sfsdfsfg_54", "main", 545, 470, 0.22},    {"eresrfsdfdf_88", "main", 655, 470, 0.25}, {"tgtfhfghg_49", "main", 765, 470, 0.27},
+    {"qwewqwd_52", "main", 875, 470, 0.27},
+    // f1
+    {"Symbol7copy5_280", "f1", 330, 310, 0.3}, {"eeertgrdtgdf_300", "f1", 680, 310, 0.33}, {"wqeaasr_283", "f1", 250, 480, 0.22},
+    {"dadasd_293", "f1", 420, 480, 0.22},      {"esadsfs_291", "f1", 590, 480, 0.27},      {"fghfghfgh_271", "f1", 760, 480, 0.22},
+    // f2
+    {"afdsfdff_315", "f2", 250, 440, 0.25}, {"gfgh_307", "f2", 420, 440, 0.22}, {"gfhfhfg_331", "f2", 590, 440, 0.27},
+    // f3
+    {"sdszfdfg_338", "f3", 220, 450, 0.27}, {"dfdxgfghfh_348", "f3", 350, 450, 0.22}, {"zfdfdfgg_359", "f3", 480, 450, 0.27},
+    {"dgdfgfg_340", "f3", 610, 450, 0.22},  {"esfrsfg_335", "f3", 740, 450, 0.27},
+};
+
+int viewFrame(const std::string& view) { return view == "main" ? 4 : view == "f1" ? 5 : view == "f2" ? 6 : 7; }
+
+void addBackdrops(rt::Timeline& tl) {
+    for (const auto& [frame, name] : kBackdrops) {
+        const rt::Colour fill = frame <= 7 ? 0xFFE8DCC8 : 0xFFD8E4EC;
+        tl.frameLooks[frame] = {rt::box(0, 0, 1024, 600, fill, 0), rt::label(name, 150, 562, 300, 26, 18)};
+    }
+    // The net's close-up shows the line of the screw lock.
+    tl.frameLooks[closeUpFrame(4)].push_back(words("Scratched on the wall:  2  4  3  5", 560, 110, 420, 28, 18));
+    tl.frameLooks.try_emplace(kFinalFrame);
+}
+
+}  // namespace
+
+void registerContentClasses(rt::Registry& registry) {
+    registerLocks(registry);
+    registerProps(registry);
+    registerPanelPages(registry);
+    rt::Timeline cutter;
+    cutter.frames = 2;
+    cutter.autoplay = false;
+    cutter.frameLooks[2] = {rt::box(-55, -35, 110, 70, kItemColour)};
+    registry.addPlain("G3Cutter", cutter);
+}
+
+void addContentPlacements(rt::Timeline& tl) {
+    addBackdrops(tl);
+    auto& pl = tl.placements;
+    // The hotspots: placed where the rooms show them, captioned with what they open.
+    for (auto& p : pl) {
+        auto it = std::find_if(kHotspotPlaces.begin(), kHotspotPlaces.end(), [&](const HotspotPlace& h) { return h.name == p.name; });
+        if (it == kHotspotPlaces.end() || p.from > 7) continue;
+        p.x = it->x;
+        p.y = it->y;
+        p.look = {rt::box(-55, -40, 110, 80, 0x4000FF00)};
+        p.caption = it->caption;
+        p.control = true;
+    }
+    // Close-up clips, each at the middle of its close-up.
+    auto closeUp = [&](const CloseUpClip& c) {
+        pl.push_back(rt::place(c.cls, c.instance, closeUpFrame(c.closeUp), closeUpFrame(c.closeUp), kCloseUpX, kCloseUpY));
+    };
+    for (const auto& c : lockClips()) closeUp(c);
+    for (const auto& c : propClips()) closeUp(c);
+    // Room views: the twins, the sock of "main" and the cutter of "f3".
+    for (const auto& t : kTwinSpots) {
+        rt::Placement p = rt::place(t.cls, t.cls, viewFrame(t.view), viewFrame(t.view), t.x, t.y);
+        p.scaleX = p.scaleY = t.scale;
+        pl.push_back(p);
+    }
+    rt::Placement sock = rt::place("Symbol71_46", "Symbol71_46", 4, 4, 300, 310);
+    pl.push_back(sock);
+    rt::Placement tc = rt::place("G3Cutter", "tc", 7, 7, 880, 300);
+    tc.caption = itemName(kCutter);
+    tc.control = true;
+    pl.push_back(tc);
+}
+
+}  // namespace game3
