@@ -28,7 +28,6 @@
 #include "template/families/DialLock.h"
 #include "template/families/DropTarget.h"
 #include "template/families/FamilyLooks.h"
-#include "template/families/FamilyMembers.h"
 #include "template/families/PlayOnce.h"
 #include "template/families/StateTwin.h"
 #include "template/families/SwapPuzzle.h"
@@ -38,15 +37,12 @@ namespace game1 {
 
 namespace {
 
-using tpl::addMember;
-using tpl::addTwin;
 using tpl::atFrame;
 using tpl::atLabel;
 using tpl::ChildRule;
 using tpl::FlagClipSpec;
 using tpl::FrameScript;
 using tpl::Reward;
-using tpl::twinOf;
 
 constexpr double kCloseUpX = 560, kCloseUpY = 300;
 constexpr rt::Colour kLock = 0xFF8090A0, kDial = 0xFFE8E8F0, kItem = 0xFFF0E0A0, kProp = 0xFFB08860,
@@ -421,6 +417,28 @@ void allShapesCheck(tpl::RoomGame& g) {
         if (!g.flag("shape_hitted" + std::to_string(i))) return;
     g.setFlag("all_shapes_hit", true);
     if (rt::Clip* pzx = g.path("pzx")) pzx->gotoAndStop(2);
+}
+
+// ------------------------------------------------------------------ registration helpers
+
+template <class T, class Desc>
+void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Desc> desc, rt::Timeline tl) {
+    std::shared_ptr<const Desc> cspec = std::move(desc);
+    registry.add(cls, [cspec] { return std::make_shared<T>(cspec); }, std::move(tl));
+}
+
+void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
+    addMember<tpl::StateTwin>(registry, cls, std::move(desc), std::move(tl));
+}
+
+// A twin's desc: the restores of the clip it mirrors and the landing frames' scripts, with no
+// input frames (a twin is never played).
+std::shared_ptr<FlagClipSpec> twinOf(std::vector<tpl::Restore> restores, std::map<int, FrameScript> frames) {
+    auto s = std::make_shared<FlagClipSpec>();
+    s->restores = std::move(restores);
+    s->frames = std::move(frames);
+    for (auto& [f, script] : s->frames) script.stop = true;
+    return s;
 }
 
 // ------------------------------------------------------------------ room placements

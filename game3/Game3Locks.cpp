@@ -9,7 +9,8 @@
 #include "game3/Game3Looks.h"
 #include "game3/Game3Tables.h"
 #include "template/families/DialLock.h"
-#include "template/families/FamilyMembers.h"
+#include "template/families/FamilyLooks.h"
+#include "template/families/FamilyRegistry.h"
 
 namespace game3 {
 
@@ -18,13 +19,6 @@ namespace {
 using tpl::atFrame;
 using tpl::FrameScript;
 using tpl::Reward;
-
-// Dial faces: frame n of a dial class shows faces[n - 1].
-struct DialFaces {
-    std::string cls;
-    std::vector<std::string> faces;
-    std::vector<rt::Colour> fills;  // per face; empty: all kDialColour
-};
 
 std::vector<std::string> upTo(int n, int first = 1) {
     std::vector<std::string> out;
@@ -40,38 +34,22 @@ std::vector<std::string> letters() {
 
 std::vector<std::string> dots(int n) {
     std::vector<std::string> out;
-    for (int k = 1; k <= n; ++k) {
-        std::string s;
-        for (int d = 0; d < k; ++d) s += d ? " o" : "o";
-        out.push_back(s);
-    }
+    for (int k = 1; k <= n; ++k) out.push_back(std::to_string(k) + " dot" + (k > 1 ? "s" : ""));
     return out;
 }
 
-const std::vector<DialFaces>& dialFaces() {
-    static const std::vector<DialFaces> f = {
-        {"G3NumDial", upTo(12), {}},
-        {"G3DrumDial", upTo(10, 0), {}},  // frame d + 1 shows the digit d
-        {"G3LetterDial", letters(), {}},  // frame n shows the n-th letter
-        {"G3ColourDial", {"white", "green", "blue", "violet", "red", "yellow"},
-         {0xFFF8F8F8, 0xFF60C060, 0xFF6080F0, 0xFFB070E0, 0xFFF06060, 0xFFF0E060}},
-        {"G3ArrowDial", {"up", "up right", "right", "down right", "down", "down left", "left", "up left"}, {}},
-        {"G3FaceDial", {":)", ":(", ";)", ":O", ":P", ":|"}, {}},
-        {"G3DotDial", dots(8), {}},
+// The dial classes: frame n of a dial shows the n-th of its faces, which the clue cards name.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& dialFaces() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> f = {
+        {"G3NumDial", upTo(12)},
+        {"G3DrumDial", upTo(10, 0)},  // frame d + 1 shows the digit d
+        {"G3LetterDial", letters()},  // frame n shows the n-th letter
+        {"G3ColourDial", {"white", "green", "blue", "violet", "red", "yellow"}},
+        {"G3ArrowDial", {"up", "up right", "right", "down right", "down", "down left", "left", "up left"}},
+        {"G3FaceDial", {":)", ":(", ";)", ":O", ":P", ":|"}},
+        {"G3DotDial", dots(8)},
     };
     return f;
-}
-
-rt::Timeline faceTimeline(const DialFaces& d) {
-    rt::Timeline tl;
-    tl.frames = static_cast<int>(d.faces.size());
-    tl.autoplay = false;
-    for (int f = 1; f <= tl.frames; ++f) {
-        const auto i = static_cast<std::size_t>(f - 1);
-        const rt::Colour fill = d.fills.empty() ? kDialColour : d.fills[i];
-        tl.frameLooks[f] = {rt::box(-30, -30, 60, 60, fill), words(d.faces[i], 0, 0, 60, 60, d.faces[i].size() > 4 ? 11 : 16)};
-    }
-    return tl;
 }
 
 struct LockRow {
@@ -154,7 +132,7 @@ rt::Timeline lockTimeline(const LockRow& l) {
         d.control = true;
         tl.placements.push_back(d);
     }
-    if (!l.waitsFor.empty() && l.instance == "rbx")
+    if (l.instance == "rbx")
         for (int k = 1; k <= 2; ++k)
             tl.placements.push_back(rt::place("G3RoseMark", "r" + std::to_string(k), 1, l.lastFrame, k == 1 ? -w / 2 + 40 : w / 2 - 40, -70));
     double x = -(static_cast<double>(l.rewards.size()) - 1) * 55;
@@ -206,7 +184,7 @@ std::shared_ptr<tpl::FlagClipSpec> lockTwin(const LockRow& l) {
 }  // namespace
 
 void registerLocks(rt::Registry& registry) {
-    for (const auto& d : dialFaces()) registry.addPlain(d.cls, faceTimeline(d));
+    for (const auto& [cls, faces] : dialFaces()) tpl::registerFaces(registry, cls, faces, 60, 60, kDialColour);
     {
         rt::Timeline mark;
         mark.frames = 2;

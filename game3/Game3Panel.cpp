@@ -14,7 +14,7 @@
 #include "template/BarIcon.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DropTarget.h"
-#include "template/families/FamilyMembers.h"
+#include "template/families/FamilyRegistry.h"
 
 namespace game3 {
 

@@ -15,7 +15,8 @@
 #include "template/families/ClickReveal.h"
 #include "template/families/DropTarget.h"
 #include "template/families/FamilyLooks.h"
-#include "template/families/FamilyMembers.h"
+#include "template/families/FamilyRegistry.h"
+#include "template/families/StateTwin.h"
 #include "template/families/SwapPuzzle.h"
 
 namespace game3 {
@@ -300,6 +301,12 @@ std::shared_ptr<FlagClipSpec> tileSwapTwin() {
     return s;
 }
 
+// A twin that offers its puzzle's rewards as pick-ups, under the puzzle's taken flags.
+void addOfferingTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
+    std::shared_ptr<const FlagClipSpec> shared = std::move(desc);
+    registry.add(cls, [shared] { return std::make_shared<tpl::StateTwin>(shared, true); }, std::move(tl));
+}
+
 }  // namespace
 
 void registerProps(rt::Registry& registry) {
@@ -326,7 +333,7 @@ void registerProps(rt::Registry& registry) {
 
     tpl::registerTiles(registry, "G3Tile", 9, 70, 70, kTileColour);
     tpl::addMember<tpl::SwapPuzzle>(registry, "Symbol82_427", tileSwapSpec(), tileSwapTimeline());
-    tpl::addTwin(registry, "eeertgrdtgdf_300", tileSwapTwin(), tileSwapTimeline(), true);
+    addOfferingTwin(registry, "eeertgrdtgdf_300", tileSwapTwin(), tileSwapTimeline());
 
     Symbol19_404::registerClasses(registry);
     tpl::addTwin(registry, "eresrfsfdsf_64", tpl::twinOf({{{"roman_paper_solved"}, atFrame(2)}}, {{2, {}}}),
@@ -335,7 +342,7 @@ void registerProps(rt::Registry& registry) {
     {
         auto twin = tpl::twinOf({{{"puzzle_solved"}, atFrame(Symbol7_370::kLastFrame)}}, {{Symbol7_370::kLastFrame, {}}});
         twin->frames[Symbol7_370::kLastFrame].rewards = {{"pt1", "safeguard_taken", 3}};
-        tpl::addTwin(registry, "Symbol7copy5_280", twin, Symbol7_370::timeline(), true);
+        addOfferingTwin(registry, "Symbol7copy5_280", twin, Symbol7_370::timeline());
     }
 }
 

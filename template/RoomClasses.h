@@ -59,9 +59,9 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
 rt::Timeline panelTimeline(int pages);
 
 // Registers the bar pager `barClass` with its strip `stripClass`: one icon per item
-// (md1..md<total>, parked off the bar; the counted item's with its count text), the slot
-// marks laid out by `params` (`slots` of them), and the two arrows. `iconClasses` names the
-// class of an item's icon where it is not the plain one.
+// (md1..md<total>, parked off the bar; the counted item's with its count text, the items of
+// `iconClasses` of their own class), the slot marks laid out by `params` (`slots` of them),
+// and the two arrows.
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
                  const BarPagerParams& params, int total, int countedItem, int slots,
                  const std::map<int, std::string>& iconClasses = {});

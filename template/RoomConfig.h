@@ -151,9 +151,8 @@ struct RoomConfig : DocumentConfig {
 
     // Items
     int countedItem = 0;                  // the counted item (counter IconCount1); 0: none
-    // Bar icons drawn by a class of the game's own, by item number (a holder whose icon shows
-    // marks for what it holds); the class derives BarIcon. Others are BarIcon (BarIconCounted
-    // for the counted item).
+    // Bar icons of a class of the game's own (an icon that holds a picture of its own, such
+    // as a board showing the pieces placed on it), by item; the others are the template's.
     std::map<int, std::string> iconClasses;
     TakeParams take;
     DragParams drag;
