@@ -30,14 +30,16 @@ struct HotspotPlace {
     std::string caption;
 };
 
+// Five hotspots of a view stand under the item panel's page when it is open (x 212..812),
+// a sixth clear of it, so none is half covered by an open page.
 const std::vector<HotspotPlace> kHotspotPlaces = {
-    {"m1", 220, 160, "Roman button board"}, {"m2", 350, 160, "Net over the door"}, {"m3", 480, 160, "Drum lock"},
-    {"m4", 610, 160, "Screw lock"},         {"m5", 740, 160, "Wood box"},          {"m6", 870, 160, "Basket"},
-    {"m7", 220, 160, "Sliding blocks"},     {"m8", 350, 160, "Arrows lock"},       {"m9", 480, 160, "Faces lock"},
-    {"m10", 610, 160, "Tile swap"},         {"m11", 740, 160, "Screw box"},        {"m12", 870, 160, "Colours lock"},
-    {"m13", 250, 160, "Dots lock"},         {"m14", 420, 160, "Letters lock"},     {"m15", 590, 160, "Lined door"},
-    {"m21", 760, 160, "Number box"},        {"m16", 220, 160, "Cap"},              {"m17", 350, 160, "Red boxes lock"},
-    {"m18", 480, 160, "Box"},               {"m19", 610, 160, "Balls lock"},       {"m20", 740, 160, "Key box"},
+    {"m1", 272, 160, "Roman button board"}, {"m2", 392, 160, "Net over the door"}, {"m3", 512, 160, "Drum lock"},
+    {"m4", 632, 160, "Screw lock"},         {"m5", 752, 160, "Wood box"},          {"m6", 880, 160, "Basket"},
+    {"m7", 272, 160, "Sliding blocks"},     {"m8", 392, 160, "Arrows lock"},       {"m9", 512, 160, "Faces lock"},
+    {"m10", 632, 160, "Tile swap"},         {"m11", 752, 160, "Screw box"},        {"m12", 880, 160, "Colours lock"},
+    {"m13", 292, 160, "Dots lock"},         {"m14", 432, 160, "Letters lock"},     {"m15", 572, 160, "Lined door"},
+    {"m21", 712, 160, "Number box"},        {"m16", 272, 160, "Cap"},              {"m17", 392, 160, "Red boxes lock"},
+    {"m18", 512, 160, "Box"},               {"m19", 632, 160, "Balls lock"},       {"m20", 752, 160, "Key box"},
 };
 
 // The state twins, each in the room view whose hotspot opens its close-up: in a row beneath

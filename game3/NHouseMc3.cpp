@@ -79,8 +79,9 @@ void NHouseMc3::tc_fun_2() {
 
 // ------------------------------------------------------------------ holders' icons
 
-void NHouseMc3::marks(const std::string& holder, const std::string& flagStem, int count) {
-    rt::Clip* h = path(holder);
+void NHouseMc3::marks(int holder, const std::string& marksName, const std::string& flagStem, int count) {
+    rt::Clip* i = icon(holder);
+    rt::Clip* h = i ? i->child(marksName) : nullptr;
     if (!h) return;
     for (int k = 1; k <= count; ++k) {
         rt::Clip* b = h->child("b" + std::to_string(k));
@@ -91,9 +92,9 @@ void NHouseMc3::marks(const std::string& holder, const std::string& flagStem, in
     }
 }
 
-void NHouseMc3::StarVis() { marks("pannals/content/md11/cc", "paper_hitted", 5); }
+void NHouseMc3::StarVis() { marks(kPapersHolder, "cc", "paper_hitted", 5); }
 
-void NHouseMc3::StarVis1() { marks("pannals/content/md16/ss", "round_paper_hitted", 4); }
+void NHouseMc3::StarVis1() { marks(kRoundHolder, "ss", "round_paper_hitted", 4); }
 
 // ------------------------------------------------------------------ the item panel
 

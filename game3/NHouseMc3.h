@@ -55,7 +55,7 @@ protected:
     void panelClosing(int page) override;
 
 private:
-    void marks(const std::string& holder, const std::string& flagStem, int count);
+    void marks(int holder, const std::string& marksName, const std::string& flagStem, int count);
 };
 
 }  // namespace game3

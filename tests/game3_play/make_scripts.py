@@ -449,7 +449,202 @@ def home_continue_script(out):
                          "# steps (the red dial resumes at its frame); the run then goes on to the final page.\n"
                          + r.text())
 
+def edges_script(out):
+    r = Run()
+    to_first_view(r)
+    r.w("# ---- the screw lock before its clue: the right dials do nothing; leaving shows the cover again")
+    r.go("m4", "f6")
+    r.w("tap game/Symbol11copy5_368/w1", "expect game/Symbol11copy5_368 frame 2")
+    prefix, answers = LOCKS["Symbol11copy5_368"]
+    for k, a in enumerate(answers, 1):
+        for _ in range(a - 1): r.w("tap game/Symbol11copy5_368/d%d" % k)
+    r.w("wait 300", "expect game/Symbol11copy5_368 frame 2", "expect game.screw_line_used false")
+    r.down("main"); r.go("m4", "f6")
+    r.w("expect game/Symbol11copy5_368 frame 1", "expect game/Symbol11copy5_368/w1.buttonMode true")
+    r.down("main")
+    r.go("m2", "f4"); r.w("expect game.screw_line_seen true"); r.down("main")
+    r.w("# solved, then left during the 200 ms wait: the next visit shows the open lock and its reward")
+    r.go("m4", "f6"); r.w("tap game/Symbol11copy5_368/w1")
+    for k, a in enumerate(answers, 1):
+        for _ in range(a - 1): r.w("tap game/Symbol11copy5_368/d%d" % k)
+    r.w("expect game.screw_line_used true", "expect game/Symbol11copy5_368/d1.buttonMode false")
+    r.w("tap game/Down_btn", "expect game label main", "wait 300", "expect game/eresrfsdfdf_88 frame 15",
+        "expect game/eresrfsdfdf_88/pt1 visible", "expect game/m4.buttonMode true",
+        "# the twin shows the screwdriver but does not give it", "tap game/eresrfsdfdf_88/pt1", "wait 100",
+        "expect game.screw_taken false")
+    r.go("m4", "f6"); r.w("expect game/Symbol11copy5_368 frame 15")
+    r.take("Symbol11copy5_368/pt1", "screw_taken", 1)
+    r.down("main")
+    r.w("# ---- the basket: opened and left, it offers its rose again without the animation")
+    r.go("m6", "f23"); r.w("tap game/Symbol84_429/w1", "waitfor game/Symbol84_429 frame 6 2000")
+    r.down("main"); r.go("m6", "f23"); r.w("expect game/Symbol84_429 frame 6", "expect game/Symbol84_429/pt1 visible")
+    r.take("Symbol84_429/pt1", "rose_btn_taken1", 2)
+    r.down("main")
+    r.w("# ---- the sock opened and left shows its paper at once ('ff')",
+        "tap game/Symbol71_46/w1", "waitfor game/Symbol71_46 frame 8 2000")
+    r.go("m2", "f4"); r.down("main")
+    r.w("expect game/Symbol71_46 label ff", "expect game/Symbol71_46/pt1 visible")
+    r.w("# ---- the screwdriver: while it waits to come back every bar press only plays Button")
+    r.go("m2", "f4")
+    r.drag(1, "wbx", 100)
+    r.w("expect game.net_hitted1 true", "expect game.coomonboo true", "press game/md2", "release game/md2",
+        "expect game.IconCount1 1", "expect game/md2 visible", "expect game.DragClip false", "wait 700",
+        "expect game.coomonboo false", "expect game/md1 visible")
+    r.w("# a drop anywhere on the net takes the next screw: 2, 3, 4 in turn")
+    for k in range(2, 5):
+        r.drag(1, "wbx/n1", 700 if k < 4 else 100)
+        r.w("expect game.net_hitted%d true" % k)
+    r.w("waitfor game label f5 3000", "expect game/Right_btn hidden", "waitfor game/drs frame 15 3000",
+        "expect game/Right_btn visible", "wait 1000")
+    r.check_bar()
+    r.down("main")
+    r.w("# the door is open: main shows its right arrow, the net's hotspot is retired",
+        "expect game/Right_btn visible", "expect game/m2.buttonMode false", "expect game/Symbol10_96 frame 15",
+        "expect game/Symbol8_99 frame 11", "tap game/m2", "expect game label main")
+    r.w("# ---- the bar pages: down does nothing on the first page, four up presses reach the fifth",
+        "tap game/pannals/Down_Arr", "wait 600", "expect game/pannals/content.y 0")
+    for p in range(1, 5):
+        r.w("tap game/pannals/Up_Arr", "wait 600", "expect game/pannals/content.y %d" % (-390 * p))
+    r.w("tap game/pannals/Up_Arr", "wait 600", "expect game/pannals/content.y -1560",
+        "# a slide holds the input: a hotspot tapped during it does nothing",
+        "tap game/pannals/Down_Arr", "tap game/m1", "expect game label main", "wait 600",
+        "expect game/pannals/content.y -1170")
+    for p in (2, 1, 0):
+        r.w("tap game/pannals/Down_Arr", "wait 600", "expect game/pannals/content.y %d" % (-390 * p))
+    r.arrow("Right", "f1")
+
+    r.w("# ---- the tile swap: only a first tile's neighbours swap with it; leaving starts afresh")
+    r.go("m10", "f22")
+    r.w("expect game/Symbol82_427/m1 frame 3", "tap game/Symbol82_427/m1", 'expect game/Symbol82_427.temp "m1"',
+        "tap game/Symbol82_427/m2", "tap game/Symbol82_427/m1", "wait 450", 'expect game/Symbol82_427.temp "m1"',
+        "expect game/Symbol82_427/m2 frame 5", "tap game/Symbol82_427/m5", "wait 450",
+        "expect game/Symbol82_427/m1 frame 1", "expect game/Symbol82_427/m5 frame 3", 'expect game/Symbol82_427.temp "null"')
+    r.down("f1"); r.go("m10", "f22")
+    r.w("expect game/Symbol82_427/m1 frame 3", "expect game/Symbol82_427/m5 frame 1")
+    r.tiles()
+    r.w("waitfor game/Symbol82_427 frame 16 3000")
+    r.take("Symbol82_427/pt2", "key_taken", 25)
+    r.down("f1")
+    r.w("# one reward left: the hotspot stays; the room's twin offers the paper roll",
+        "expect game/m10.buttonMode true", "expect game/eeertgrdtgdf_300/pt2 hidden")
+    r.take("eeertgrdtgdf_300/pt1", "paper_roll", 24)
+    r.w("expect game/eeertgrdtgdf_300/pt1 hidden")
+    r.arrow("Left", "main"); r.arrow("Right", "f1")
+    r.w("expect game/m10.buttonMode false")
+
+    r.w("# ---- the sliding blocks: a block against a wall does not move; all on their marks without the",
+        "# clue does nothing; the skip button solves at once")
+    r.go("m7", "f7")
+    r.w("tap game/Symbol7_370/m1", 'expect game/Symbol7_370.mc "m1"', "expect game/Symbol7_370/m1.x -180",
+        "press game/Symbol7_370/r4", "frames 10", "release game/Symbol7_370/r4", "expect game/Symbol7_370/m1.x -180",
+        "expect game/Symbol7_370.stepping false",
+        "# block 2 to the left stops against block 1",
+        "tap game/Symbol7_370/m2", "press game/Symbol7_370/r4", "frames 10", "release game/Symbol7_370/r4",
+        "expect game/Symbol7_370/m2.x -108")
+    for block in (3, 2, 1, 6, 5, 4, 9, 8, 7):
+        r.slide(block)
+    r.w("expect game/Symbol7_370/m1.x 36", "expect game/Symbol7_370/m7.x 36", "expect game/Symbol7_370/m9.x 180",
+        "expect game.puzzle_solved false", "expect game/Symbol7_370 frame 1",
+        "# a release away from the puzzle is not heard: the block goes on to its contact",
+        "tap game/Symbol7_370/m7", "press game/Symbol7_370/r4", "move-to 980 560", "release-at 980 560",
+        "expect game/Symbol7_370.stepping true", "frames 120", "expect game/Symbol7_370.stepping false",
+        "expect game/Symbol7_370/m7.x -180",
+        "tap game/Symbol7_370/skipBtn", "expect game.puzzle_solved true", "expect game/Symbol7_370/m1.buttonMode false",
+        "waitfor game/Symbol7_370 frame 14 3000")
+    r.down("f1")
+    r.w("# the safeguard taken from the room's twin retires the hotspot", "expect game/m7.buttonMode true")
+    r.take("Symbol7copy5_280/pt1", "safeguard_taken", 3)
+    r.arrow("Left", "main"); r.arrow("Right", "f1"); r.w("expect game/m7.buttonMode false")
+
+    r.w("# ---- the screw box takes the screwdriver's fifth use")
+    r.go("m11", "f24"); r.drag(1, "sbx", 800); r.removed(1)
+    r.w("waitfor game/sbx frame 30 3000"); r.take("sbx/pt2", "soft_paper_taken", 5); r.down("f1")
+
+    r.w("# ---- the key box does nothing before the key; its rose is the second: two on one icon")
+    r.arrow("Right", "f2"); r.arrow("Right", "f3")
+    r.go("m20", "f21")
+    r.w("tap game/kbx", "wait 100", "expect game/kbx frame 1")
+    r.drag(25, "kbx"); r.removed(25)
+    r.w("waitfor game/kbx frame 27 3000")
+    r.take("kbx/pt1", "rose_btn_taken2", 2, 900)
+    r.down("f3")
+    r.w("# one reward left: the hotspot stays armed, the paper offered on the next entry",
+        "expect game/m20.buttonMode true", "expect game/esfrsfg_335/pt1 hidden", "expect game/esfrsfg_335/pt2 visible")
+    r.go("m20", "f21"); r.w("expect game/kbx frame 27", "expect game/kbx/pt1 hidden")
+    r.take("kbx/pt2", "paper_taken4", 9)
+    r.down("f3")
+    r.w("# a rose pressed with two held: one in hand, the icon stays; a miss gives it back",
+        "press game/md2", "expect game.IconCount1 1", "expect game/md2 visible", "move-to game/m16",
+        "release game/m16", "wait 450", "expect game.IconCount1 2", "expect game/md2/gtxt text 2")
+    r.arrow("Left", "f2")
+    r.w("# ---- the dots lock: one rose shows and keeps it locked; the second unlocks its dials at once")
+    r.go("m13", "f11")
+    r.drag(2, "rbx", 450); r.roses -= 1
+    r.w("expect game/rbx/r1 frame 2", "expect game/rbx/r2 frame 1", "expect game/rbx frame 1", "expect game/md2 visible")
+    r.down("f2"); r.w("expect game/afdsfdff_315 frame 1", "expect game/afdsfdff_315/r1 frame 2")
+    r.go("m13", "f11"); r.w("expect game/rbx/r1 frame 2")
+    r.drag(2, "rbx", 450); r.roses -= 1; r.removed(2)
+    r.w("expect game/rbx frame 2", "expect game/rbx/p1.buttonMode true", "expect game/md2.x 1500")
+    r.check_bar()
+    r.down("f2")
+
+    r.w("# ---- papers: a paper with none placed opens the empty holder; another paper is dragged onto it")
+    r.open_page(9, 4)
+    r.w("expect game/panel/cc/b4 frame 1")
+    r.drag(9, "panel/cc"); r.removed(9)
+    r.w("expect game/panel/cc/b4 frame 2", "expect game.paper_hitted4 true")
+    r.close_page(); r.array.insert(0, 11)
+    r.w("# closing the page hands out the holder at once, with the object sound and no flight",
+        "expect red/NHouseMc3.mouseChildren true", "expect sound object played", "expect game/md11/cc/b4 visible",
+        "expect game/md11/cc/b1 hidden")
+    r.check_bar()
+    r.open_page(11, 4); r.close_page()
+    r.w("# closing it again gives nothing more")
+    r.check_bar()
+
+    r.w("# ---- the safeguard case: the bomb taken, the safeguard leaves the bar while the page stays")
+    r.open_page(3, 2)
+    r.w("tap game/Symbol13_111/w1")
+    r.removed(3)
+    r.take("Symbol13_111/pt1", "timebomb_taken", 26)
+    r.w("expect game/panel frame 2", "expect game/Symbol13_111/pt1 hidden",
+        "# the bomb pressed with this page open is dragged, and misses")
+    r.drag(26, "panel/Symbol13_111", 450)
+    r.w("expect game/panel frame 2", "expect game.DragClip true")
+    r.check_bar()
+    r.close_page()
+    r.w("# ---- the bomb page opens over room main; its red dial steps every 1.2 s")
+    r.open_page(26, 15)
+    r.w("expect game label main", "expect game/bomb/rr frame 1", "wait 1150", "expect game/bomb/rr frame 1",
+        "wait 100", "expect game/bomb/rr frame 2", "wait 10800", "expect game/bomb/rr frame 11")
+    r.close_page()
+    r.w("wait 2400", "expect game.cf 11")
+    r.open_page(26, 15)
+    r.w("expect game/bomb/rr frame 11",
+        "# the shell's sound panel pauses the play timers but not the bomb",
+        "tap game/mute_btn", "wait 600", "expect game.gametimePause true", "wait 2400",
+        "expect game/bomb/rr frame 13", "tap cls", "wait 600")
+    r.w("# the colour buttons: a count past its target cannot come back until the page is shown again",
+        "tap game/bomb/w1", "expect game/bomb frame 2")
+    for k, n in enumerate(BOMB, 1):
+        for _ in range(n + (1 if k == 1 else 0)): r.w("tap game/bomb/d%d" % k)
+    r.w("expect game/bomb/d1.count 5", "wait 300", "expect game.color_nums_used false", "expect game/bomb frame 2")
+    r.close_page(); r.open_page(26, 15)
+    r.w("expect game/bomb frame 2", "expect game/bomb/d1.count 0",
+        "# the right presses before the rose paper's card was read: not accepted")
+    for k, n in enumerate(BOMB, 1):
+        for _ in range(n): r.w("tap game/bomb/d%d" % k)
+    r.w("wait 300", "expect game.color_nums_used false", "expect game/bomb frame 2")
+    r.close_page()
+    r.w("expect game.cf 15", "wait 2500", "expect game.cf 15")
+    open(out, "w").write("# Game 3's edge cases played through the pack: a lock before its clue and left during its\n"
+                         "# wait, the screwdriver's press lock and the net in turn, the bar's five pages, the tile\n"
+                         "# swap's neighbours, walls and marks of the sliding blocks and the skip, the twins' rewards,\n"
+                         "# the roses and the paper holder, the safeguard case and the bomb page's dial and buttons.\n"
+                         + r.text())
+
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     win_script(os.path.join(here, "win.script"))
     home_continue_script(os.path.join(here, "home_continue.script"))
+    edges_script(os.path.join(here, "edges.script"))
