@@ -83,11 +83,8 @@ void registerContentClasses(rt::Registry& registry) {
     registerLocks(registry);
     registerProps(registry);
     registerPanelPages(registry);
-    rt::Timeline cutter;
-    cutter.frames = 2;
-    cutter.autoplay = false;
-    cutter.frameLooks[2] = {rt::box(-55, -35, 110, 70, kItemColour)};
-    registry.addPlain("G3Cutter", cutter);
+    // The cutter of room "f3": frame 1 not offered (nothing drawn), frame 2 offered.
+    registry.addPlain("G3Cutter", twoStates({}, {rt::box(-55, -35, 110, 70, kItemColour)}));
 }
 
 void addContentPlacements(rt::Timeline& tl) {

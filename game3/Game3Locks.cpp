@@ -114,10 +114,7 @@ std::vector<tpl::ChildRule> roseMarks() {
 rt::Timeline lockTimeline(const LockRow& l) {
     const int dials = static_cast<int>(l.answers.size());
     const double w = dials * 70 + 80;
-    rt::Timeline tl;
-    tl.frames = l.lastFrame;
-    tl.autoplay = false;
-    tl.doneFrom = l.lastFrame;
+    rt::Timeline tl = stills(l.lastFrame, l.lastFrame);
     tl.look = {rt::box(-w / 2, -120, w, 240, kLockColour), words(l.what, 0, -102, w, 24, 16)};
     if (!l.waitsFor.empty()) tl.frameLooks[1] = {words(l.waitText, 0, 40, w, 30, 14)};
     tl.frameLooks[l.dialFrame] = {words("Tap a dial to turn it", 0, 80, w, 24, 12)};
@@ -185,14 +182,7 @@ std::shared_ptr<tpl::FlagClipSpec> lockTwin(const LockRow& l) {
 
 void registerLocks(rt::Registry& registry) {
     for (const auto& [cls, faces] : dialFaces()) tpl::registerFaces(registry, cls, faces, 60, 60, kDialColour);
-    {
-        rt::Timeline mark;
-        mark.frames = 2;
-        mark.autoplay = false;
-        mark.frameLooks[1] = {rt::ellipse(-22, -22, 44, 44, 0xFF806070), words("rose?", 0, 0, 44, 44, 10)};
-        mark.frameLooks[2] = {rt::ellipse(-22, -22, 44, 44, 0xFFF070A0), words("rose", 0, 0, 44, 44, 11)};
-        registry.addPlain("G3RoseMark", mark);
-    }
+    registry.addPlain("G3RoseMark", roundStates(44, 0xFF806070, "rose?", 0xFFF070A0, "rose"));
     for (const auto& l : locks()) {
         tpl::addMember<tpl::DialLock>(registry, l.cls, std::make_shared<tpl::DialLockSpec>(lockSpec(l)), lockTimeline(l));
         tpl::addTwin(registry, l.twin, lockTwin(l), lockTimeline(l));

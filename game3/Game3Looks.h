@@ -49,4 +49,29 @@ inline rt::Shape backing(double x, double y, double w, double h, rt::Colour fill
     return s;
 }
 
+// A timeline of `frames` frames that stays where it is sent (no autoplay); frames from
+// `doneFrom` on show the clip as done (0: none).
+inline rt::Timeline stills(int frames, int doneFrom = 0) {
+    rt::Timeline tl;
+    tl.frames = frames;
+    tl.autoplay = false;
+    tl.doneFrom = doneFrom;
+    return tl;
+}
+
+// A two-state part (a lamp, a mark): frame 1 drawn by `off`, frame 2 by `on`.
+inline rt::Timeline twoStates(rt::Look off, rt::Look on) {
+    rt::Timeline tl = stills(2);
+    tl.frameLooks[1] = std::move(off);
+    tl.frameLooks[2] = std::move(on);
+    return tl;
+}
+
+// A round two-state part of diameter d with a word on each state.
+inline rt::Timeline roundStates(double d, rt::Colour off, const std::string& offWord, rt::Colour on,
+                                const std::string& onWord) {
+    return twoStates({rt::ellipse(-d / 2, -d / 2, d, d, off), words(offWord, 0, 0, d, d, 10)},
+                     {rt::ellipse(-d / 2, -d / 2, d, d, on), words(onWord, 0, 0, d, d, 11)});
+}
+
 }  // namespace game3

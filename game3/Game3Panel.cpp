@@ -58,47 +58,29 @@ const char* const kPaperPairs[] = {"", "I - VI", "IV - V", "II - III", "VI - III
 rt::Placement pageCover(const std::string& what) { return part("w1", 1, 1, 0, 10, 440, 260, kCoverColour, what); }
 
 rt::Timeline cardTimeline(const CardRow& c) {
-    rt::Timeline tl;
-    tl.frames = 2;
-    tl.autoplay = false;
+    rt::Timeline tl = stills(2);
     tl.look = {words(itemName(c.item), 0, -170, 400, 24, 16)};
     tl.frameLooks[2] = {backing(0, 10, 460, 260, kClueColour), words(c.clue, 0, 10, 420, 220, 18)};
     tl.placements.push_back(pageCover(itemName(c.item) + ": tap to unfold"));
     return tl;
 }
 
-// The safeguard case: open, it offers the bomb; the safeguard then leaves the bar.
-rt::Timeline caseTimeline() {
-    rt::Timeline tl;
-    tl.frames = 2;
-    tl.autoplay = false;
-    tl.look = {words("Safeguard case", 0, -170, 400, 24, 16)};
-    tl.frameLooks[2] = {backing(0, 10, 460, 260, 0xFF807060), words("open", 0, -100, 200, 24, 14)};
-    tl.placements.push_back(pageCover("Safeguard case: tap to open"));
-    tl.placements.push_back(part("pt1", 2, 2, 0, 20, 140, 100, kItemColour, itemName(kBomb)));
-    return tl;
-}
-
-// The bag: it opens in ten frames (input off) and offers paper 3; the bag then leaves the bar.
-rt::Timeline bagTimeline() {
-    rt::Timeline tl;
-    tl.frames = 11;
-    tl.autoplay = false;
-    tl.look = {words("Bag", 0, -170, 400, 24, 16)};
-    tl.frameLooks[2] = {words("opening...", 0, 10, 300, 30, 16)};
-    tl.frameLooks[11] = {backing(0, 10, 460, 260, 0xFFA08060), words("open", 0, -100, 200, 24, 14)};
-    tl.placements.push_back(pageCover("Bag: tap to open"));
-    tl.placements.push_back(part("pt1", 11, 11, 0, 20, 120, 80, kItemColour, itemName(8)));
+// A page that opens once (the safeguard case, the bag): a cover over it; open (its last
+// frame) it offers `item` in the middle.
+rt::Timeline openerPage(const std::string& what, int frames, rt::Colour inside, int item) {
+    rt::Timeline tl = stills(frames);
+    tl.look = {words(what, 0, -170, 400, 24, 16)};
+    if (frames > 2) tl.frameLooks[2] = {words("opening...", 0, 10, 300, 30, 16)};
+    tl.frameLooks[frames] = {backing(0, 10, 460, 260, inside), words("open", 0, -100, 200, 24, 14)};
+    tl.placements.push_back(pageCover(what + ": tap to open"));
+    tl.placements.push_back(part("pt1", frames, frames, 0, 20, 130, 90, kItemColour, itemName(item)));
     return tl;
 }
 
 // A holder page: `slots` slots b1.. in a row, each its own class (frame 1 empty, frame 2
 // the paper placed), on a board that is the drop target; complete, it shows frame 2.
 rt::Timeline holderTimeline(const std::string& title, const std::string& slotStem, int slots, bool offersRound) {
-    rt::Timeline tl;
-    tl.frames = 2;
-    tl.autoplay = false;
-    tl.doneFrom = 2;
+    rt::Timeline tl = stills(2, 2);
     tl.look = {rt::box(-260, -150, 520, 300, 0xFFC0B090), words(title, 0, -130, 500, 24, 16)};
     tl.frameLooks[1] = {words("Drag the papers here", 0, 120, 500, 20, 12)};
     tl.frameLooks[2] = {words("Complete", 0, 120, 500, 20, 14)};
@@ -142,9 +124,7 @@ std::shared_ptr<FlagClipSpec> roundHolderSpec() {
 void registerSlots(rt::Registry& registry, const std::string& stem, int slots, const std::string& what,
                    const std::vector<std::string>& placed) {
     for (int k = 1; k <= slots; ++k) {
-        rt::Timeline tl;
-        tl.frames = 2;
-        tl.autoplay = false;
+        rt::Timeline tl = stills(2);
         tl.frameLooks[1] = {rt::box(-42, -55, 84, 110, 0xFF908070), words(what + " " + std::to_string(k), 0, 0, 84, 40, 11)};
         tl.frameLooks[2] = {rt::box(-42, -55, 84, 110, 0xFFFFFFE0), words(placed[static_cast<std::size_t>(k)], 0, 0, 84, 40, 14)};
         registry.addPlain(stem + std::to_string(k), tl);
@@ -176,14 +156,15 @@ void registerPanelPages(rt::Registry& registry) {
         open.rewards = {{"pt1", "timebomb_taken", kBomb, tpl::removesFromBar(3)}};
         tpl::addMember<tpl::ClickReveal>(registry, "Symbol13_111",
                                          std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("safeguard_clicked", 2, open)),
-                                         caseTimeline());
+                                         openerPage("Safeguard case", 2, 0xFF807060, kBomb));
     }
     {
         FrameScript open;
         open.rewards = {{"pt1", "paper_taken3", 8, tpl::removesFromBar(18)}};
         tpl::addMember<tpl::ClickReveal>(
             registry, "cgxcgxcgresxcvyhcvhcvhSymbol34_146",
-            std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("bag_clicked", 11, open, true, 10)), bagTimeline());
+            std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("bag_clicked", 11, open, true, 10)),
+            openerPage("Bag", 11, 0xFFA08060, 8));
     }
     std::vector<std::string> pairs(std::begin(kPaperPairs), std::end(kPaperPairs));
     registerSlots(registry, "G3PaperSlot", 5, "slot", pairs);
@@ -194,11 +175,7 @@ void registerPanelPages(rt::Registry& registry) {
                                     holderTimeline("Round-papers holder", "G3RoundSlot", 4, true));
     Symbol59_164::registerClasses(registry);
 
-    rt::Timeline mark;
-    mark.frames = 2;
-    mark.autoplay = false;
-    mark.frameLooks[2] = {rt::box(-5, -5, 10, 10, kMarkColour)};
-    registry.addPlain("G3IconMark", mark);
+    registry.addPlain("G3IconMark", twoStates({}, {rt::box(-5, -5, 10, 10, kMarkColour)}));
     registerHolderIcon(registry, "G3PapersIcon", "cc", 5);
     registerHolderIcon(registry, "G3RoundIcon", "ss", 4);
 }

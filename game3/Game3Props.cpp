@@ -30,6 +30,16 @@ using tpl::FrameScript;
 using tpl::Restore;
 using tpl::Reward;
 
+// The frames of an animation the game or a tap plays from frame 2: input off there, on again
+// at `onAt`, the last frame `last` stops.
+std::shared_ptr<FlagClipSpec> animation(int onAt, int last) {
+    auto s = std::make_shared<FlagClipSpec>();
+    s->frames[2].inputOff = true;
+    s->frames[onAt].inputOn = true;
+    s->frames[last].stop = true;
+    return s;
+}
+
 // ------------------------------------------------------------------ containers
 
 // A container: opened by a tap on its cover `w1` (its opened flag is the cover flag) or by
@@ -109,14 +119,11 @@ const std::vector<ContainerRow>& containers() {
 }
 
 std::shared_ptr<FlagClipSpec> containerFrames(const ContainerRow& c) {
-    auto s = std::make_shared<FlagClipSpec>();
+    auto s = animation(c.onAt, c.rewardFrame);
     s->restores = c.restores;
-    s->frames = c.more;
-    s->frames[2].inputOff = true;
+    for (const auto& [f, script] : c.more) s->frames[f] = script;
     // The number box records its numbers as seen as it starts to open.
     if (c.cls == "Symbol75copy_329") s->frames[2].setFlags = {"numbers_seen"};
-    s->frames[c.onAt].inputOn = true;
-    s->frames[c.rewardFrame].stop = true;
     s->frames[c.rewardFrame].rewards = c.rewards;
     return s;
 }
@@ -127,11 +134,8 @@ std::shared_ptr<FlagClipSpec> containerFrames(const ContainerRow& c) {
 rt::Timeline containerTimeline(const ContainerRow& c) {
     const bool small = c.cls == "Symbol71_46";
     const double w = small ? 150 : 360, h = small ? 110 : 260;
-    rt::Timeline tl;
-    tl.frames = c.frames;
-    tl.autoplay = false;
+    rt::Timeline tl = stills(c.frames, c.rewardFrame);
     tl.labels = c.labels;
-    tl.doneFrom = c.rewardFrame;
     tl.look = {rt::box(-w / 2, -h / 2, w, h, kPropColour), words(c.what, 0, -h / 2 + 14, w, 24, small ? 12 : 16)};
     tl.frameLooks[2] = {words("opening...", 0, h / 2 - 20, w, 24, 12)};
     for (const auto& [frame, text] : c.looks) tl.frameLooks[frame] = {words(text, 0, h / 2 - 20, w, 24, 12)};
@@ -160,29 +164,23 @@ std::shared_ptr<FlagClipSpec> containerTwin(const ContainerRow& c) {
 constexpr int kNetFrames = 11, kScrewFrames = 15, kDoorFrames = 15;
 
 std::shared_ptr<FlagClipSpec> netSpec() {
-    auto s = std::make_shared<FlagClipSpec>();
+    auto s = animation(10, kNetFrames);
     s->restores = {{{"all_net_removed"}, atFrame(kNetFrames)}};
     for (int k = 1; k <= 4; ++k)
         s->afterRestore.push_back({"n" + std::to_string(k), {"net_hitted" + std::to_string(k)}, false, false, kScrewFrames});
-    s->frames[2].inputOff = true;
     // The net has come away: the door behind it.
-    s->frames[10].inputOn = true;
     s->frames[10].gameGoto = "f5";
-    s->frames[kNetFrames].stop = true;
     return s;
 }
 
 // Placement table of the net (480 x 300) with its screws n1..n4 in its corners, on the
 // frames the net stands on.
 rt::Timeline netTimeline(bool screws) {
-    rt::Timeline tl;
-    tl.frames = kNetFrames;
-    tl.autoplay = false;
+    rt::Timeline tl = stills(kNetFrames, kNetFrames);
     tl.look = {rt::box(-240, -150, 480, 300, 0xFF708070)};
     tl.frameLooks[1] = {words("Net over the door, held by four screws", 0, 0, 400, 30, 16)};
     tl.frameLooks[2] = {words("the net comes away...", 0, 0, 400, 30, 16)};
     tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, 0xFF504030), words("Net gone: the door", 0, 0, 400, 30, 16)};
-    tl.doneFrom = kNetFrames;
     if (screws) {
         const double xs[] = {-200, 200, -200, 200}, ys[] = {-110, -110, 110, 110};
         for (int k = 1; k <= 4; ++k)
@@ -191,18 +189,8 @@ rt::Timeline netTimeline(bool screws) {
     return tl;
 }
 
-std::shared_ptr<FlagClipSpec> screwSpec() {
-    auto s = std::make_shared<FlagClipSpec>();
-    s->frames[2].inputOff = true;
-    s->frames[14].inputOn = true;
-    s->frames[kScrewFrames].stop = true;
-    return s;
-}
-
 rt::Timeline screwTimeline() {
-    rt::Timeline tl;
-    tl.frames = kScrewFrames;
-    tl.autoplay = false;
+    rt::Timeline tl = stills(kScrewFrames);
     tl.labels = {{"sw", kScrewFrames}};
     tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, 0xFFC0C0C0), words("screw", 0, 0, 36, 36, 9)};
     tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, 0xFFA0A0A0), words("...", 0, 0, 36, 36, 10)};
@@ -211,23 +199,17 @@ rt::Timeline screwTimeline() {
 }
 
 std::shared_ptr<FlagClipSpec> doorSpec() {
-    auto s = std::make_shared<FlagClipSpec>();
+    auto s = animation(14, kDoorFrames);
     s->restores = {{{"all_net_removed"}, atFrame(kDoorFrames)}};
-    s->frames[2].inputOff = true;
     s->frames[2].setFlags = {"door_opened"};
-    s->frames[14].inputOn = true;
     s->frames[14].call = [](tpl::FamilyHost& h) {
         if (rt::Clip* right = h.path("Right_btn")) right->visible = true;
     };
-    s->frames[kDoorFrames].stop = true;
     return s;
 }
 
 rt::Timeline doorTimeline() {
-    rt::Timeline tl;
-    tl.frames = kDoorFrames;
-    tl.autoplay = false;
-    tl.doneFrom = kDoorFrames;
+    rt::Timeline tl = stills(kDoorFrames, kDoorFrames);
     tl.look = {rt::box(-150, -200, 300, 400, 0xFF906040)};
     tl.frameLooks[1] = {words("Door (closed)", 0, 0, 300, 30, 16)};
     tl.frameLooks[2] = {words("the door opens...", 0, 0, 300, 30, 16)};
@@ -245,10 +227,7 @@ const std::vector<rt::Point> kTilePos = {{0, 0},     {-120, 0},  {60, -100}, {0,
                                          {-240, -70}, {-240, 70}, {180, -100}, {240, 0}, {180, 100}};
 
 rt::Timeline tileSwapTimeline() {
-    rt::Timeline tl;
-    tl.frames = 16;
-    tl.autoplay = false;
-    tl.doneFrom = 16;
+    rt::Timeline tl = stills(16, 16);
     tl.look = {rt::box(-310, -180, 620, 360, kLockColour), words("Tile swap: tap two joined tiles to swap them", 0, -160, 600, 24, 14)};
     rt::Look board;
     for (std::size_t a = 1; a < kTileNeighbours.size(); ++a)
@@ -326,7 +305,7 @@ void registerProps(rt::Registry& registry) {
     tpl::addMember<tpl::DropTarget>(registry, "Symbol8copy5_361", netSpec(), netTimeline(true));
     tpl::addTwin(registry, "Symbol8_99", tpl::twinOf({{{"all_net_removed"}, atFrame(kNetFrames)}}, {{kNetFrames, {}}}),
                  netTimeline(false));
-    tpl::addMember<tpl::DropTarget>(registry, "Symbol9copy6_362", screwSpec(), screwTimeline());
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol9copy6_362", animation(14, kScrewFrames), screwTimeline());
     tpl::addMember<tpl::DropTarget>(registry, "Symbol10copy5_364", doorSpec(), doorTimeline());
     tpl::addTwin(registry, "Symbol10_96", tpl::twinOf({{{"door_opened"}, atFrame(kDoorFrames)}}, {{kDoorFrames, {}}}),
                  doorTimeline());

@@ -20,10 +20,7 @@ Symbol19_404::Symbol19_404() {
 NHouseMc3* Symbol19_404::game() const { return dynamic_cast<NHouseMc3*>(tpl::RoomGame::of(*this)); }
 
 rt::Timeline Symbol19_404::timeline() {
-    rt::Timeline tl;
-    tl.frames = 2;
-    tl.autoplay = false;
-    tl.doneFrom = 2;
+    rt::Timeline tl = stills(2, 2);
     tl.look = {rt::box(-300, -170, 600, 340, 0xFF807060), words("Roman button board", 0, -150, 580, 24, 16)};
     tl.frameLooks[1] = {words("Tap the buttons in the papers' order", 0, 150, 580, 22, 12)};
     // The solved look carries the order of the balls lock.
@@ -83,12 +80,7 @@ void Symbol19_404::fun2(rt::Clip& button) {
 namespace game3 {
 
 void Symbol19_404::registerClasses(rt::Registry& registry) {
-    rt::Timeline lamp;
-    lamp.frames = 2;
-    lamp.autoplay = false;
-    lamp.frameLooks[1] = {rt::ellipse(-20, -20, 40, 40, 0xFF404040), words("lamp", 0, 0, 40, 40, 10)};
-    lamp.frameLooks[2] = {rt::ellipse(-20, -20, 40, 40, 0xFFFFE040), words("lit", 0, 0, 40, 40, 11)};
-    registry.addPlain("G3Lamp", lamp);
+    registry.addPlain("G3Lamp", roundStates(40, 0xFF404040, "lamp", 0xFFFFE040, "lit"));
     registry.add<Symbol19_404>("Symbol19_404", timeline());
 }
 

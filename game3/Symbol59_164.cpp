@@ -45,11 +45,8 @@ tpl::SaveKey Symbol59_164::dialKey(const std::string& name) {
 }
 
 rt::Timeline Symbol59_164::timeline() {
-    rt::Timeline tl;
-    tl.frames = kFrames;
-    tl.autoplay = false;
+    rt::Timeline tl = stills(kFrames, 5);
     tl.labels = {{"ff", 5}, {"bb", 6}};
-    tl.doneFrom = 5;
     tl.look = {rt::box(-280, -185, 540, 370, 0xFF505058), words("Bomb", 0, -165, 300, 24, 18)};
     tl.frameLooks[1] = {words("Red dial: steps while the code is unsolved", 0, 150, 520, 20, 12)};
     tl.frameLooks[2] = {words("Press each colour button the right number of times", 0, 150, 520, 20, 12)};
@@ -74,21 +71,14 @@ rt::Timeline Symbol59_164::timeline() {
 void Symbol59_164::registerClasses(rt::Registry& registry) {
     registry.add("G3BombButton", [] { return std::make_shared<NumberedPart>("count"); });
     auto dial = [&registry](const std::string& cls, const std::string& what, rt::Colour fill) {
-        rt::Timeline tl;
-        tl.frames = kDialFrames;
-        tl.autoplay = false;
+        rt::Timeline tl = stills(kDialFrames);
         for (int f = 1; f <= kDialFrames; ++f)
             tl.frameLooks[f] = {rt::box(-90, -30, 180, 60, fill), words(what + " " + std::to_string(f) + "/55", 0, 0, 180, 60, 14)};
         registry.addPlain(cls, tl);
     };
     dial("G3RedDial", "Red dial", 0xFFF0A0A0);
     dial("G3GreenDial", "Green dial", 0xFFA0F0A0);
-    rt::Timeline light;
-    light.frames = 2;
-    light.autoplay = false;
-    light.frameLooks[1] = {rt::ellipse(-25, -25, 50, 50, 0xFF406040)};
-    light.frameLooks[2] = {rt::ellipse(-25, -25, 50, 50, 0xFF60F060), words("safe", 0, 0, 50, 50, 11)};
-    registry.addPlain("G3BombLight", light);
+    registry.addPlain("G3BombLight", roundStates(50, 0xFF406040, "", 0xFF60F060, "safe"));
     registry.add<Symbol59_164>("Symbol59_164", timeline());
 }
 

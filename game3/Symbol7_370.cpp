@@ -49,10 +49,7 @@ Symbol7_370::Symbol7_370() {
 }
 
 rt::Timeline Symbol7_370::timeline() {
-    rt::Timeline tl;
-    tl.frames = kLastFrame;
-    tl.autoplay = false;
-    tl.doneFrom = kLastFrame;
+    rt::Timeline tl = stills(kLastFrame, kLastFrame);
     // The body takes hits, so a release anywhere over the puzzle reaches it.
     tl.look = {rt::box(-370, -215, 740, 440, 0xFF706880), words("Sliding blocks", 0, -196, 700, 22, 15)};
     tl.frameLooks[1] = {words("Tap a block, then hold an arrow", 0, 100, 700, 20, 12)};

@@ -121,6 +121,13 @@ class Run:
             for _ in range(a - 1): self.w("tap game/%s/%s%d" % (inst, prefix, k))
         self.w("waitfor game/%s frame %d 3000" % (inst, LAST[inst]))
 
+    def lock(self, hot, closeup, inst, used, reward, flag, item, back, cover=True):
+        """Opens a lock's close-up, turns its dials to the answer, takes its reward, goes back."""
+        self.go(hot, closeup); self.dial(inst, cover)
+        if used: self.removed(used)
+        self.take("%s/%s" % (inst, reward), flag, item)
+        self.down(back)
+
     def tiles(self):
         for a, b in tile_swaps():
             self.w("tap game/Symbol82_427/m%d" % a, "tap game/Symbol82_427/m%d" % b, "wait 450")
@@ -236,14 +243,10 @@ def rooms_2_3(r):
 def drum_colours(r):
     r.w("# ---- the drum lock (paper roll), the colours lock (blue paper)")
     r.arrow("Left", "f2"); r.arrow("Left", "f1"); r.arrow("Left", "main")
-    r.go("m3", "f10"); r.dial("Symbol40_413"); r.removed(24)
-    r.take("Symbol40_413/pt2", "blue_paper_taken", 23)
-    r.down("main")
+    r.lock("m3", "f10", "Symbol40_413", 24, "pt2", "blue_paper_taken", 23, "main")
     r.read_card(23, 13, "Symbol78copy_160", "colours_byvrg_seen")
     r.arrow("Right", "f1")
-    r.go("m12", "f15"); r.dial("Symbol69_420"); r.removed(23)
-    r.take("Symbol69_420/pt2", "round_paper_taken4", 15)
-    r.down("f1")
+    r.lock("m12", "f15", "Symbol69_420", 23, "pt2", "round_paper_taken4", 15, "f1")
 
 def holders(r):
     r.w("# ---- the four round papers on their holder: the full round")
@@ -293,19 +296,13 @@ def dots_to_red(r):
     r.down("f1")
     r.read_card(20, 10, "Symbol67_153", "alpha_first_seen")
     r.arrow("Right", "f2")
-    r.go("m14", "f13"); r.dial("Symbol51_417"); r.removed(20)
-    r.take("Symbol51_417/pt2", "gold_paper_taken", 17)
-    r.down("f2")
+    r.lock("m14", "f13", "Symbol51_417", 20, "pt2", "gold_paper_taken", 17, "f2")
     r.read_card(17, 7, "Symbol53_144", "men_faces_seen")
     r.arrow("Left", "f1")
-    r.go("m9", "f12"); r.dial("Symbol49_416"); r.removed(17)
-    r.take("Symbol49_416/pt2", "sandle_paper_taken", 21)
-    r.down("f1")
+    r.lock("m9", "f12", "Symbol49_416", 17, "pt2", "sandle_paper_taken", 21, "f1")
     r.read_card(21, 11, "Symbol74copy2_156", "red_dots_seen")
     r.arrow("Right", "f2"); r.arrow("Right", "f3")
-    r.go("m17", "f20"); r.dial("Symbol76copy_425"); r.removed(21)
-    r.take("Symbol76copy_425/pt2", "rose_paper_taken", 22)
-    r.down("f3")
+    r.lock("m17", "f20", "Symbol76copy_425", 21, "pt2", "rose_paper_taken", 22, "f3")
     r.read_card(22, 12, "Symbol77copy_158", "color_nums_seen")
 
 def roman_balls_blocks(r):
