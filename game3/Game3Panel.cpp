@@ -99,11 +99,17 @@ std::vector<tpl::ChildRule> slotRules(const std::string& flagStem, int slots) {
     return out;
 }
 
-std::shared_ptr<FlagClipSpec> papersHolderSpec() {
+// A holder: complete (frame 2) once `complete` is set, its slots showing the papers placed.
+std::shared_ptr<FlagClipSpec> holderSpec(const std::string& complete, const std::string& flagStem, int slots) {
     auto s = std::make_shared<FlagClipSpec>();
-    s->restores = {{{"all_papers_hitted"}, atFrame(2)}};
-    s->afterRestore = slotRules("paper_hitted", 5);
+    s->restores = {{{complete}, atFrame(2)}};
+    s->afterRestore = slotRules(flagStem, slots);
     s->frames[2].stop = true;
+    return s;
+}
+
+std::shared_ptr<FlagClipSpec> papersHolderSpec() {
+    auto s = holderSpec("all_papers_hitted", "paper_hitted", 5);
     // Completed with the roman board on screen: the board takes taps at once.
     s->frames[2].call = [](tpl::FamilyHost& h) {
         if (h.document().currentLabel() != "f8") return;
@@ -113,10 +119,7 @@ std::shared_ptr<FlagClipSpec> papersHolderSpec() {
 }
 
 std::shared_ptr<FlagClipSpec> roundHolderSpec() {
-    auto s = std::make_shared<FlagClipSpec>();
-    s->restores = {{{"all_round_papers_hitted"}, atFrame(2)}};
-    s->afterRestore = slotRules("round_paper_hitted", 4);
-    s->frames[2].stop = true;
+    auto s = holderSpec("all_round_papers_hitted", "round_paper_hitted", 4);
     s->frames[2].rewards = {{"pt1", "full_round_taken", 28, tpl::removesFromBar(kRoundHolder)}};
     return s;
 }

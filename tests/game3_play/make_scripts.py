@@ -108,6 +108,16 @@ class Run:
         self.w("tap game/%s/w1" % cls, "expect game.%s true" % clue)
         self.close_page()
 
+    def open_and_take(self, item, page, cls, last, reward, flag, gift):
+        """Opens the page of `item`, opens its cover, takes `gift` (the item leaves the bar)."""
+        self.open_page(item, page)
+        self.w("tap game/%s/w1" % cls)
+        if last > 2: self.w("waitfor game/%s frame %d 2000" % (cls, last))
+        self.removed(item)
+        self.take("%s/%s" % (cls, reward), flag, gift)
+        self.w("expect game/panel frame %d" % page, "expect game/%s/%s hidden" % (cls, reward))
+        self.close_page()
+
     def drag(self, item, target, wait=150):
         self.page_to(item)
         self.w("drag game/md%d game/%s" % (item, target), "wait %d" % wait)
@@ -234,11 +244,7 @@ def rooms_2_3(r):
     r.go("m18", "f25"); r.w("tap game/Symbol87_431/w1", "waitfor game/Symbol87_431 frame 15 2000")
     r.take("Symbol87_431/pt1", "bag_taken", 18)
     r.down("f3")
-    r.open_page(18, 8)
-    r.w("tap game/cgxcgxcgresxcvyhcvhcvhSymbol34_146/w1", "waitfor game/cgxcgxcgresxcvyhcvhcvhSymbol34_146 frame 11 2000")
-    r.removed(18)
-    r.take("cgxcgxcgresxcvyhcvhcvhSymbol34_146/pt1", "paper_taken3", 8)
-    r.close_page()
+    r.open_and_take(18, 8, "cgxcgxcgresxcvyhcvhcvhSymbol34_146", 11, "pt1", "paper_taken3", 8)
 
 def drum_colours(r):
     r.w("# ---- the drum lock (paper roll), the colours lock (blue paper)")
@@ -332,11 +338,7 @@ def roman_balls_blocks(r):
 
 def bomb(r):
     r.w("# ---- the safeguard case gives the bomb; the bomb page opens over room main")
-    r.open_page(3, 2)
-    r.w("tap game/Symbol13_111/w1", "expect game.safeguard_clicked true")
-    r.removed(3)
-    r.take("Symbol13_111/pt1", "timebomb_taken", 26)
-    r.close_page()
+    r.open_and_take(3, 2, "Symbol13_111", 2, "pt1", "timebomb_taken", 26)
     r.open_page(26, 15)
     r.w("expect game label main", "expect game/bomb/rr frame 1")
     r.w("# walk to room 4 with the page open, lift the cover and enter the code")
@@ -419,11 +421,7 @@ def home_continue_script(out):
     r.check_bar()
     dots_to_red(r)
     roman_balls_blocks(r)
-    r.open_page(3, 2)
-    r.w("tap game/Symbol13_111/w1")
-    r.removed(3)
-    r.take("Symbol13_111/pt1", "timebomb_taken", 26)
-    r.close_page()
+    r.open_and_take(3, 2, "Symbol13_111", 2, "pt1", "timebomb_taken", 26)
     r.w("# ---- the bomb page open for ten red steps, then home: the red dial's frame is saved")
     r.open_page(26, 15)
     r.w("expect game/bomb/rr frame 1", "wait 12100", "expect game/bomb/rr frame 11", "expect game.cf 11")
