@@ -58,7 +58,9 @@ rt::Timeline Symbol7_370::timeline() {
     // The walls: four bars around the inside, drawn apart so that the shape test sees the gap.
     rt::Placement walls = rt::place("", "box", 1, 1, 0, 0);
     walls.look = {rt::box(-229, -161, 458, 12, 0xFF302830), rt::box(-229, 69, 458, 12, 0xFF302830),
-                  rt::box(-229, -149, 12, 218, 0xFF302830), rt::box(217, -149, 12, 218, 0xFF302830)};
+                  rt::box(-229, -149, 12, 218, 0xFF302830), rt::box(217, -149, 12, 218, 0xFF302830),
+                  rt::label("walls", -229, 69, 458, 12, 9, 0xFFC0C0C0)};
+    walls.look.back().hit = false;
     tl.placements.push_back(walls);
     for (int k = 1; k <= kBlocks; ++k) {
         const rt::Point at = cellCentre((k - 1) % 3 + 3, (k - 1) / 3);

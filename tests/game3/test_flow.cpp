@@ -69,4 +69,14 @@ TEST_F(Game3Flow, TheRomanBoardTakesItsTapsOnceTheFifthPaperIsPlacedOverIt) {
         "tap game/Down_btn\nexpect game/eresrfsfdsf_64 frame 2\nexpect game/m1.buttonMode true\n");
 }
 
+TEST_F(Game3Flow, TheNextGameAfterGame2IsGame3) {
+    run(std::string(kToPlayPage) + "expect MyVar.ntmc 3\n");
+    EXPECT_EQ(ads()->nArr.at(3), "NHouseMc3");
+    // The next button of game 2's final page: the shell drops game 2 and loads number 3.
+    ads()->myVar().ntmc = 2;
+    ads()->NextLev_fun();
+    run("waitfor game label playpage 30000\nwait 200\nexpect MyVar.ntmc 3\nexpect game/play_btn visible\n");
+    EXPECT_NE(game(), nullptr);
+}
+
 }  // namespace game3test
