@@ -1,6 +1,8 @@
 // Saves killed half-way: a helper process (chaos_saver) saves in a loop and is killed with
-// SIGKILL at moments drawn from a fixed seed (after a number of finished saves, then a
-// delay of microseconds). After each kill the store must read back whole, as the record of
+// SIGKILL at moments drawn from a fixed seed: after a number of finished saves, either a
+// delay of up to a few milliseconds (anywhere in the loop), or a delay of up to 200
+// microseconds after the next save created its temporary file (inside a write, however
+// fast the disk is). After each kill the store must read back whole, as the record of
 // the last save reported finished or of the one after it, never a torn or mixed record;
 // once the store has been opened again no temporary file of a save (NAME.store.tmp.*) is
 // left, and nothing was kept aside as damaged. The next helper goes on from what it finds.
@@ -10,6 +12,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +107,84 @@ private:
     std::string buf_;
 };
 
+// Files created in a directory (inotify), so that a kill can be aimed at a save's write.
+class CreationWatch {
+public:
+    explicit CreationWatch(const fs::path& dir) {
+        fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0 && ::inotify_add_watch(fd_, dir.c_str(), IN_CREATE) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~CreationWatch() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool ok() const { return fd_ >= 0; }
+    // Forgets what was created so far.
+    void forget() {
+        std::string name;
+        while (next(name, 0)) {
+        }
+    }
+    // Waits until a file whose name starts with `prefix` is created; false after `timeoutMs`.
+    bool waitFor(const std::string& prefix, int timeoutMs) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        std::string name;
+        for (;;) {
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() < 0) return false;
+            if (next(name, static_cast<int>(left.count())) && name.rfind(prefix, 0) == 0) return true;
+        }
+    }
+
+private:
+    bool next(std::string& name, int timeoutMs) {
+        if (pending_.empty()) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, timeoutMs) <= 0) return false;
+            alignas(inotify_event) char buf[8192];
+            ssize_t n = ::read(fd_, buf, sizeof buf);
+            for (ssize_t at = 0; at < n;) {
+                auto* e = reinterpret_cast<inotify_event*>(buf + at);
+                if (e->len > 0) pending_.push_back(e->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+            }
+            if (pending_.empty()) return false;
+        }
+        name = pending_.front();
+        pending_.erase(pending_.begin());
+        return true;
+    }
+    int fd_ = -1;
+    std::vector<std::string> pending_;
+};
+
+// When a kill comes, drawn from the test's generator.
+struct KillMoment {
+    int saves;               // finished saves to wait for
+    bool aimed;              // then wait for the next save's temporary file
+    std::uint64_t delayUs;   // then this long
+};
+
+KillMoment drawMoment(std::mt19937_64& rng, int maxSaves) {
+    KillMoment m;
+    m.saves = 1 + static_cast<int>(rng() % static_cast<std::uint64_t>(maxSaves));
+    m.aimed = rng() % 2 == 0;
+    m.delayUs = rng() % (m.aimed ? 200 : 8000);
+    return m;
+}
+
+// Waits for the moment after the saves are counted; false when the aimed save never came.
+bool waitForMoment(CreationWatch& watch, const KillMoment& m, const std::string& store) {
+    if (m.aimed) {
+        watch.forget();
+        if (!watch.waitFor(store + ".store.tmp.", 30000)) return false;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(m.delayUs));
+    return true;
+}
+
 std::string readAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -125,8 +206,6 @@ bool hasDamagedCopy(const fs::path& dir, const std::string& name) {
     return false;
 }
 
-std::uint64_t below(std::mt19937_64& rng, std::uint64_t n) { return rng() % n; }
-
 class SaveKills : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -146,7 +225,7 @@ protected:
     fs::path dir_;
 };
 
-// Store-level records of up to a megabyte, so that many kills land inside a write.
+// Store-level records of up to a megabyte, so that a write takes a while.
 TEST_F(SaveKills, RecordsReadBackAsTheOldOrTheNewOne) {
     constexpr std::uint64_t kSeed = 1613;
     constexpr int kKills = 40;
@@ -154,10 +233,11 @@ TEST_F(SaveKills, RecordsReadBackAsTheOldOrTheNewOne) {
     const fs::path file = dir_ / (std::string(chaos::kLoopStore) + ".store");
     std::int64_t onDisk = 0;
     int interrupted = 0, newer = 0;
+    CreationWatch watch(dir_);
+    ASSERT_TRUE(watch.ok());
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("seed " + std::to_string(kSeed) + " kill " + std::to_string(kill));
-        const int saves = 1 + static_cast<int>(below(rng, 3));
-        const auto delayUs = below(rng, 8000);
+        const KillMoment moment = drawMoment(rng, 3);
         Saver saver({"records", dir_.string()}, dir_ / "saver.err");
         ASSERT_TRUE(saver.started());
         std::string line;
@@ -165,12 +245,12 @@ TEST_F(SaveKills, RecordsReadBackAsTheOldOrTheNewOne) {
         ASSERT_EQ(line, "start " + std::to_string(onDisk)) << "the helper did not open the record left on disk\n"
                                                            << errors();
         std::int64_t finished = onDisk;
-        for (int s = 0; s < saves; ++s) {
+        for (int s = 0; s < moment.saves; ++s) {
             ASSERT_TRUE(saver.nextLine(line)) << errors();
             ASSERT_EQ(line.rfind("saved ", 0), 0u) << line;
             finished = std::stoll(line.substr(6));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+        ASSERT_TRUE(waitForMoment(watch, moment, chaos::kLoopStore)) << "no save started\n" << errors();
         std::vector<std::string> rest;
         ASSERT_TRUE(saver.kill(rest)) << "the helper ended on its own\n" << errors();
         for (auto& l : rest)
@@ -195,8 +275,8 @@ TEST_F(SaveKills, RecordsReadBackAsTheOldOrTheNewOne) {
     }
     std::cout << kKills << " kills: " << interrupted << " inside a write (a temporary file left), " << newer
               << " after a save finished but before it was reported\n";
-    // With writes of up to a megabyte most delays land inside one; none at all would mean
-    // the kills never tested a torn write.
+    // Half the kills are aimed inside a write: none landing there would mean the kills never
+    // tested a torn write.
     EXPECT_GT(interrupted, 0);
 }
 
@@ -214,22 +294,23 @@ TEST_P(GameSaveKills, TheGameContinuesFromTheOldOrTheNewRecord) {
     constexpr int kKills = 24;
     std::mt19937_64 rng(seed);
     int newer = 0, interrupted = 0;
+    CreationWatch watch(dir_);
+    ASSERT_TRUE(watch.ok());
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("seed " + std::to_string(seed) + " kill " + std::to_string(kill));
-        const int saves = 1 + static_cast<int>(below(rng, 4));
-        const auto delayUs = below(rng, 3000);
+        const KillMoment moment = drawMoment(rng, 4);
         Saver saver({"game", dir_.string(), std::to_string(game->number)}, dir_ / "saver.err");
         ASSERT_TRUE(saver.started());
         std::string line;
         ASSERT_TRUE(saver.nextLine(line)) << errors();
         ASSERT_EQ(line, "ready") << errors();
         std::string finished;
-        for (int s = 0; s < saves; ++s) {
+        for (int s = 0; s < moment.saves; ++s) {
             ASSERT_TRUE(saver.nextLine(line)) << errors();
             ASSERT_EQ(line.rfind("saved ", 0), 0u) << line;
             finished = line;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+        ASSERT_TRUE(waitForMoment(watch, moment, game->store)) << "no save started\n" << errors();
         std::vector<std::string> rest;
         ASSERT_TRUE(saver.kill(rest)) << "the helper ended on its own\n" << errors();
         for (auto& l : rest)
@@ -255,6 +336,9 @@ TEST_P(GameSaveKills, TheGameContinuesFromTheOldOrTheNewRecord) {
     }
     std::cout << "game " << game->number << ": " << kKills << " kills, " << interrupted << " inside a write, " << newer
               << " left a newer record than the last one reported\n";
+    // A game's record is a few kilobytes: on a disk in memory its write is over in
+    // microseconds, so how many kills land inside one is not counted on here (the
+    // store-level test above is).
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, GameSaveKills, ::testing::ValuesIn(chaos::gameNumbers()),
