@@ -58,7 +58,7 @@ const char* const kSlotClass = "G1ShapeSlot";       // 1 empty, 2 filled
 const char* const kKnobClass = "G1TapKnob";         // the tap's knob w1: 1 off, 2..4 turning on
 const char* const kHandleClass = "G1TapHandle";     // the tap's handle w2: 1 on, 2..5 turning off
 
-NHouseMc1* game1Of(tpl::RoomGame& g) { return dynamic_cast<NHouseMc1*>(&g); }
+NHouseMc1* game1Of(tpl::FamilyHost& g) { return dynamic_cast<NHouseMc1*>(&g); }
 
 // ------------------------------------------------------------------ dial locks
 
@@ -323,7 +323,7 @@ std::shared_ptr<tpl::SwapPuzzleSpec> roundSpec() {
     s->goal = {{6, 5}, {15, 1}, {18, 3}, {29, 2}, {37, 4}};
     s->gates = {"round_puzzle_seen"};
     s->solvedFlag = "round_puzzle_used";
-    s->onSolve = [](tpl::RoomGame& g) {
+    s->onSolve = [](tpl::FamilyHost& g) {
         if (auto* n = game1Of(g)) n->boat_used_fun();
     };
     s->solveFrom = 2;
@@ -393,7 +393,7 @@ std::shared_ptr<tpl::SwapPuzzleSpec> ovalSpec() {
     for (int k = 1; k <= 13; ++k) s->goal[k] = kOvalGoal[static_cast<std::size_t>(k - 1)];
     s->gates = {"oval_puzzle_seen"};
     s->solvedFlag = "oval_puzzle_used";
-    s->onSolve = [](tpl::RoomGame& g) {
+    s->onSolve = [](tpl::FamilyHost& g) {
         if (auto* n = game1Of(g)) n->paper_used_fun();
     };
     s->solveFrom = 3;
@@ -720,7 +720,7 @@ std::vector<tpl::DropRow> dropTable() {
     std::vector<tpl::DropRow> t;
     t.push_back(row(1, "f4", "tap", atLabel("s1"), {{"towel_hitted", false}}, "towel_hitted", Play, atLabel("s2")));
     {
-        auto r = row(2, "f5", "tbx.tb", atFrame(1), {{"wet_towel_hitted", false}}, "wet_towel_hitted", Play, atFrame(2));
+        auto r = row(2, "f5", "tbx/tb", atFrame(1), {{"wet_towel_hitted", false}}, "wet_towel_hitted", Play, atFrame(2));
         r.stateOf = "tbx";
         r.changeOf = "tbx";
         t.push_back(r);
@@ -749,7 +749,7 @@ std::vector<tpl::DropRow> dropTable() {
     for (const auto& [item, slot] : pieces) {
         const std::string f = "shape_hitted" + std::to_string(slot);
         auto r = row(item, "f31", "pzx", atFrame(1), {{f, false}}, f, Show, atFrame(2));
-        r.changeOf = "pzx.r" + std::to_string(slot);
+        r.changeOf = "pzx/r" + std::to_string(slot);
         r.after = allShapesCheck;
         t.push_back(r);
     }

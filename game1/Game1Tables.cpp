@@ -55,15 +55,12 @@ tpl::RoomConfig build() {
     c.gameName = "game1";
     c.total = kItemCount;
     c.frames = kFinalFrame;
-    c.frameRows = {{1, "", FrameKind::Hold},
-                   {2, "playpage", FrameKind::PlayPage},
-                   {3, "instrcutionpage", FrameKind::Instructions},
-                   {4, "main", FrameKind::RoomView},
-                   {5, "f1", FrameKind::RoomView},
-                   {6, "f2", FrameKind::RoomView}};
-    for (int f = 7; f <= 35; ++f) c.frameRows.push_back({f, "f" + std::to_string(f - 4), FrameKind::CloseUp});
-    c.frameRows.push_back({kEscapeFrame, "f32", FrameKind::Escape});
-    c.frameRows.push_back({kFinalFrame, "finalpages", FrameKind::FinalPage});
+    std::vector<tpl::FrameRow> views = {{4, "main", FrameKind::RoomView},
+                                        {5, "f1", FrameKind::RoomView},
+                                        {6, "f2", FrameKind::RoomView}};
+    for (int f = 7; f <= 35; ++f) views.push_back({f, "f" + std::to_string(f - 4), FrameKind::CloseUp});
+    views.push_back({kEscapeFrame, "f32", FrameKind::Escape});
+    c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
 
     c.moveWaitMs = 10;
     c.arrows = {{"Right_btn", "main", "f1", {}, true},
@@ -81,12 +78,22 @@ tpl::RoomConfig build() {
     c.drops = dropTable();
     c.escapeDoor = "drs";
 
-    c.saveKeys.push_back("total");
+    // The take flight grows the item to 4 at the middle; the taken icon waits at y 74.2.
+    c.take.zoomScale = 4;
+    c.take.presetIconY = 74.2;
+    // The bar: five pages of 347 with the strip placed at y 20, four slots a page from 43.
+    c.bar.step = 347;
+    c.bar.first = 20;
+    c.bar.pages = 5;
+    c.bar.slotInset = 43;
+
+    // Save record after the header: total, the 70 flags in save order, the five counters.
 #define GAME1_FLAG_NAME(name) c.progressFlags.push_back(#name);
     GAME1_PROGRESS_FLAGS(GAME1_FLAG_NAME)
 #undef GAME1_FLAG_NAME
-    for (const auto& f : c.progressFlags) c.saveKeys.push_back(f);
-    for (const char* k : {"IconCount", "IconCount1", "IconCount2", "IconCount3", "IconCount4"}) c.saveKeys.push_back(k);
+    c.keysAfterHeader.push_back(tpl::SaveKey::itemCount());
+    for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
+    for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
     return c;
 }
 

@@ -12,9 +12,9 @@ NHouseMc1::NHouseMc1() : RoomGame(game1::config()) {
 #undef GAME1_ADD_FLAG
 }
 
-tpl::GameGlobals& NHouseMc1::globals() { return myVar(); }
+tpl::GameGlobals& NHouseMc1::globals() const { return myVar(); }
 
-MyVar1& NHouseMc1::myVar() { return MyVar1::of(*player()); }
+MyVar1& NHouseMc1::myVar() const { return MyVar1::of(*player()); }
 
 void NHouseMc1::viewExtras(const std::string& label) { viewEntered(*this, label); }
 

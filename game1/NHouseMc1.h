@@ -36,8 +36,8 @@ public:
     GAME1_PROGRESS_FLAGS(GAME1_DECLARE_FLAG)
 #undef GAME1_DECLARE_FLAG
 
-    tpl::GameGlobals& globals() override;
-    MyVar1& myVar();
+    tpl::GameGlobals& globals() const override;
+    MyVar1& myVar() const;
 
     // Removers called by the circular and the oval puzzle when solved.
     void boat_used_fun() { removeFromBar(12); }

@@ -1,6 +1,7 @@
 #include "game1/Timeline_277.h"
 
-#include "template/RoomGame.h"
+#include "runtime/button.h"
+#include "template/families/FamilyHost.h"
 
 namespace game1 {
 
@@ -42,35 +43,25 @@ void Timeline_277::entered(int frame) {
 }
 
 void Timeline_277::Click_Fun() {
-    rt::Clip* w1 = child("w1");
-    if (!w1) return;
-    w1->tabEnabled = false;
-    w1->buttonMode = true;
-    w1->on(rt::Event::Click, "w1_clk", [this](const rt::PointerEvent&) { w1_clk(); });
+    rt::armButton(child("w1"), rt::Event::Click, "w1_clk", [this](const rt::PointerEvent&) { w1_clk(); }, {false, this});
 }
 
 void Timeline_277::w1_clk() {
     if (rt::Clip* w1 = child("w1")) {
         w1->gotoAndPlay(2);
-        w1->off(rt::Event::Click, "w1_clk");
-        w1->buttonMode = false;
+        rt::disarmButton(w1, rt::Event::Click, "w1_clk");
     }
     setGameFlag("tap_on");
     gotoAndPlay(2);
 }
 
 void Timeline_277::Click_Fun1() {
-    rt::Clip* w2 = child("w2");
-    if (!w2) return;
-    w2->tabEnabled = false;
-    w2->buttonMode = true;
-    w2->on(rt::Event::Click, "w2_clk", [this](const rt::PointerEvent&) { w2_clk(); });
+    rt::armButton(child("w2"), rt::Event::Click, "w2_clk", [this](const rt::PointerEvent&) { w2_clk(); }, {false, this});
 }
 
 void Timeline_277::w2_clk() {
     if (rt::Clip* w2 = child("w2")) {
-        w2->off(rt::Event::Click, "w2_clk");
-        w2->buttonMode = false;
+        rt::disarmButton(w2, rt::Event::Click, "w2_clk");
         w2->gotoAndPlay(2);
     }
     if (rt::Clip* ww = child("ww")) ww->visible = false;
@@ -83,7 +74,7 @@ void Timeline_277::armTowel() {
     rt::Clip* pt = child("pt");
     if (!pt) return;
     pt->tabEnabled = false;
-    if (tpl::RoomGame* g = game()) g->armPickup(pt, "wet_towel_taken", 2);
+    if (tpl::FamilyHost* h = host()) h->armPickup(pt, "wet_towel_taken", 2, {});
 }
 
 }  // namespace game1

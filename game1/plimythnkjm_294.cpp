@@ -1,5 +1,7 @@
 #include "game1/plimythnkjm_294.h"
 
+#include "runtime/button.h"
+
 namespace game1 {
 
 namespace {
@@ -33,13 +35,9 @@ void plimythnkjm_294::unrestored() { btn_clk(); }
 void plimythnkjm_294::btn_clk() {
     d1count_ = d2count_ = 0;
     for (const char* n : {"d1", "d2"}) {
-        rt::Clip* d = child(n);
-        if (!d) continue;
-        d->tabEnabled = false;
-        d->buttonMode = true;
-        d->on(rt::Event::Click, "on_clks", [this](const rt::PointerEvent& e) {
+        rt::armButton(child(n), rt::Event::Click, "on_clks", [this](const rt::PointerEvent& e) {
             if (e.currentTarget) on_clks(*e.currentTarget);
-        });
+        }, {false, this});
     }
 }
 
@@ -53,12 +51,7 @@ void plimythnkjm_294::on_clks(rt::Clip& target) {
 void plimythnkjm_294::checks() {
     if (d1count_ != kNeedD1 || d2count_ != kNeedD2 || !flagOn("flowers_count_seen")) return;
     setGameFlag("flowers_count_used");
-    for (const char* n : {"d1", "d2"}) {
-        if (rt::Clip* d = child(n)) {
-            d->buttonMode = false;
-            d->off(rt::Event::Click, "on_clks");
-        }
-    }
+    for (const char* n : {"d1", "d2"}) rt::disarmButton(child(n), rt::Event::Click, "on_clks");
     // Bound to this clip: leaving the close-up during the wait drops it.
     setTimeout(kWaitMs, [this] { gotoAndPlay(2); });
 }

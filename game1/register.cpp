@@ -14,7 +14,7 @@ void registerClasses(rt::Registry& registry) {
     addPanelPages(panel);
     tpl::registerRoomClasses(registry, config(), classNames(), std::move(panel));
     rt::Timeline timeline = tpl::roomTimeline(config(), classNames(), addContentPlacements);
-    registry.add<NHouseMc1>("NHouseMc1", std::move(timeline));
+    tpl::registerGame<NHouseMc1>(registry, "NHouseMc1", config(), std::move(timeline));
     rt::SoundDef loop;
     loop.durationMs = 60000;
     loop.pitchHz = 220;

@@ -20,7 +20,7 @@
 #include "runtime/services.h"
 #include "shell/MyVar.h"
 #include "shell/Settings.h"
-#include "template/host_contract.h"
+#include "contract/HostedGame.h"
 
 namespace shell {
 

@@ -1,58 +1,97 @@
 #include "template/BarScroller.h"
 
+#include "runtime/button.h"
 #include "runtime/player.h"
-#include "template/RoomGame.h"
+#include "template/DocumentGame.h"
 
 namespace tpl {
 
-BarScroller::BarScroller(BarScrollParams params) : params_(params) {}
+double BarPagerParams::pagePosition(int p) const { return first.value_or(0) - p * step.value_or(0); }
+
+rt::Point BarPagerParams::slotPosition(int k) const {
+    const int per = slotsPerPage > 0 ? slotsPerPage : 1;
+    const double spacing = step.value_or(0) / per;
+    const double along = slotInset.value_or(spacing / 2) + (k / per) * step.value_or(0) + (k % per) * spacing;
+    return axis == BarAxis::Vertical ? rt::Point{slotAcross, along} : rt::Point{along, slotAcross};
+}
+
+std::vector<std::string> BarPagerParams::problems() const {
+    std::vector<std::string> out;
+    if (!step) out.push_back("step: the page size is not set");
+    else if (*step <= 0) out.push_back("step: a page size of 0 or less");
+    if (!first) out.push_back("first: the strip's placed position is not set");
+    if (!pages) out.push_back("pages: the number of pages is not set");
+    else if (*pages < 1) out.push_back("pages: fewer than one page");
+    if (slotsPerPage < 1) out.push_back("slotsPerPage: fewer than one slot per page");
+    if (step && slotInset && (*slotInset < 0 || *slotInset >= *step / (slotsPerPage > 0 ? slotsPerPage : 1)))
+        out.push_back("slotInset: the first slot does not lie inside its place on the page");
+    return out;
+}
+
+BarScroller::BarScroller(BarPagerParams params) : params_(std::move(params)) {}
 
 rt::Clip* BarScroller::content() const { return child("content"); }
+
+double BarScroller::position() const {
+    rt::Clip* strip = content();
+    if (!strip) return 0;
+    return params_.axis == BarAxis::Vertical ? strip->y : strip->x;
+}
+
+// Positions lie on the page grid; half a page of tolerance keeps the tests clear of rounding.
+bool BarScroller::canGoForward() const {
+    const double last = params_.pagePosition(params_.pages.value_or(1) - 1);
+    return position() > last + params_.step.value_or(0) / 2;
+}
+
+bool BarScroller::canGoBack() const { return position() < params_.pagePosition(0) - params_.step.value_or(0) / 2; }
 
 void BarScroller::frameScript(int frame) {
     if (frame != 1) return;
     stop();
-    if (auto* up = child("Up_Arr")) up->tabEnabled = false;
-    if (auto* down = child("Down_Arr")) down->tabEnabled = false;
     arr_Fun();
 }
 
 void BarScroller::arr_Fun() {
-    auto* strip = content();
-    if (!strip) return;
-    if (auto* up = child("Up_Arr"); up && strip->y > params_.upWhileAbove) {
-        up->buttonMode = true;
-        up->on(rt::Event::Press, "udown_fun", [this](const rt::PointerEvent&) { udown_fun(); });
-    }
-    if (auto* down = child("Down_Arr"); down && strip->y <= params_.downArmedAtMost) {
-        down->buttonMode = true;
-        down->on(rt::Event::Click, "ddown_fun", [this](const rt::PointerEvent&) { ddown_fun(); });
-    }
+    if (!content()) return;
+    const rt::ButtonOptions opts{false, this};
+    rt::Clip* forward = child(params_.forwardArrow);
+    rt::Clip* back = child(params_.backArrow);
+    rt::armButton(forward, rt::Event::Press, "udown_fun", [this](const rt::PointerEvent&) { udown_fun(); }, opts);
+    rt::armButton(back, params_.backOnPress ? rt::Event::Press : rt::Event::Click, "ddown_fun",
+                  [this](const rt::PointerEvent&) { ddown_fun(); }, opts);
+    if (forward) forward->alpha = canGoForward() ? 1 : 0.4;
+    if (back) back->alpha = canGoBack() ? 1 : 0.4;
 }
 
 void BarScroller::udown_fun() {
-    auto* strip = content();
-    if (strip && strip->y > params_.upWhileAbove) slide(-params_.step);
+    if (canGoForward()) slideTo(position() - params_.step.value_or(0), params_.slideSeconds);
 }
 
 void BarScroller::ddown_fun() {
-    auto* strip = content();
-    if (strip && strip->y < params_.downWhileBelow) slide(params_.step);
+    if (canGoBack()) slideTo(position() + params_.step.value_or(0), params_.slideSeconds);
 }
 
-void BarScroller::slide(double by) {
+void BarScroller::goFirstPage(std::optional<double> seconds) {
+    const double first = params_.pagePosition(0);
+    if (position() == first) return;
+    slideTo(first, seconds.value_or(params_.slideSeconds));
+}
+
+void BarScroller::slideTo(double target, double seconds) {
     auto* strip = content();
     if (!strip || !player()) return;
-    if (auto* game = RoomGame::of(*this)) game->DisabledFunc();
+    if (auto* game = DocumentGame::of(*this)) game->DisabledFunc();
     rt::TweenSpec desc;
-    desc.duration = params_.slideSeconds;
-    desc.y = strip->y + by;
+    desc.duration = seconds;
+    if (params_.axis == BarAxis::Vertical) desc.y = target;
+    else desc.x = target;
     desc.onComplete = [this] { endFun(); };
     player()->tweens().to(strip, desc);
 }
 
 void BarScroller::endFun() {
-    if (auto* game = RoomGame::of(*this)) game->EnabledFunc();
+    if (auto* game = DocumentGame::of(*this)) game->EnabledFunc();
     arr_Fun();
 }
 

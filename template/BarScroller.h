@@ -1,32 +1,75 @@
-// The bar scroller: the inventory bar clip itself. Its child `content` is the strip holding
-// the item icons and the slot marks (laid out by the game); the arrows `Up_Arr` (press) and
-// `Down_Arr` (click) page the strip by a fixed step with a short slide, holding the game's
-// input lock while it slides. The strip's position is its only state.
+// The bar pager: the inventory bar clip itself. Its child `content` is the strip holding the
+// item icons and the slot marks (laid out by the game); two arrows page the strip by one
+// page with a short slide along the bar's axis, holding the game's input lock while it
+// slides. The forward arrow (pressed) shows the pages further along the strip, the back
+// arrow (clicked, or pressed) the pages before; neither acts past the ends. The strip's
+// position is its only state. Arrows that would not act are drawn dimmed.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "runtime/clip.h"
-#include "template/RoomConfig.h"
+#include "runtime/geometry.h"
 
 namespace tpl {
 
+enum class BarAxis {
+    Vertical,    // the strip slides along y; the slots stand one under the other
+    Horizontal,  // the strip slides along x; the slots stand side by side
+};
+
+struct BarPagerParams {
+    BarAxis axis = BarAxis::Vertical;
+    std::optional<double> step;   // required: page size in units (one slide)
+    std::optional<double> first;  // required: the strip's placed position on the axis (first page)
+    std::optional<int> pages;     // required: number of pages
+    double slideSeconds = 0.5;    // one slide, quadratic ease-out
+    std::string forwardArrow = "Up_Arr";   // pages forward, on press
+    std::string backArrow = "Down_Arr";    // pages back, on click
+    bool backOnPress = false;              // the back arrow acts on the press instead
+    // Slots: `slotsPerPage` per page, evenly spaced along the axis from `slotInset` (default:
+    // half a slot's spacing), at `slotAcross` across it, so every slot lies inside its page.
+    int slotsPerPage = 4;
+    std::optional<double> slotInset;
+    double slotAcross = 40;
+
+    // Position of the strip on page `p` (0 first).
+    double pagePosition(int p) const;
+    // Where slot mark k stands in the strip (x, y).
+    rt::Point slotPosition(int k) const;
+    // Settings missing or out of range, one line each (names without the "bar." prefix).
+    std::vector<std::string> problems() const;
+};
+
 class BarScroller : public rt::Clip {
 public:
-    explicit BarScroller(BarScrollParams params = {});
+    explicit BarScroller(BarPagerParams params);
 
     void frameScript(int frame) override;
-    // Arms the arrows: Up while the strip may go up, Down while it may come down. Arming an
-    // armed arrow adds nothing.
+    // Arms both arrows (hand cursor, out of tab focus); arming an armed arrow adds nothing.
+    // Dims the arrows that would not act.
     void arr_Fun();
-    void udown_fun();
-    void ddown_fun();
+    // Forward and back presses (or clicks): slide one page, unless at that end.
+    virtual void udown_fun();
+    virtual void ddown_fun();
+    // End of a slide: input on, arrows armed again.
     void endFun();
+    // Slides back to the first page (with the input lock); nothing when already there.
+    // `seconds` replaces the slide time of the params.
+    void goFirstPage(std::optional<double> seconds = std::nullopt);
 
     rt::Clip* content() const;
-    const BarScrollParams& params() const { return params_; }
+    const BarPagerParams& params() const { return params_; }
+    // The strip's position on the axis, and whether a slide may go forward or back from it.
+    double position() const;
+    bool canGoForward() const;
+    bool canGoBack() const;
 
 private:
-    void slide(double by);
-    BarScrollParams params_;
+    void slideTo(double target, double seconds);
+    BarPagerParams params_;
 };
 
 }  // namespace tpl

@@ -1,6 +1,8 @@
-// A room game's globals (MyVar1, MyVar2, ...): its local store `so`, opened by name on first
-// use, and `lastFrame`, the frame of the view shown last. They live as long as the app (kept
-// by the player), so they outlive a game instance that home drops.
+// A game's globals (MyVar1, MyVar2, ...): its local store `so`, opened by name on first use,
+// `lastFrame`, the frame of the view shown last, and whatever progress the game keeps there
+// (declared in `fields()` under their own names, so save keys, families and the runner reach
+// them). They live as long as the app (kept by the player), so they outlive a game instance
+// that home drops.
 #pragma once
 
 #include <string>
@@ -22,7 +24,8 @@ public:
     rt::Store* so = nullptr;
     int lastFrame = 0;
 
-    // Sets lastFrame back to 0 (games with more globals reset them too).
+    // Sets lastFrame back to 0; games with more globals override it to reset them too (new
+    // game and the final page call it).
     virtual void reset_fun() { lastFrame = 0; }
 
     rt::FieldMap& fields() { return fields_; }

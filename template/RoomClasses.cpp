@@ -26,8 +26,6 @@ rt::Placement mark(const std::string& name, int from, int to, double x, double y
     return rt::place("", name, from, to, x, y);
 }
 
-double slotY(int k) { return 43 + k * RoomLayout::slotStep; }
-
 // The backdrop of a frame of the document: an opaque stage-sized picture, so that the shell's
 // host screen beneath never shows through a game, with the frame's label as its caption.
 rt::Look backdrop(const FrameRow& r) {
@@ -61,8 +59,7 @@ void registerTemplateClasses(rt::Registry& registry) {
     registry.addPlain("LoadButton", load);
 }
 
-rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
-                          const std::function<void(rt::Timeline&)>& content) {
+rt::Timeline documentTimeline(const DocumentConfig& config) {
     rt::Timeline tl;
     tl.frames = config.frames;
     tl.autoplay = false;
@@ -95,8 +92,30 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
         pl.push_back(plainButton("mute_btn", playFrame, finalFrame, 985, 35, 60, 50, kButton, "SND"));
         pl.push_back(plainButton("hm_btn", playFrame, finalFrame, 915, 35, 60, 50, kButton, "HOME"));
     }
+    if (first) pl.push_back(plainButton("walk_btn", first, last, 845, 35, 60, 50, kButton, "HELP"));
+    if (finalFrame) {
+        rt::Placement total = rt::place("TextField", "total_txt", finalFrame, finalFrame, 412, 230);
+        total.look = {rt::box(0, 0, 200, 50, 0)};
+        pl.push_back(total);
+        pl.push_back(plainButton("again_btn", finalFrame, finalFrame, 330, 450, 160, 60, kButton, "AGAIN"));
+        pl.push_back(plainButton("nxtset", finalFrame, finalFrame, 700, 450, 160, 60, kButton, "NEXT"));
+        pl.push_back(plainButton("more_btn", finalFrame, finalFrame, 100, 550, 100, 40, kButton, "MORE"));
+        pl.push_back(plainButton("rateBtn", finalFrame, finalFrame, 220, 550, 100, 40, kButton, "RATE"));
+    }
+    return tl;
+}
+
+rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
+                          const std::function<void(rt::Timeline&)>& content) {
+    rt::Timeline tl = documentTimeline(config);
+    int first = 0, last = 0;
+    for (const auto& r : config.frameRows) {
+        if (r.kind != FrameKind::RoomView && r.kind != FrameKind::CloseUp && r.kind != FrameKind::Escape) continue;
+        if (!first || r.frame < first) first = r.frame;
+        if (r.frame > last) last = r.frame;
+    }
+    auto& pl = tl.placements;
     if (first) {
-        pl.push_back(plainButton("walk_btn", first, last, 845, 35, 60, 50, kButton, "HELP"));
         pl.push_back(plainButton("Right_btn", first, last, 990, 300, 50, 80, kArrow, ">"));
         pl.push_back(plainButton("Left_btn", first, last, 135, 300, 50, 80, kArrow, "<"));
         pl.push_back(plainButton("Up_btn", first, last, 512, 30, 80, 40, kArrow, "^"));
@@ -115,15 +134,6 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
         }
         pl.push_back(rt::place(names.bar, "pannals", first, last, RoomLayout::barX, RoomLayout::barY));
     }
-    if (finalFrame) {
-        rt::Placement total = rt::place("TextField", "total_txt", finalFrame, finalFrame, 412, 230);
-        total.look = {rt::box(0, 0, 200, 50, 0)};
-        pl.push_back(total);
-        pl.push_back(plainButton("again_btn", finalFrame, finalFrame, 330, 450, 160, 60, kButton, "AGAIN"));
-        pl.push_back(plainButton("nxtset", finalFrame, finalFrame, 700, 450, 160, 60, kButton, "NEXT"));
-        pl.push_back(plainButton("more_btn", finalFrame, finalFrame, 100, 550, 100, 40, kButton, "MORE"));
-        pl.push_back(plainButton("rateBtn", finalFrame, finalFrame, 220, 550, 100, 40, kButton, "RATE"));
-    }
     if (content) content(tl);
     if (first) {
         tl.placements.push_back(rt::place(names.panel, "panel", first, last, config.panelClosedX, config.panelClosedY));
@@ -141,28 +151,46 @@ rt::Timeline panelTimeline(int pages) {
     return tl;
 }
 
-void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
-                         rt::Timeline panel) {
+void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
+                 const BarPagerParams& params, int total, int countedItem, int slots) {
     // The strip: one icon per item (parked off the bar) and the slot marks.
     rt::Timeline strip;
-    for (int n = 1; n <= config.total; ++n) {
-        auto p = rt::place(n == config.countedItem ? "BarIconCounted" : "BarIcon", "md" + std::to_string(n), 1, 1, -500,
-                           slotY(0));
+    const rt::Point park = params.slotPosition(0);
+    for (int n = 1; n <= total; ++n) {
+        const bool vertical = params.axis == BarAxis::Vertical;
+        auto p = rt::place(n == countedItem ? "BarIconCounted" : "BarIcon", "md" + std::to_string(n), 1, 1,
+                           vertical ? -500 : park.x, vertical ? park.y : -500);
         p.look = {rt::box(-35, -35, 70, 70, kItem), rt::label(std::to_string(n), -35, -35, 70, 70, 18)};
         strip.placements.push_back(p);
     }
-    const int slots = config.slotCount > 0 ? config.slotCount : config.total;
-    for (int k = 0; k < slots; ++k)
-        strip.placements.push_back(mark("nn" + std::to_string(k), 1, 1, RoomLayout::slotX, slotY(k)));
-    registry.addPlain(names.strip, strip);
+    for (int k = 0; k < slots; ++k) {
+        const rt::Point at = params.slotPosition(k);
+        strip.placements.push_back(mark("nn" + std::to_string(k), 1, 1, at.x, at.y));
+    }
+    registry.addPlain(stripClass, strip);
 
+    // The bar: a window one page long, the arrows beyond its two ends.
+    const double page = params.step.value_or(0);
+    const double start = params.first.value_or(0);
     rt::Timeline bar;
-    bar.look = {rt::box(0, 0, 100, config.barScroll.step, 0xFF604020)};
-    bar.placements.push_back(rt::place(names.strip, "content", 1, 1, 0, config.barScroll.top));
-    bar.placements.push_back(plainButton("Up_Arr", 1, 1, 50, -22, 80, 40, kArrow, "^"));
-    bar.placements.push_back(plainButton("Down_Arr", 1, 1, 50, config.barScroll.step + 22, 80, 40, kArrow, "v"));
-    const BarScrollParams params = config.barScroll;
-    registry.add(names.bar, [params] { return std::make_shared<BarScroller>(params); }, bar);
+    if (params.axis == BarAxis::Vertical) {
+        bar.look = {rt::box(0, 0, 100, page, 0xFF604020)};
+        bar.placements.push_back(rt::place(stripClass, "content", 1, 1, 0, start));
+        bar.placements.push_back(plainButton(params.forwardArrow, 1, 1, 50, -22, 80, 40, kArrow, "^"));
+        bar.placements.push_back(plainButton(params.backArrow, 1, 1, 50, page + 22, 80, 40, kArrow, "v"));
+    } else {
+        bar.look = {rt::box(0, 0, page, 100, 0xFF604020)};
+        bar.placements.push_back(rt::place(stripClass, "content", 1, 1, start, 0));
+        bar.placements.push_back(plainButton(params.forwardArrow, 1, 1, page + 22, 50, 40, 80, kArrow, ">"));
+        bar.placements.push_back(plainButton(params.backArrow, 1, 1, -22, 50, 40, 80, kArrow, "<"));
+    }
+    registry.add(barClass, [params] { return std::make_shared<BarScroller>(params); }, bar);
+}
+
+void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
+                         rt::Timeline panel) {
+    requireValid(config);
+    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total);
 
     rt::Timeline proxy;
     proxy.frames = config.total > 0 ? config.total : 1;

@@ -1,5 +1,5 @@
-// Registration and timelines of a room game's common clips: the document timeline with the
-// template's instances, the bar scroller with its strip (icons md1..mdN, slot marks nn0..),
+// Registration and timelines of a game's common clips: the document timeline with the
+// template's instances, the bar pager with its strip (icons md1..mdN, slot marks nn0..),
 // the item proxy and the item panel. Games add their own placements (hotspots, close-up
 // clips, panel pages) to the timelines these functions return.
 #pragma once
@@ -24,23 +24,32 @@ struct RoomClassNames {
 
 // Stage placement of the template's instances (placeholder art in game coordinates).
 struct RoomLayout {
-    static constexpr double barX = 0, barY = 60;  // pannals; the strip stands at y = 20 in it
-    static constexpr double slotStep = 86.75;     // four slots per 347 px page
-    static constexpr double slotX = 40;
+    static constexpr double barX = 0, barY = 60;  // pannals; its strip stands where the bar's params say
 };
 
-// Classes shared by every room game: BarIcon ("BarIcon"), its counted form with `gtxt`
+// Classes shared by every game: BarIcon ("BarIcon"), its counted form with `gtxt`
 // ("BarIconCounted"), the two-frame continue button ("LoadButton"), plain buttons and
 // arrows ("RoomButton", "RoomArrow"), drag-box marks ("DragMark"), and "TextField" when the
 // registry has none yet. Registering twice changes nothing that matters.
 void registerTemplateClasses(rt::Registry& registry);
 
-// The document timeline: frames and labels of the config, the play page's play_btn and
-// loadbtn, next_btns on the instructions page, the arrows, bar, proxy, panel and drag-box
-// marks on every view, close-up and escape frame, the shell's standard buttons, and
-// again_btn, total_txt and nxtset on the final page. The hotspots of the config are placed
-// on their views. `content` adds the game's own placements (close-up clips, pictures);
-// they come below the item panel and the item proxy, which stay on top.
+// Registers a game's document class T under `cls` with its timeline, after refusing
+// (ConfigError) a config that leaves a required setting unset.
+template <class T>
+void registerGame(rt::Registry& registry, const std::string& cls, const DocumentConfig& config, rt::Timeline timeline) {
+    requireValid(config);
+    registry.add<T>(cls, std::move(timeline));
+}
+
+// The document timeline of any game: frames and labels of the config with a backdrop each,
+// the play page's play_btn and loadbtn, next_btns on the instructions page, the shell's
+// standard buttons, and again_btn, total_txt and nxtset on the final page.
+rt::Timeline documentTimeline(const DocumentConfig& config);
+
+// A room game's document timeline: the document timeline, and the arrows, bar, proxy, panel
+// and drag-box marks on every view, close-up and escape frame. The hotspots of the config
+// are placed on their views. `content` adds the game's own placements (close-up clips,
+// pictures); they come below the item panel and the item proxy, which stay on top.
 rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
                           const std::function<void(rt::Timeline&)>& content = {});
 
@@ -48,8 +57,15 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
 // on every frame. Games add their page clips to it.
 rt::Timeline panelTimeline(int pages);
 
+// Registers the bar pager `barClass` with its strip `stripClass`: one icon per item
+// (md1..md<total>, parked off the bar; the counted item's with its count text), the slot
+// marks laid out by `params` (`slots` of them), and the two arrows.
+void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
+                 const BarPagerParams& params, int total, int countedItem, int slots);
+
 // Registers the bar, its strip, the proxy and the panel (with `panel` as its timeline)
-// under the names given.
+// under the names given. Refuses (ConfigError, see requireValid) a config that leaves a
+// required setting unset, before it registers anything.
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel);
 

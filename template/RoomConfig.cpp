@@ -2,25 +2,17 @@
 
 namespace tpl {
 
-std::set<int> RoomConfig::resumableFrames() const {
-    std::set<int> out;
-    for (const auto& r : frameRows)
-        if (r.kind == FrameKind::RoomView || r.kind == FrameKind::CloseUp || r.kind == FrameKind::Escape)
-            out.insert(r.frame);
+std::vector<std::string> RoomConfig::problems() const {
+    std::vector<std::string> out = DocumentConfig::problems();
+    if (!take.zoomScale) out.push_back("take.zoomScale: the take flight's scale at the middle of the screen is not set");
+    for (auto& p : bar.problems()) out.push_back("bar." + p);
+    if (hasFrame(FrameKind::Escape) && !escapeDoor)
+        out.push_back("escapeDoor: the escape frame's door is not named (\"\" for none)");
+    if (countedItem < 0 || countedItem > total) out.push_back("countedItem: not an item number of the game");
+    for (const auto& d : drops)
+        if (d.end == DropEnd::Reusable && d.reuseDelayMs <= 0)
+            out.push_back("drops: item " + std::to_string(d.item) + " ends as reusable without a delay");
     return out;
-}
-
-const FrameRow* RoomConfig::row(int frame) const {
-    for (const auto& r : frameRows)
-        if (r.frame == frame) return &r;
-    return nullptr;
-}
-
-const FrameRow* RoomConfig::row(const std::string& label) const {
-    if (label.empty()) return nullptr;
-    for (const auto& r : frameRows)
-        if (r.label == label) return &r;
-    return nullptr;
 }
 
 }  // namespace tpl

@@ -2,123 +2,225 @@
 
 #include <cmath>
 
-#include "template/RoomGame.h"
+#include "template/DocumentConfig.h"
+#include "template/DocumentGame.h"
 
 namespace tpl {
 
 namespace {
 
-using K = SaveRecord::Kind;
-using S = SaveRecord::Source;
+bool whole(const rt::Value& v) {
+    return v.isInt() || (v.isDouble() && std::isfinite(v.asNumber()) && std::floor(v.asNumber()) == v.asNumber());
+}
 
-// Does `v` fit a field whose current value is `cur` (the field's type)?
-bool fits(const rt::Value& cur, const rt::Value& v) {
-    if (cur.isBool()) return v.isBool();
-    if (cur.isInt()) return v.isInt() || (v.isDouble() && std::floor(v.asNumber()) == v.asNumber());
-    if (cur.isDouble()) return v.isNumber();
-    if (cur.isText()) return v.isText();
-    if (cur.isList()) {
-        if (!v.isList()) return false;
-        for (const auto& e : v.asList())
-            if (!e.isInt()) return false;
-        return true;
+bool listOf(const rt::Value& v, bool (*each)(const rt::Value&)) {
+    if (!v.isList()) return false;
+    for (const auto& e : v.asList())
+        if (!each(e)) return false;
+    return true;
+}
+
+// Does `v` fit the kind? Null never fits a stored key: every write holds a plain value.
+bool fits(KeyKind kind, const rt::Value& v) {
+    switch (kind) {
+        case KeyKind::Flag: return v.isBool();
+        case KeyKind::Marker: return whole(v) && (v.asNumber() == 0 || v.asNumber() == 1);
+        case KeyKind::Int: return whole(v);
+        case KeyKind::Number: return v.isNumber();
+        case KeyKind::Text: return v.isText();
+        case KeyKind::IntList: return listOf(v, [](const rt::Value& e) { return whole(e); });
+        case KeyKind::TextList: return listOf(v, [](const rt::Value& e) { return e.isText(); });
+        case KeyKind::MixedList: return listOf(v, [](const rt::Value& e) { return e.isText() || e.isNumber(); });
+        case KeyKind::Any: return !v.isNull();
     }
-    return true;  // a field of no fixed type takes any plain value
+    return false;
+}
+
+const rt::FieldMap* sourceOf(const SaveKey& k, const DocumentGame& game) {
+    switch (k.source) {
+        case KeySource::Document: return &game.fields();
+        case KeySource::Globals: return game.player() ? &game.globals().fields() : nullptr;
+        case KeySource::Computed: return nullptr;
+    }
+    return nullptr;
+}
+
+rt::FieldMap* sourceOf(const SaveKey& k, DocumentGame& game) {
+    return const_cast<rt::FieldMap*>(sourceOf(k, static_cast<const DocumentGame&>(game)));
+}
+
+SaveKey make(std::string name, KeyKind kind, rt::Value def) {
+    SaveKey k;
+    k.key = std::move(name);
+    k.kind = kind;
+    k.def = std::move(def);
+    return k;
+}
+
+std::vector<SaveKey> many(const std::vector<std::string>& names, KeySource source, SaveKey (*one)(std::string)) {
+    std::vector<SaveKey> out;
+    out.reserve(names.size());
+    for (const auto& n : names) {
+        SaveKey k = one(n);
+        k.source = source;
+        out.push_back(std::move(k));
+    }
+    return out;
 }
 
 }  // namespace
 
+// ------------------------------------------------------------------ builders
+
+SaveKey SaveKey::flag(std::string name) { return make(std::move(name), KeyKind::Flag, false); }
+SaveKey SaveKey::marker(std::string name) { return make(std::move(name), KeyKind::Marker, 0); }
+SaveKey SaveKey::integer(std::string name, int def) { return make(std::move(name), KeyKind::Int, def); }
+SaveKey SaveKey::number(std::string name, double def) { return make(std::move(name), KeyKind::Number, def); }
+SaveKey SaveKey::text(std::string name, std::string def) { return make(std::move(name), KeyKind::Text, std::move(def)); }
+SaveKey SaveKey::intList(std::string name) { return make(std::move(name), KeyKind::IntList, rt::List{}); }
+SaveKey SaveKey::list(std::string name, KeyKind kind, rt::List def) { return make(std::move(name), kind, std::move(def)); }
+
+SaveKey SaveKey::handle(std::string name) {
+    SaveKey k = make(std::move(name), KeyKind::Any, {});
+    k.role = KeyRole::Handle;
+    return k;
+}
+
+SaveKey SaveKey::computed(std::string name, KeyKind kind, std::function<rt::Value(const DocumentGame&)> get,
+                          std::function<void(DocumentGame&, const rt::Value&)> set, rt::Value def) {
+    SaveKey k = make(std::move(name), kind, std::move(def));
+    k.source = KeySource::Computed;
+    k.get = std::move(get);
+    k.set = std::move(set);
+    return k;
+}
+
+SaveKey SaveKey::itemCount() {
+    SaveKey k = computed("total", KeyKind::Int, [](const DocumentGame& g) { return rt::Value(g.total); },
+                         [](DocumentGame&, const rt::Value&) {});
+    k.check = [](const rt::Value& v, const DocumentGame& g) -> std::optional<std::string> {
+        if (v.asInt(-1) != g.total) return "total " + v.toString() + " is not the game's item count";
+        return std::nullopt;
+    };
+    return k;
+}
+
+std::vector<SaveKey> flagKeys(const std::vector<std::string>& names, KeySource source) {
+    return many(names, source, &SaveKey::flag);
+}
+std::vector<SaveKey> markerKeys(const std::vector<std::string>& names, KeySource source) {
+    return many(names, source, &SaveKey::marker);
+}
+std::vector<SaveKey> integerKeys(const std::vector<std::string>& names, KeySource source) {
+    return many(names, source, [](std::string n) { return SaveKey::integer(std::move(n)); });
+}
+
+// ------------------------------------------------------------------ the record
+
 rt::Value SaveRecord::placeholder() { return rt::Value(); }
 
-const std::vector<SaveRecord::Key>& SaveRecord::header() {
-    static const std::vector<Key> keys = {
-        {"lastFrame", "lastFrame", S::Globals, K::Plain, {}},
-        {"timeCnt", "timeCnt", S::Game, K::Plain, {}},
-        {"gameStatus", "gameStatus", S::Game, K::Plain, {}},
-        {"bgSndObj", "bgSndObj", S::Game, K::Handle, {}},
-        {"gid", "gid", S::Game, K::Handle, {}},
-        {"cleartimer", "cleartimer", S::Game, K::Handle, {}},
-        {"backArray", "backArray", S::Game, K::Plain, {}},
-        {"sizingMc", "sizingMc", S::Game, K::Handle, {}},
-        {"dummymovieclip", "dummymovieclip", S::Game, K::Handle, {}},
-        {"min", "min", S::Game, K::Plain, {}},
-        {"sec", "sec", S::Game, K::Plain, {}},
-        {"ksk", "ksk", S::Game, K::Plain, {}},
-        {"objectTaken", "objectTaken", S::Game, K::Plain, {}},
-        {"timerunss", "timerunss", S::Game, K::Plain, {}},
-        {"subSoundObj", "subSoundObj", S::Game, K::Handle, {}},
-        {"score", "score", S::Game, K::Plain, {}},
-        {"anothermov", "anothermov", S::Game, K::Handle, {}},
-        {"ans", "ans", S::Game, K::Plain, {}},
-        {"pFrame", "pFrame", S::Game, K::Plain, {}},
-        {"gesec", "gesec", S::Game, K::Plain, {}},
-        {"puzzlearry", "puzzlearry", S::Game, K::Plain, {}},
-        // `arr` is written twice; the second write, from dummyarry, is the one that stands.
-        {"arr", "arr", S::Game, K::WriteOnly, {}},
-        {"arr", "dummyarry", S::Game, K::Plain, {"arr"}},
-        {"sub", "sub", S::Game, K::Plain, {}},
-        {"mm", "mm", S::Game, K::Plain, {}},
-        {"array", "array", S::Game, K::Plain, {}},
+std::vector<SaveKey> SaveRecord::header(const DocumentConfig& config) {
+    const std::set<int> resumable = config.resumableFrames();
+    SaveKey lastFrame = SaveKey::integer("lastFrame").inGlobals().mustExist();
+    lastFrame.check = [resumable](const rt::Value& v, const DocumentGame&) -> std::optional<std::string> {
+        if (!v.isInt()) return "lastFrame is not an integer: " + v.toString();
+        if (!resumable.count(static_cast<int>(v.asInt())))
+            return "lastFrame " + v.toString() + " is not a view, close-up or escape frame";
+        return std::nullopt;
     };
-    return keys;
+    SaveKey array = SaveKey::intList("array");
+    array.check = [](const rt::Value& v, const DocumentGame& g) -> std::optional<std::string> {
+        for (const auto& e : v.asList()) {
+            auto n = e.asInt(0);
+            if (n < 1 || n > g.total) return "item number " + e.toString() + " is out of range";
+        }
+        return std::nullopt;
+    };
+    return {
+        lastFrame,
+        // A record without a countdown starts the shell's advert countdown afresh.
+        SaveKey::integer("timeCnt", 480),
+        SaveKey::flag("gameStatus"),
+        SaveKey::handle("bgSndObj"),
+        SaveKey::handle("gid"),
+        SaveKey::handle("cleartimer"),
+        SaveKey::intList("backArray"),
+        SaveKey::handle("sizingMc"),
+        SaveKey::handle("dummymovieclip"),
+        SaveKey::text("min", config.clockText),
+        SaveKey::text("sec", config.clockText),
+        SaveKey::integer("ksk"),
+        SaveKey::integer("objectTaken"),
+        SaveKey::integer("timerunss"),
+        SaveKey::handle("subSoundObj"),
+        SaveKey::integer("score"),
+        SaveKey::handle("anothermov"),
+        SaveKey::integer("ans"),
+        SaveKey::text("pFrame"),
+        SaveKey::integer("gesec"),
+        SaveKey::intList("puzzlearry"),
+        // `arr` is written twice; the second write, from dummyarry, is the one that stands.
+        SaveKey::intList("arr").overwritten(),
+        SaveKey::intList("arr").from("dummyarry").into("arr"),
+        SaveKey::integer("sub"),
+        SaveKey::integer("mm"),
+        array,
+    };
 }
 
-SaveRecord::SaveRecord(RoomGame& game) : game_(game), keys_(header()) {
-    for (const auto& name : game.config().saveKeys) keys_.push_back({name, name, S::Game, K::Plain, {}});
+SaveRecord::SaveRecord(const DocumentConfig& config) {
+    keys_ = config.keysBeforeHeader;
+    for (auto& k : header(config)) keys_.push_back(std::move(k));
+    for (const auto& k : config.keysAfterHeader) keys_.push_back(k);
 }
 
-rt::FieldMap& SaveRecord::sourceOf(const Key& k) {
-    return k.source == S::Globals ? game_.globals().fields() : game_.fields();
-}
-
-void SaveRecord::write(rt::Store& store) {
-    const int counted = game_.config().countedItem;
+void SaveRecord::write(const DocumentGame& game, rt::Store& store) const {
     for (const auto& k : keys_) {
-        if (k.kind == K::Handle) {
+        if (k.role == KeyRole::Handle) {
             store.set(k.key, placeholder());
             continue;
         }
-        rt::Value v = sourceOf(k).get(k.field).value_or(rt::Value());
-        // The counted item in hand was taken off the count at the press; it is still held.
-        if (k.field == "IconCount1" && counted > 0 && game_.draggedItem() == counted && v.isInt())
-            v = rt::Value(v.asInt() + (game_.countedInHand() ? 1 : 0));
-        store.set(k.key, std::move(v));
+        if (k.source == KeySource::Computed) {
+            store.set(k.key, k.get ? k.get(game) : rt::Value());
+            continue;
+        }
+        const rt::FieldMap* from = sourceOf(k, game);
+        std::optional<rt::Value> v = from ? from->get(k.fieldName()) : std::nullopt;
+        // A key whose field is missing still holds its default, so the record keeps its shape.
+        if (!v) v = k.def;
+        store.set(k.key, std::move(*v));
     }
 }
 
-std::optional<std::string> SaveRecord::check(const rt::Store& store) {
-    auto last = store.get("lastFrame");
-    if (!last) return "the record has no lastFrame";
-    if (!last->isInt()) return "lastFrame is not an integer: " + last->toString();
-    if (!game_.config().resumableFrames().count(static_cast<int>(last->asInt())))
-        return "lastFrame " + last->toString() + " is not a view, close-up or escape frame";
+std::optional<std::string> SaveRecord::check(const DocumentGame& game, const rt::Store& store) const {
     for (const auto& k : keys_) {
-        if (k.kind != K::Plain) continue;
+        if (k.role != KeyRole::Stored) continue;
         auto v = store.get(k.key);
-        if (!v) continue;  // a key the record lacks leaves its field as it stands
-        auto cur = sourceOf(k).get(k.field);
-        if (!cur) continue;
-        if (!fits(*cur, *v)) return "key " + k.key + " holds a value of the wrong type: " + v->toString();
-    }
-    if (auto t = store.get("total"); t && game_.fields().has("total") && t->asInt(-1) != game_.total)
-        return "total " + t->toString() + " is not the game's item count";
-    if (auto a = store.get("array")) {
-        for (const auto& e : a->asList()) {
-            auto n = e.asInt(0);
-            if (n < 1 || n > game_.total) return "item number " + e.toString() + " is out of range";
+        if (!v) {
+            if (k.required) return "the record has no " + k.key;
+            continue;
         }
+        if (!fits(k.kind, *v)) return "key " + k.key + " holds a value of the wrong type: " + v->toString();
+        if (k.check)
+            if (auto why = k.check(*v, game)) return why;
     }
     return std::nullopt;
 }
 
-bool SaveRecord::read(const rt::Store& store) {
-    if (check(store)) return false;
+bool SaveRecord::read(DocumentGame& game, const rt::Store& store) const {
+    if (check(game, store)) return false;
     for (const auto& k : keys_) {
-        if (k.kind != K::Plain) continue;
-        auto v = store.get(k.key);
-        if (!v) continue;
-        sourceOf(k).set(k.field, *v);
-        for (const auto& also : k.alsoInto) game_.fields().set(also, *v);
+        if (k.role != KeyRole::Stored) continue;
+        auto stored = store.get(k.key);
+        const rt::Value& v = stored ? *stored : k.def;
+        if (k.source == KeySource::Computed) {
+            if (k.set && (stored || !k.def.isNull())) k.set(game, v);
+            continue;
+        }
+        rt::FieldMap* into = sourceOf(k, game);
+        if (!into || v.isNull()) continue;
+        into->set(k.fieldName(), v);
+        for (const auto& also : k.alsoInto) game.fields().set(also, v);
     }
     return true;
 }

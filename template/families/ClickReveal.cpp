@@ -1,5 +1,7 @@
 #include "template/families/ClickReveal.h"
 
+#include "runtime/button.h"
+
 namespace tpl {
 
 namespace {
@@ -29,18 +31,12 @@ ClickReveal::ClickReveal(std::shared_ptr<const ClickRevealSpec> desc) : FlagClip
 void ClickReveal::unrestored() { Click_Fun(); }
 
 void ClickReveal::Click_Fun() {
-    rt::Clip* w1 = child(reveal_->cover);
-    if (!w1) return;
-    w1->tabEnabled = false;
-    w1->buttonMode = true;
-    w1->on(rt::Event::Click, "w1_clk", [this](const rt::PointerEvent&) { w1_clk(); });
+    rt::armButton(child(reveal_->cover), rt::Event::Click, "w1_clk", [this](const rt::PointerEvent&) { w1_clk(); },
+                  {false, this});
 }
 
 void ClickReveal::w1_clk() {
-    if (rt::Clip* w1 = child(reveal_->cover)) {
-        w1->off(rt::Event::Click, "w1_clk");
-        w1->buttonMode = false;
-    }
+    rt::disarmButton(child(reveal_->cover), rt::Event::Click, "w1_clk");
     // Set before any animation, so leaving during it keeps the cover open.
     if (!reveal_->coverFlag.empty()) setGameFlag(reveal_->coverFlag);
     if (reveal_->animated) {

@@ -1,32 +1,35 @@
 #include "template/families/DialLock.h"
 
-#include "template/RoomGame.h"
+#include "runtime/button.h"
 
 namespace tpl {
-
-namespace {
-
-std::shared_ptr<const FlagClipSpec> clipPart(const std::shared_ptr<const DialLockSpec>& s) {
-    return std::shared_ptr<const FlagClipSpec>(s, &s->clip);
-}
-
-}  // namespace
 
 DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::string solvedFlag,
                               std::vector<Reward> rewards) {
     DialLockSpec s;
     s.answers = std::move(answers);
     s.gates = {std::move(gate)};
-    s.solvedFlag = solvedFlag;
-    s.clip.restores = {{{solvedFlag}, atFrame(4)}};
-    s.clip.frames[2].inputOff = true;
-    s.clip.frames[3].inputOn = true;
-    s.clip.frames[4].stop = true;
-    s.clip.frames[4].rewards = std::move(rewards);
+    s.solvedFlag = std::move(solvedFlag);
+    s.rewards = std::move(rewards);
     return s;
 }
 
-DialLock::DialLock(std::shared_ptr<const DialLockSpec> desc) : FlagClip(clipPart(desc), true), lock_(std::move(desc)) {
+std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& lock) {
+    auto out = std::make_shared<FlagClipSpec>(lock.clip);
+    if (!lock.solvedFlag.empty() && lock.lastFrame > 0)
+        out->restores.insert(out->restores.begin(), Restore{{lock.solvedFlag}, atFrame(lock.lastFrame)});
+    if (lock.offFrame > 0) out->frames[lock.offFrame].inputOff = true;
+    if (lock.onFrame > 0) out->frames[lock.onFrame].inputOn = true;
+    if (lock.lastFrame > 0) {
+        FrameScript& last = out->frames[lock.lastFrame];
+        last.stop = true;
+        last.rewards.insert(last.rewards.end(), lock.rewards.begin(), lock.rewards.end());
+    }
+    return out;
+}
+
+DialLock::DialLock(std::shared_ptr<const DialLockSpec> desc)
+    : FlagClip(dialLockFrames(*desc), true), lock_(std::move(desc)) {
     fields().add("Dclip", [this] {
         auto d = Dclip.lock();
         return d ? rt::Value(d->name()) : rt::Value();
@@ -44,7 +47,14 @@ void DialLock::unrestored() {
 }
 
 void DialLock::entered(int frame) {
-    if (frame == 1 || flagOn(lock_->solvedFlag)) return;
+    if (frame == 1) return;
+    if (flagOn(lock_->solvedFlag)) {
+        // A lock solved while it was away (a save between the solving tap and the opening)
+        // shows its open look on its dial frame instead of dials.
+        if (lock_->retestOnDialFrame && frame == lock_->dialFrame && lock_->lastFrame > 0)
+            show(atFrame(lock_->lastFrame));
+        return;
+    }
     if (lock_->cover && frame == lock_->coverFrame) {
         stop();
         Click_Fun();
@@ -56,38 +66,28 @@ void DialLock::entered(int frame) {
 }
 
 void DialLock::Click_Fun() {
-    rt::Clip* w1 = child("w1");
-    if (!w1) return;
-    w1->tabEnabled = false;
-    w1->buttonMode = true;
-    w1->on(rt::Event::Click, "w1_clk", [this](const rt::PointerEvent&) { w1_clk(); });
+    rt::armButton(child("w1"), rt::Event::Click, "w1_clk", [this](const rt::PointerEvent&) { w1_clk(); }, {false, this});
 }
 
 void DialLock::w1_clk() {
-    if (rt::Clip* w1 = child("w1")) {
-        w1->off(rt::Event::Click, "w1_clk");
-        w1->buttonMode = false;
-    }
+    rt::disarmButton(child("w1"), rt::Event::Click, "w1_clk");
     if (!lock_->coverFlag.empty()) setGameFlag(lock_->coverFlag);
     gotoAndStop(lock_->dialFrame);
 }
 
 void DialLock::DiscountFun() {
     for (int k = 1; k <= dialCount(); ++k) {
-        rt::Clip* d = dial(k);
-        if (!d) continue;
-        d->tabEnabled = false;
-        d->buttonMode = true;
-        d->on(rt::Event::Click, "FunCall", [this](const rt::PointerEvent& e) {
+        rt::armButton(dial(k), rt::Event::Click, "FunCall", [this](const rt::PointerEvent& e) {
             if (e.currentTarget) FunCall(*e.currentTarget);
-        });
+        }, {false, this});
     }
 }
 
 void DialLock::FunCall(rt::Clip& d) {
     Dclip = d.weak_from_this();
-    // Dials only go forward: one on its last frame stays there.
     if (d.currentFrame() < d.totalFrames()) d.gotoAndStop(d.currentFrame() + 1);
+    else if (lock_->wrap) d.gotoAndStop(1);
+    // Without wrap a dial on its last frame stays there.
     DiscountFunDone();
 }
 
@@ -98,19 +98,14 @@ void DialLock::DiscountFunDone() {
     }
     if (!allOn(lock_->gates)) return;
     setGameFlag(lock_->solvedFlag);
-    if (lock_->onSolve) {
-        if (RoomGame* g = game()) lock_->onSolve(*g);
-    }
-    for (int k = 1; k <= dialCount(); ++k) {
-        if (rt::Clip* d = dial(k)) {
-            d->buttonMode = false;
-            d->off(rt::Event::Click, "FunCall");
-        }
-    }
+    callGame(lock_->onSolve);
+    for (int k = 1; k <= dialCount(); ++k) rt::disarmButton(dial(k), rt::Event::Click, "FunCall");
     // Bound to the lock: leaving the close-up during the wait drops the opening (the solved
     // flag already stands, so the next visit shows the open lock).
-    const int from = lock_->openFrom;
-    setTimeout(lock_->delayMs, [this, from] { gotoAndPlay(from); });
+    setTimeout(lock_->delayMs, [this] {
+        rt::Clip* target = lock_->openOnParent && parent() ? parent() : this;
+        playState(*target, lock_->openFrom);
+    });
 }
 
 }  // namespace tpl

@@ -1,22 +1,25 @@
-// Data of the clip families that the room games share (dial lock, swap puzzle,
-// click-to-reveal, state twin, drop target): what a member restores from the game's progress
-// flags, what each of its scripted frames does, and the rewards it offers. A game describes
-// each member with these tables; the family classes read them.
+// Data of the clip families that the games share (dial lock, swap puzzle, click-to-reveal,
+// state twin, drop target): what a member restores from the game's progress, what each of
+// its scripted frames does, and the rewards it offers. A game describes each member with
+// these tables; the family classes read them and reach the game through FamilyHost.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "template/RoomConfig.h"
+#include "template/ClipState.h"
+#include "template/families/FamilyHost.h"
 
 namespace tpl {
 
-// A pick-up held by a family clip: its instance, the game's `_taken` flag and the item.
+// A pick-up held by a family clip: its instance, the game's taken flag (or marker) and the
+// item. `taken` runs once the pick-up is taken (removesFromBar, jumpsClip, or the game's own).
 struct Reward {
     std::string instance;  // "pt", "pt1"
     std::string flag;      // "opener_taken"
     int item = 0;
+    FamilyAction taken;
 };
 
 // A restore of frame 1: when every flag of `allOf` is set, the clip jumps to `to` (whose
@@ -46,7 +49,7 @@ struct FrameScript {
     std::vector<std::string> setFlags;
     std::vector<ChildRule> children;
     std::vector<Reward> rewards;
-    GameAction call;
+    FamilyAction call;
     std::string gameGoto;  // label the game timeline goes to ("" for none)
 };
 
@@ -55,9 +58,5 @@ struct FlagClipSpec {
     std::map<int, FrameScript> frames;  // frame number -> script (frame 1's runs when no restore applies)
     std::vector<ChildRule> afterRestore; // applied at the end of frame 1's script, on the frame landed on
 };
-
-// Shorthands for tables.
-inline ClipState atFrame(int f) { return ClipState{f, {}}; }
-inline ClipState atLabel(std::string l) { return ClipState{0, std::move(l)}; }
 
 }  // namespace tpl

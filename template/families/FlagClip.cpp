@@ -1,22 +1,20 @@
 #include "template/families/FlagClip.h"
 
-#include "template/RoomGame.h"
-
 namespace tpl {
 
 FlagClip::FlagClip(std::shared_ptr<const FlagClipSpec> desc, bool live) : spec_(std::move(desc)), live_(live) {
     if (!spec_) spec_ = std::make_shared<FlagClipSpec>();
 }
 
-RoomGame* FlagClip::game() const { return RoomGame::of(*this); }
+FamilyHost* FlagClip::host() const { return FamilyHost::of(*this); }
 
 bool FlagClip::flagOn(const std::string& name) const {
-    RoomGame* g = game();
-    return g && g->flag(name);
+    FamilyHost* h = host();
+    return h && h->flag(name);
 }
 
 void FlagClip::setGameFlag(const std::string& name) const {
-    if (RoomGame* g = game()) g->setFlag(name, true);
+    if (FamilyHost* h = host()) h->setFlag(name, true);
 }
 
 bool FlagClip::allOn(const std::vector<std::string>& flags) const {
@@ -33,19 +31,16 @@ bool FlagClip::anyOn(const std::vector<std::string>& flags) const {
 }
 
 void FlagClip::lockInput() const {
-    if (RoomGame* g = game()) g->DisabledFunc();
+    if (FamilyHost* h = host()) h->DisabledFunc();
 }
 
 void FlagClip::unlockInput() const {
-    if (RoomGame* g = game()) g->EnabledFunc();
+    if (FamilyHost* h = host()) h->EnabledFunc();
 }
 
-bool FlagClip::show(const ClipState& s) {
-    return s.frame > 0 ? gotoAndStop(s.frame) : gotoAndStop(std::string_view(s.label));
-}
-
-bool FlagClip::playFrom(const ClipState& s) {
-    return s.frame > 0 ? gotoAndPlay(s.frame) : gotoAndPlay(std::string_view(s.label));
+void FlagClip::callGame(const FamilyAction& action) const {
+    if (!action) return;
+    if (FamilyHost* h = host()) action(*h);
 }
 
 void FlagClip::frameScript(int frame) {
@@ -82,9 +77,9 @@ void FlagClip::runScript(const FrameScript& s) {
     for (const auto& f : s.setFlags) setGameFlag(f);
     applyRules(s.children);
     for (const auto& r : s.rewards) showReward(r);
-    RoomGame* g = game();
-    if (s.call && g) s.call(*g);
-    if (!s.gameGoto.empty() && g) g->gotoAndStop(std::string_view(s.gameGoto));
+    callGame(s.call);
+    if (!s.gameGoto.empty())
+        if (FamilyHost* h = host()) h->document().gotoAndStop(std::string_view(s.gameGoto));
 }
 
 void FlagClip::applyRules(const std::vector<ChildRule>& rules) {
@@ -102,8 +97,8 @@ void FlagClip::showReward(const Reward& r) {
     if (!pickup) return;
     pickup->tabEnabled = false;
     if (live_) {
-        if (RoomGame* g = game()) {
-            g->armPickup(pickup, r.flag, r.item);
+        if (FamilyHost* h = host()) {
+            h->armPickup(pickup, r.flag, r.item, r.taken);
             return;
         }
     }

@@ -1,11 +1,12 @@
 // The base of the family clips: a clip whose frames are driven by a FlagClipSpec. Frame 1
-// stops and restores the most advanced state from the game's progress flags (a jump runs the
+// stops and restores the most advanced state from the game's progress (a jump runs the
 // landing frame's script); when no restore applies it runs frame 1's own script and lets the
 // member arm what the closed state offers (`unrestored`). Every other scripted frame runs its
 // table entry and then the member's `entered`.
 //
-// Input locks, flags and pick-ups go through the room game that the clip belongs to
-// (RoomGame::of); a clip shown without a game draws its frames and does nothing else.
+// Progress, input locks and pick-ups go through the game's FamilyHost (FamilyHost::of), so a
+// member serves games whose flags live on the document and games whose flags live in their
+// globals class alike; a clip shown without a game draws its frames and does nothing else.
 #pragma once
 
 #include <memory>
@@ -17,8 +18,6 @@
 
 namespace tpl {
 
-class RoomGame;
-
 class FlagClip : public rt::Clip {
 public:
     // `live` clips arm their rewards as pick-ups; others (state twins) only show or hide them.
@@ -26,17 +25,19 @@ public:
 
     void frameScript(int frame) override;
 
-    RoomGame* game() const;
+    FamilyHost* host() const;
     bool flagOn(const std::string& name) const;
     void setGameFlag(const std::string& name) const;
     bool allOn(const std::vector<std::string>& flags) const;
     bool anyOn(const std::vector<std::string>& flags) const;
     void lockInput() const;
     void unlockInput() const;
+    // Runs a member's call into the game (nothing without a game).
+    void callGame(const FamilyAction& action) const;
 
     // Goes to a frame or label and stops (false when it does not exist).
-    bool show(const ClipState& s);
-    bool playFrom(const ClipState& s);
+    bool show(const ClipState& s) { return showState(*this, s); }
+    bool playFrom(const ClipState& s) { return playState(*this, s); }
 
     const FlagClipSpec& desc() const { return *spec_; }
     bool live() const { return live_; }

@@ -3,7 +3,7 @@
 // rewards already taken (the others stay visible without a handler), and may set a clue flag
 // again, switch input on or set children's frames. A twin is never played, so the mirrored
 // animation's other frames never run. All of it is the member's FlagClipSpec; a twin that
-// offers its rewards (game 3's) is built as live.
+// offers its rewards is built as live.
 #pragma once
 
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/button.h"
 #include "runtime/player.h"
-#include "template/RoomGame.h"
 #include "template/families/SwapTile.h"
 
 namespace tpl {
@@ -70,13 +70,10 @@ void SwapPuzzle::MoveFun1() {
         t->num = k;
         t->dx = t->x;
         t->dy = t->y;
-        t->tabEnabled = false;
-        t->buttonMode = true;
-        if (!t->hasListener(rt::Event::Click, "fun1")) {
-            t->on(rt::Event::Click, "fun1", [this](const rt::PointerEvent& e) {
-                if (auto* st = dynamic_cast<SwapTile*>(e.currentTarget)) fun1(*st);
-            });
-        }
+        // Arming an armed tile adds nothing (the handler is kept under its key).
+        rt::armButton(t, rt::Event::Click, "fun1", [this](const rt::PointerEvent& e) {
+            if (auto* st = dynamic_cast<SwapTile*>(e.currentTarget)) fun1(*st);
+        }, {false, this});
     }
 }
 
@@ -142,15 +139,8 @@ void SwapPuzzle::checkFun() {
     }
     if (!allOn(puzzle_->gates)) return;
     setGameFlag(puzzle_->solvedFlag);
-    if (puzzle_->onSolve) {
-        if (RoomGame* g = game()) puzzle_->onSolve(*g);
-    }
-    for (int k = 1; k <= puzzle_->tiles; ++k) {
-        if (SwapTile* t = tile(k)) {
-            t->off(rt::Event::Click, "fun1");
-            t->buttonMode = false;
-        }
-    }
+    callGame(puzzle_->onSolve);
+    for (int k = 1; k <= puzzle_->tiles; ++k) rt::disarmButton(tile(k), rt::Event::Click, "fun1");
     gotoAndPlay(puzzle_->solveFrom);
 }
 

@@ -31,7 +31,7 @@ struct SwapPuzzleSpec {
     std::map<int, int> goal;                   // tile -> face it must show
     std::vector<std::string> gates;            // flags that must all be set
     std::string solvedFlag;
-    GameAction onSolve;
+    FamilyAction onSolve;
     int solveFrom = 2;   // the clip plays from here when solved
     int tileFrame = 1;   // frame whose script arms the tiles
     double glideSeconds = 0.4;

@@ -1,7 +1,7 @@
 #include "template/families/Symbol224copy_170.h"
 
-#include "template/RoomGame.h"
-#include "template/families/ExitHost.h"
+#include "runtime/button.h"
+#include "template/DocumentGame.h"
 
 namespace tpl {
 
@@ -11,17 +11,11 @@ void Symbol224copy_170::frameScript(int frame) {
     rt::Clip* button = child("dm");
     if (!button) return;
     button->visible = true;
-    button->buttonMode = true;
-    button->on(rt::Event::Click, "dm_fun", [this](const rt::PointerEvent&) { dm_fun(); });
+    rt::armButton(button, rt::Event::Click, "dm_fun", [this](const rt::PointerEvent&) { dm_fun(); }, {true, this});
 }
 
 void Symbol224copy_170::dm_fun() {
-    rt::Clip* host = parent();
-    if (auto* e = dynamic_cast<ExitHost*>(host)) {
-        e->nExitFun();
-    } else if (auto* g = dynamic_cast<RoomGame*>(host)) {
-        g->nExitFun();
-    }
+    if (auto* g = dynamic_cast<DocumentGame*>(parent())) g->nExitFun();
 }
 
 }  // namespace tpl

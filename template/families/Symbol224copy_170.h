@@ -1,6 +1,6 @@
 // The exit button clip, placed on a game's timeline as `dm`: its child `dm` is the button,
 // armed on frame 1 (visible, hand cursor, a click runs `dm_fun`), which calls `nExitFun` on
-// the clip's parent, the hosting game.
+// the clip's parent, the hosting game (any DocumentGame).
 #pragma once
 
 #include "runtime/clip.h"

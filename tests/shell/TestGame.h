@@ -8,7 +8,7 @@
 
 #include "runtime/registry.h"
 #include "runtime/services.h"
-#include "template/host_contract.h"
+#include "contract/HostedGame.h"
 
 namespace shelltest {
 

@@ -2,6 +2,9 @@
 
 #include "runtime/player.h"
 #include "template/RoomClasses.h"
+#include "template/families/DropTarget.h"
+#include "template/families/FamilyLooks.h"
+#include "tests/template/TestDocument.h"
 
 namespace tpltest {
 
@@ -9,19 +12,21 @@ namespace {
 
 using tpl::FrameKind;
 
-const char* const kFlags[] = {"box_hit", "slot_hit", "t_used", "h1", "h2", "all_done", "pk1_taken", "pk2_taken",
-                              "pk3a_taken", "pk3b_taken", "pk4_taken", "pk5_taken", "pk6_taken"};
+const char* const kFlags[] = {"box_hit",    "slot_hit",   "t_used",     "h1",         "h2",        "all_done",
+                              "pk1_taken",  "pk2_taken",  "pk3a_taken", "pk3b_taken", "pk4_taken", "pk5_taken",
+                              "pk6_taken",  "plate_hit",  "shelf_hit",  "chest_taken"};
 
 tpl::RoomConfig build() {
     tpl::RoomConfig c;
     c.gameName = "testroom";
     c.total = 6;
     c.frames = 9;
-    c.frameRows = {{1, "", FrameKind::Hold},          {2, "playpage", FrameKind::PlayPage},
-                   {3, "instrcutionpage", FrameKind::Instructions},
-                   {4, "main", FrameKind::RoomView},  {5, "f1", FrameKind::RoomView},
-                   {6, "f2", FrameKind::CloseUp},     {7, "f3", FrameKind::CloseUp},
-                   {8, "f4", FrameKind::Escape},      {9, "finalpages", FrameKind::FinalPage}};
+    c.frameRows = tpl::documentFrames({{4, "main", FrameKind::RoomView},
+                                       {5, "f1", FrameKind::RoomView},
+                                       {6, "f2", FrameKind::CloseUp},
+                                       {7, "f3", FrameKind::CloseUp},
+                                       {8, "f4", FrameKind::Escape}},
+                                      9);
     c.arrows = {{"Right_btn", "main", "f1", {}, true},
                 {"Left_btn", "f1", "main", {}, true},
                 {"Down_btn", "f2", "main", {}, true},
@@ -47,12 +52,19 @@ tpl::RoomConfig build() {
                         TargetChange::PlayFrom, {3, ""}, DropEnd::UseUp, {},
                         [](tpl::RoomGame& g) { g.setFlag("all_done", g.flag("box_hit") && g.flag("t_used")); }};
     c.drops = {useUp, missing, slot, bell1, bell2, second};
-    c.saveKeys.push_back("total");
-    for (const char* f : kFlags) {
-        c.progressFlags.push_back(f);
-        c.saveKeys.push_back(f);
-    }
-    for (const char* k : {"IconCount", "IconCount1", "IconCount2", "IconCount3", "IconCount4"}) c.saveKeys.push_back(k);
+    // The figures the template's tests check: a 10 ms move, a take that grows to 4 with the
+    // icon waiting at y 74.2, and a bar of five 347-unit pages from y 20, slots from y 43.
+    c.moveWaitMs = 10;
+    c.loopSound = "bgSound";
+    c.firstViewResetsScore = true;
+    c.take = {"Button", 74.2, 4, {}};
+    c.bar = {tpl::BarAxis::Vertical, 347.0, 20.0, 5};
+    c.bar.slotInset = 43;
+    c.escapeDoor = "drs";
+    for (const char* f : kFlags) c.progressFlags.push_back(f);
+    c.keysAfterHeader.push_back(tpl::SaveKey::itemCount());
+    for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
+    for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
     return c;
 }
 
@@ -73,7 +85,7 @@ const tpl::RoomConfig& testConfig() {
 const tpl::RoomConfig& variantConfig() {
     static const tpl::RoomConfig c = [] {
         tpl::RoomConfig v = build();
-        v.moveLocksInput = false;
+        v.moveWaitMs = 0;
         v.arrowSound = "Button";
         v.setupFirstOnEveryView = true;
         v.setupFirstOn.clear();
@@ -95,13 +107,45 @@ const tpl::RoomConfig& variantConfig() {
     return c;
 }
 
+const tpl::RoomConfig& extrasConfig() {
+    static const tpl::RoomConfig c = [] {
+        using tpl::DropEnd;
+        using tpl::TargetChange;
+        tpl::RoomConfig x = build();
+        const std::vector<std::string> both = {"plate_hit", "shelf_hit"};
+        tpl::DropRow plate{4, "main", 0, "plate", "", {1, ""}, {{"plate_hit", false}}, "plate_hit", "",
+                           TargetChange::ShowFrame, {2, ""}, DropEnd::Reusable, {}, {}, 600, both};
+        tpl::DropRow shelf{4, "main", 0, "shelf", "", {1, ""}, {{"shelf_hit", false}}, "shelf_hit", "",
+                           TargetChange::ShowFrame, {2, ""}, DropEnd::Reusable, {}, {}, 600, both};
+        tpl::DropRow custom{2, "main", 0, "plate", "", {1, ""}, {}, "", "", TargetChange::PlayFrom, {2, ""},
+                            DropEnd::Custom,
+                            [](tpl::RoomGame& g) {
+                                ++dynamic_cast<TestRoom&>(g).customEndings;
+                                g.coomonremo();
+                                g.guardDrop();
+                            },
+                            {}};
+        x.drops.insert(x.drops.begin(), {plate, shelf, custom});
+        tpl::HandOutRow hand;
+        hand.page = 2;
+        hand.anyOf = {"box_hit"};
+        hand.latch = "handed";
+        hand.item = 6;
+        hand.after = [](tpl::RoomGame& g) { ++dynamic_cast<TestRoom&>(g).afterHandOut; };
+        x.handOuts = {hand};
+        x.keysAfterHeader.push_back(tpl::SaveKey::flag("handed").inGlobals());
+        return x;
+    }();
+    return c;
+}
+
 TestRoom::TestRoom() : TestRoom(tpltest::testConfig()) {}
 
 TestRoom::TestRoom(const tpl::RoomConfig& config) : RoomGame(config) {
     for (const char* f : kFlags) fields().add(f, flags[f]);
 }
 
-tpl::GameGlobals& TestRoom::globals() { return tpl::GameGlobals::of<TestGlobals>(*player(), "TestGlobals"); }
+tpl::GameGlobals& TestRoom::globals() const { return tpl::GameGlobals::of<TestGlobals>(*player(), "TestGlobals"); }
 
 void TestRoom::closeupExtras(const std::string& label) {
     if (label == "f2") {
@@ -117,57 +161,34 @@ void TestRoom::closeupExtras(const std::string& label) {
 }
 
 void TestRoom::panelOpening(int) { ++panelOpenings; }
+void TestRoom::panelClosing(int) { ++panelClosings; }
 
-// ------------------------------------------------------------------ host
-
-TestHost::TestHost() { fields().add("listenerCalls", listenerCalls); }
-
-void TestHost::frameScript(int frame) {
-    if (frame != 1 || !player()) return;
-    stop();
-    auto game = player()->create(gameClass, "game");
-    if (!game) return;
-    game_ = game;
-    rt::Player* p = player();
-    p->setAnchor("game", [this]() -> rt::Clip* { return game_.lock().get(); });
-    p->setFieldSource("game", [this]() -> rt::FieldMap* {
-        auto g = game_.lock();
-        return g ? &g->fields() : nullptr;
-    });
-    p->setFieldSource("host", [this] { return &fields(); });
-    rt::Clip* g = addChild(game);
-    rt::Player::enterNew(g);
-    g->gotoAndStop(2);
+void TestRoom::firstViewExtras() {
+    ++firstViews;
+    heldAtFirstView = array;
 }
 
-contract::HostedGame* TestHost::currentSWF() const { return dynamic_cast<contract::HostedGame*>(game_.lock().get()); }
-
-TestRoom* TestHost::room() const { return dynamic_cast<TestRoom*>(game_.lock().get()); }
-
-void TestHost::ListenerFun() {
-    ++listenerCalls;
-    TestRoom* g = room();
-    if (!g) return;
-    if (auto* go = g->child("next_btns")) {
-        go->on(rt::Event::Click, "host.nxtpage", [this](const rt::PointerEvent&) {
-            if (auto* r = room()) {
-                r->timeCnt = 480;
-                r->gametimeStart = true;
-                r->gotoAndStop(std::string_view("main"));
-            }
-        });
+// The escape door: frame 1 closed, 2 opening, 3 open; the open door ends the run.
+class TestDoor : public rt::Clip {
+public:
+    void frameScript(int frame) override {
+        if (frame == 1) stop();
+        if (frame != 3) return;
+        stop();
+        if (auto* g = tpl::DocumentGame::of(*this)) g->endRun(300);
     }
-    if (auto* load = g->child("loadbtn"); load && g->currentFrame() == 2 && load->currentFrame() == 1) {
-        load->on(rt::Event::Click, "host.loadbtn_fun", [this](const rt::PointerEvent&) {
-            if (auto* r = room()) {
-                r->gametimeStart = true;
-                r->loadFun();
-                r->GoFun();
-            }
-        });
-    }
-    if (auto* again = g->child("again_btn"); again && g->currentLabel() == "finalpages")
-        again->on(rt::Event::Press, "host.playNow", [this](const rt::PointerEvent&) { ListenerFun(); });
+};
+
+// The chest: its reward (item 5) takes item 1 off the bar and shows slot2's frame 3.
+std::shared_ptr<const tpl::FlagClipSpec> chestSpec() {
+    auto s = std::make_shared<tpl::FlagClipSpec>();
+    tpl::FamilyAction removes = tpl::removesFromBar(1);
+    tpl::FamilyAction jumps = tpl::jumpsClip("slot2", tpl::atFrame(3));
+    s->frames[1].rewards = {{"pt", "chest_taken", 5, [removes, jumps](tpl::FamilyHost& h) {
+                                 removes(h);
+                                 jumps(h);
+                             }}};
+    return s;
 }
 
 void registerAll(rt::Registry& registry) {
@@ -187,13 +208,24 @@ void registerAll(rt::Registry& registry) {
         for (int i = 0; i < 6; ++i) pl.push_back(target("", picks[i], 6, 250 + i * 100, 470, 60, 60));
         pl.push_back(target("TestBox", "slot2", 7, 600, 300, 100, 100));
         pl.push_back(target("", "pk2", 7, 250, 470, 60, 60));
-        pl.push_back(target("TestBox", "drs", 8, 512, 300, 200, 300));
+        pl.push_back(rt::place("TestChest", "chest", 7, 7, 850, 300));
+        pl.push_back(target("TestDoor", "drs", 8, 512, 300, 200, 300));
+        pl.push_back(target("TestBox", "plate", 4, 700, 460, 100, 80));
+        pl.push_back(target("TestBox", "shelf", 4, 860, 460, 100, 80));
     });
+    rt::Timeline chest;
+    chest.look = {rt::box(-70, -70, 140, 140, 0xFFB08860)};
+    chest.placements.push_back(tpl::placeBox("pt", 1, 1, 0, 0, 60, 60, 0xFFF0E0A0, "item 5"));
+    registry.add("TestChest", [] { return std::make_shared<tpl::DropTarget>(chestSpec()); }, chest);
+    rt::Timeline door = three;
+    registry.add<TestDoor>("TestDoor", door);
     registry.add<TestRoom>("TestRoom", timeline);
     registry.add("TestRoomVariant", [] { return std::make_shared<TestRoom>(variantConfig()); }, timeline);
+    registry.add("TestRoomExtras", [] { return std::make_shared<TestRoom>(extrasConfig()); }, timeline);
     rt::Timeline host;
     host.autoplay = false;
     registry.add<TestHost>("TestHost", host);
+    registerDocumentClasses(registry);
     rt::SoundDef loop;
     loop.durationMs = 60000;
     loop.music = true;

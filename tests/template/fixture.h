@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/common/AppTest.h"
 #include "tests/template/TestRoom.h"
@@ -16,8 +17,13 @@ namespace tpltest {
 
 class RoomTest : public apptest::AppTest {
 protected:
+    // The game class the host creates; fixtures of other test games name theirs.
+    virtual const char* gameClass() const { return "TestRoom"; }
     // Starts the app (the game stands on its play page).
-    void start() { startApp("TestHost", registerAll); }
+    void start() {
+        TestHost::gameClass = gameClass();
+        startApp("TestHost", registerAll);
+    }
 
     // Runs a script; a failing line fails the test with the runner's message.
     void run(const std::string& script) {
@@ -31,14 +37,52 @@ protected:
         f << rt::recordToJson(record);
     }
 
-    TestRoom& game() { return *dynamic_cast<TestHost*>(app_->player().root())->room(); }
+    // `record` with `key` set to `value` (added when missing).
+    static rt::Record with(rt::Record record, const std::string& key, rt::Value value) {
+        for (auto& kv : record)
+            if (kv.first == key) {
+                kv.second = std::move(value);
+                return record;
+            }
+        record.emplace_back(key, std::move(value));
+        return record;
+    }
+    // One value that makes a record untrusted.
+    struct BadValue {
+        const char* what;
+        const char* key;
+        rt::Value value;
+    };
+    // For each bad value, on a fresh app whose store `storeName` holds `valid` with that value:
+    // the record is not trusted, so the play page offers the new game only and continue does
+    // nothing.
+    void expectEachUntrusted(const std::string& storeName, const rt::Record& valid, const std::vector<BadValue>& bad) {
+        for (const auto& b : bad) {
+            SCOPED_TRACE(b.what);
+            expectUntrusted(storeName, with(valid, b.key, b.value));
+        }
+    }
+    void expectUntrusted(const std::string& storeName, const rt::Record& record) {
+        TearDown();
+        SetUp();
+        writeStore(storeName, record);
+        run("expect game label \"playpage\"\n"
+            "expect game/play_btn visible\n"
+            "expect game/loadbtn frame 2\n"
+            "expect trace \"saved record ignored\"\n"
+            "tap game/loadbtn\n"
+            "expect game label \"playpage\"\n");
+    }
+
+    TestHost& host() { return *dynamic_cast<TestHost*>(app_->player().root()); }
+    TestRoom& game() { return *dynamic_cast<TestRoom*>(host().doc()); }
     rt::Store& store() { return app_->stores().open("testroom"); }
 
     // Pointer input straight at a clip's centre, without the runner's moving steps (no
     // frame passes), for presses that must come within a few milliseconds.
-    rt::Point centre(const std::string& dotted) {
-        rt::Clip* c = game().path(dotted);
-        EXPECT_NE(c, nullptr) << dotted;
+    rt::Point centre(const std::string& path) {
+        rt::Clip* c = game().path(path);
+        EXPECT_NE(c, nullptr) << path;
         return c ? c->bounds(nullptr).centre() : rt::Point{};
     }
     void pressAt(rt::Point p) { app_->player().pointerDown(p.x, p.y); }

@@ -94,8 +94,8 @@ TEST_F(Bar, EveryBarPressPlaysButtonEvenWhenIgnored) {
     run("drag game/pannals/content/md1 game/holder\n");
     EXPECT_EQ(buttonPlays(), before + 1);
     EXPECT_TRUE(game().coomonboo);
-    pressAt(centre("pannals.content.md4"));
-    releaseAt(centre("pannals.content.md4"));
+    pressAt(centre("pannals/content/md4"));
+    releaseAt(centre("pannals/content/md4"));
     EXPECT_EQ(buttonPlays(), before + 2);
     EXPECT_FALSE(game().dragging());
 }

@@ -192,3 +192,19 @@ TEST_F(DocumentFlow, RestartingTheLoopNeverLeavesTwoPlaying) {
 }
 
 }  // namespace tpltest
+
+namespace tpltest {
+
+TEST_F(DocumentFlow, FirstViewExtrasRunOncePerRunAfterTheRecordIsRead) {
+    run(std::string(kToMain) + "tap game/Right_btn\nwait 20\ntap game/Left_btn\nwait 20\n" + kToF2 + take("pk1"));
+    EXPECT_EQ(game().firstViews, 1);
+    EXPECT_TRUE(game().heldAtFirstView.empty());
+    game().nExitFun();
+    run("tap game/loadbtn\n"
+        "expect game label \"f2\"\n");
+    // The continued run's first view stands on the saved frame, with the held items read.
+    EXPECT_EQ(game().firstViews, 2);
+    EXPECT_EQ(game().heldAtFirstView, std::vector<int>{1});
+}
+
+}  // namespace tpltest

@@ -125,7 +125,7 @@ TEST_F(DragDrop, ReleaseDuringTheGuardIsIgnoredAndTheDragGoesOn) {
     run(std::string(kToMain) + kToF2 + take("pk1") + take("pk4") + "drag game/pannals/content/md1 game/box\n");
     ASSERT_TRUE(game().abcdefgh);
     // Within the 100 ms guard: a new drag, released on its target, is ignored.
-    pressAt(centre("pannals.content.md4"));
+    pressAt(centre("pannals/content/md4"));
     ASSERT_TRUE(game().dragging());
     app_->player().pointerMove(centre("box").x, centre("box").y);
     releaseAt(centre("box"));
@@ -140,9 +140,9 @@ TEST_F(DragDrop, ReleaseDuringTheGuardIsIgnoredAndTheDragGoesOn) {
 TEST_F(DragDrop, PressDuringTheFlyBackCannotGrabTheProxy) {
     run(std::string(kToMain) + kToF2 + take("pk1") + take("pk4") + "drag game/pannals/content/md4 game/holder\n");
     ASSERT_TRUE(game().coomonboo);  // the fly-back is under way
-    pressAt(centre("pannals.content.md1"));
+    pressAt(centre("pannals/content/md1"));
     EXPECT_FALSE(game().dragging());
-    releaseAt(centre("pannals.content.md1"));
+    releaseAt(centre("pannals/content/md1"));
     wait(150);
     EXPECT_FALSE(game().coomonboo);
     run("drag game/pannals/content/md1 game/box\n"

@@ -6,14 +6,7 @@ namespace tpltest {
 
 class Parameters : public RoomTest {
 protected:
-    void SetUp() override {
-        RoomTest::SetUp();
-        TestHost::gameClass = "TestRoomVariant";
-    }
-    void TearDown() override {
-        RoomTest::TearDown();
-        TestHost::gameClass = "TestRoom";
-    }
+    const char* gameClass() const override { return "TestRoomVariant"; }
 };
 
 TEST_F(Parameters, MovesGoAtOnceWithTheArrowSound) {
@@ -84,6 +77,38 @@ TEST_F(Parameters, CleanUpEndsTheGameAndResetClearsSoundSwitches) {
     EXPECT_FALSE(game().child("Down_btn")->hasListener(rt::Event::Press, "Down_btnFun"));
     game().resetvaribl();
     EXPECT_FALSE(game().ef_mut);
+}
+
+}  // namespace tpltest
+
+namespace tpltest {
+
+// The guard's end unhooks the release of the drop it guarded only: a drag started while the
+// guard is pending keeps its release handler, so its drop is not lost and the pointer comes
+// back.
+TEST_F(Parameters, DragStartedDuringTheGuardKeepsItsRelease) {
+    run(std::string(kToMain) + "tap game/h1\n" + take("pk1") + take("pk4") + "drag game/pannals/content/md1 game/box\n"
+        "expect game.box_hit true\n");
+    ASSERT_TRUE(game().abcdefgh);
+    pressAt(centre("pannals/content/md4"));
+    ASSERT_TRUE(game().dragging());
+    wait(100);
+    EXPECT_FALSE(game().abcdefgh);
+    EXPECT_TRUE(game().hasListener(rt::Event::Release, "hitfunscheck"));
+    app_->player().pointerMove(centre("box").x, centre("box").y);
+    releaseAt(centre("box"));
+    EXPECT_TRUE(game().flag("t_used"));
+    EXPECT_FALSE(game().dragging());
+    EXPECT_FALSE(app_->player().pointerHidden());
+}
+
+// Once the drag is over, the guard's end still unhooks the release it guarded.
+TEST_F(Parameters, GuardEndUnhooksTheReleaseOfTheDropItGuarded) {
+    run(std::string(kToMain) + "tap game/h1\n" + take("pk4") + "drag game/pannals/content/md4 game/holder\n");
+    EXPECT_FALSE(game().hasListener(rt::Event::Release, "hitfunscheck"));
+    run("wait 400\n");
+    EXPECT_FALSE(game().hasListener(rt::Event::Release, "hitfunscheck"));
+    EXPECT_FALSE(game().abcdefgh);
 }
 
 }  // namespace tpltest

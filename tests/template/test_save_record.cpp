@@ -29,10 +29,10 @@ TEST_F(SaveRecordTest, RecordHasTheHeaderThenTheGameKeysInWriteOrder) {
     game().dummyarry = {2};
     game().nExitFun();
     std::vector<std::string> expected = kHeader;
-    for (const auto& k : testConfig().saveKeys) expected.push_back(k);
+    for (const auto& k : testConfig().keysAfterHeader) expected.push_back(k.key);
     EXPECT_EQ(store().keys(), expected);
-    tpl::SaveRecord record(game());
-    EXPECT_EQ(record.keys().size(), 26 + testConfig().saveKeys.size());
+    tpl::SaveRecord record(testConfig());
+    EXPECT_EQ(record.keys().size(), 26 + testConfig().keysAfterHeader.size());
     // The second write of `arr` (from dummyarry) stands; handles hold the placeholder.
     EXPECT_EQ(*store().get("arr"), rt::Value(rt::List{2}));
     for (const char* k : {"bgSndObj", "gid", "cleartimer", "sizingMc", "dummymovieclip", "subSoundObj", "anothermov"})
@@ -77,12 +77,7 @@ TEST_F(SaveRecordTest, ContinueRestoresPlainValuesOnly) {
 }
 
 TEST_F(SaveRecordTest, UntrustedRecordCountsAsNoSavedGame) {
-    struct Case {
-        const char* what;
-        const char* key;
-        rt::Value value;
-    };
-    const std::vector<Case> cases = {
+    expectEachUntrusted("testroom", validRecord(), {
         {"frame not a view", "lastFrame", 2},
         {"frame past the end", "lastFrame", 99},
         {"frame as text", "lastFrame", "6"},
@@ -93,22 +88,7 @@ TEST_F(SaveRecordTest, UntrustedRecordCountsAsNoSavedGame) {
         {"flag as number", "pk1_taken", 1},
         {"counter as flag", "IconCount1", true},
         {"other item count", "total", 9},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        rt::Record r = validRecord();
-        for (auto& kv : r)
-            if (kv.first == c.key) kv.second = c.value;
-        writeStore("testroom", r);
-        run("expect game label \"playpage\"\n"
-            "expect game/play_btn visible\n"
-            "expect game/loadbtn frame 2\n"
-            "expect trace \"saved record ignored\"\n"
-            "tap game/loadbtn\n"
-            "expect game label \"playpage\"\n");
-    }
+    });
 }
 
 TEST_F(SaveRecordTest, RecordBelowFrameOneOffersNewGameOnly) {

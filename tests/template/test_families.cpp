@@ -1,16 +1,11 @@
-// The clip families with the options games 2 and 3 use and game 1 does not (a cover in front
-// of the dials, a cover armed only once an item is placed, two gate flags, two rewards, a
-// call into the game on solving, a state twin that offers its rewards), each member on a
-// close-up of a small room game of its own, played through the runner.
+// The clip families with the options that game 1 does not use (a cover in front of the
+// dials, a cover armed only once an item is placed, two gate flags, two rewards, a call into
+// the game on solving, a state twin that offers its rewards), each member on a close-up of a
+// small room game of its own, played through the runner.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <sstream>
 
-#include "app/app_host.h"
-#include "app/runner.h"
 #include "runtime/player.h"
 #include "template/GameGlobals.h"
 #include "template/RoomClasses.h"
@@ -18,6 +13,7 @@
 #include "template/families/DialLock.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/StateTwin.h"
+#include "tests/common/AppTest.h"
 
 namespace {
 
@@ -37,24 +33,31 @@ const RoomConfig& familyConfig() {
         r.gameName = "families";
         r.total = 4;
         r.frames = 8;
-        r.frameRows = {{1, "", FrameKind::Hold},          {2, "playpage", FrameKind::PlayPage},
-                       {3, "instrcutionpage", FrameKind::Instructions}, {4, "main", FrameKind::RoomView},
-                       {5, "c1", FrameKind::CloseUp},     {6, "c2", FrameKind::CloseUp},
-                       {7, "c3", FrameKind::CloseUp},     {8, "finalpages", FrameKind::FinalPage}};
+        r.frameRows = documentFrames({{4, "main", FrameKind::RoomView},
+                                      {5, "c1", FrameKind::CloseUp},
+                                      {6, "c2", FrameKind::CloseUp},
+                                      {7, "c3", FrameKind::CloseUp}},
+                                     8);
         r.hotspots = {{"h1", "main", "c1", {}, false}, {"h2", "main", "c2", {}, false}, {"h3", "main", "c3", {}, false}};
         for (const char* c : {"c1", "c2", "c3"}) r.arrows.push_back({"Down_btn", c, "main", {}, true});
 #define FAMILY_FLAG_NAME(n) r.progressFlags.push_back(#n);
         FAMILY_FLAGS(FAMILY_FLAG_NAME)
 #undef FAMILY_FLAG_NAME
-        r.saveKeys = r.progressFlags;
+        r.keysAfterHeader = flagKeys(r.progressFlags);
+        r.moveWaitMs = 10;
+        r.loopSound = "bgSound";
+        r.take.zoomScale = 4;
+        r.bar.step = 347;
+        r.bar.first = 20;
+        r.bar.pages = 5;
         return r;
     }();
     return c;
 }
 
-class FamilyHost : public RoomGame {
+class FamilyGame : public RoomGame {
 public:
-    FamilyHost() : RoomGame(familyConfig()) {
+    FamilyGame() : RoomGame(familyConfig()) {
 #define FAMILY_ADD(n) fields().add(#n, n);
         FAMILY_FLAGS(FAMILY_ADD)
 #undef FAMILY_ADD
@@ -62,7 +65,7 @@ public:
 #define FAMILY_DECLARE(n) bool n = false;
     FAMILY_FLAGS(FAMILY_DECLARE)
 #undef FAMILY_DECLARE
-    GameGlobals& globals() override { return GameGlobals::of<FamilyGlobals>(*player(), "FamilyGlobals"); }
+    GameGlobals& globals() const override { return GameGlobals::of<FamilyGlobals>(*player(), "FamilyGlobals"); }
 };
 
 rt::Timeline lockTimeline(int frames, int dialsFrom, int dials, bool cover, std::vector<std::string> rewards) {
@@ -96,13 +99,12 @@ void registerFamilies(rt::Registry& reg) {
     covered->solvedFlag = "covered_used";
     covered->cover = true;
     covered->dialFrame = 2;
-    covered->openFrom = 3;
-    covered->onSolve = [](RoomGame& g) { g.setFlag("paper_gone", true); };
-    covered->clip.restores = {{{"covered_used"}, atFrame(6)}};
-    covered->clip.frames[3].inputOff = true;
-    covered->clip.frames[5].inputOn = true;
-    covered->clip.frames[6].stop = true;
-    covered->clip.frames[6].rewards = {{"pt1", "reward_a", 1}, {"pt2", "reward_b", 2}};
+    covered->openFrom = atFrame(3);
+    covered->onSolve = [](FamilyHost& g) { g.setFlag("paper_gone", true); };
+    covered->offFrame = 3;
+    covered->onFrame = 5;
+    covered->lastFrame = 6;
+    covered->rewards = {{"pt1", "reward_a", 1}, {"pt2", "reward_b", 2}};
     std::shared_ptr<const DialLockSpec> c1 = covered;
     reg.add("FamilyCovered", [c1] { return std::make_shared<DialLock>(c1); }, lockTimeline(6, 2, 3, true, {"pt1", "pt2"}));
 
@@ -117,11 +119,11 @@ void registerFamilies(rt::Registry& reg) {
     arrows->coverFlag = "cover_open";
     arrows->coverFrame = 2;
     arrows->dialFrame = 3;
-    arrows->openFrom = 4;
-    arrows->clip.restores = {{{"arrows_used"}, atFrame(5)}, {{"round_placed"}, atFrame(2)}};
-    arrows->clip.frames[4].inputOff = true;
-    arrows->clip.frames[5].stop = true;
-    arrows->clip.frames[5].inputOn = true;
+    arrows->openFrom = atFrame(4);
+    arrows->offFrame = 4;
+    arrows->onFrame = 5;
+    arrows->lastFrame = 5;
+    arrows->clip.restores = {{{"round_placed"}, atFrame(2)}};
     std::shared_ptr<const DialLockSpec> c2 = arrows;
     reg.add("FamilyArrows", [c2] { return std::make_shared<DialLock>(c2); }, lockTimeline(5, 3, 3, true, {}));
 
@@ -140,39 +142,22 @@ void registerFamilies(rt::Registry& reg) {
         t.scaleX = t.scaleY = 0.4;
         tl.placements.push_back(t);
     });
-    reg.add<FamilyHost>("FamilyHost", std::move(game));
+    reg.add<FamilyGame>("FamilyGame", std::move(game));
     reg.addSound("bgSound", rt::SoundDef{});
     reg.addSound("Button", rt::SoundDef{});
 }
 
-struct Families : ::testing::Test {
-    std::filesystem::path dir;
-    std::unique_ptr<app::HeadlessApp> app;
-    FamilyHost* game = nullptr;
-
+class Families : public apptest::AppTest {
+protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() / ("families-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        app::AppOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        o.rootClass = "FamilyHost";
-        o.traceToStderr = false;
-        app = std::make_unique<app::HeadlessApp>(o, registerFamilies);
-        ASSERT_TRUE(app->start());
-        game = dynamic_cast<FamilyHost*>(app->player().root());
+        AppTest::SetUp();
+        startApp("FamilyGame", registerFamilies);
+        game = dynamic_cast<FamilyGame*>(app_->player().root());
         ASSERT_NE(game, nullptr);
         game->gotoAndStop(std::string_view("main"));
     }
-    void TearDown() override {
-        app.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void run(const std::string& script) {
-        std::ostringstream out, err;
-        EXPECT_EQ(app::runScript(script, *app, out, err), 0) << err.str();
-    }
+    void run(const std::string& script) { runScript(script); }
+    FamilyGame* game = nullptr;
 };
 
 TEST_F(Families, CoverInFrontOfTheDialsTwoGatesTwoRewardsAndACallOnSolving) {

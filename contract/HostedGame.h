@@ -1,27 +1,15 @@
-// The host contract between the pack shell and a hosted game: the fields of the game that
-// the shell reads and writes, the methods it calls, and the one shell operation that games
-// call (ListenerFun). Every game document class derives from HostedGame; the shell's root
-// clip implements GameHost.
+// The host contract between the pack shell and a hosted game, the game's side: the fields of
+// the game that the shell reads and writes and the methods it calls. Every game document
+// class derives from HostedGame; the shell's root clip implements GameHost. The shell and
+// every game link this library; neither needs the other's insides.
 #pragma once
 
 #include <string>
 
+#include "contract/GameHost.h"
 #include "runtime/clip.h"
 
 namespace contract {
-
-class HostedGame;
-
-// The shell's side, as games see it.
-class GameHost {
-public:
-    virtual ~GameHost() = default;
-    // Wires the standard buttons of the held game's current frame; wiring a wired button
-    // changes nothing. Does nothing when no game is held.
-    virtual void ListenerFun() = 0;
-    // The game held now (`currentSWF`), or null.
-    virtual HostedGame* currentSWF() const = 0;
-};
 
 // The game's side. The fields are public and in the game's field table under these names.
 class HostedGame : public rt::Clip {

@@ -1,4 +1,4 @@
-#include "template/host_contract.h"
+#include "contract/HostedGame.h"
 
 #include "runtime/player.h"
 

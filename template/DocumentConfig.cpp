@@ -1,0 +1,64 @@
+#include "template/DocumentConfig.h"
+
+namespace tpl {
+
+std::vector<std::string> DocumentConfig::problems() const {
+    std::vector<std::string> out;
+    if (frames <= 0) out.push_back("frames: the timeline has no frames");
+    for (const auto& r : frameRows)
+        if (r.frame < 1 || r.frame > frames)
+            out.push_back("frameRows: frame " + std::to_string(r.frame) + " lies outside the timeline");
+    if (!hasFrame(FrameKind::PlayPage)) out.push_back("frameRows: no play page");
+    if (!hasFrame(FrameKind::FinalPage)) out.push_back("frameRows: no final page");
+    if (!moveWaitMs) out.push_back("moveWaitMs: the input lock's wait before a move is not set (0 moves at once)");
+    else if (*moveWaitMs < 0) out.push_back("moveWaitMs: a wait below 0");
+    if (!loopSound || loopSound->empty()) out.push_back("loopSound: the background loop's sound class is not set");
+    return out;
+}
+
+std::set<int> DocumentConfig::resumableFrames() const {
+    std::set<int> out;
+    for (const auto& r : frameRows)
+        if (r.kind == FrameKind::RoomView || r.kind == FrameKind::CloseUp || r.kind == FrameKind::Escape)
+            out.insert(r.frame);
+    return out;
+}
+
+const FrameRow* DocumentConfig::row(int frame) const {
+    for (const auto& r : frameRows)
+        if (r.frame == frame) return &r;
+    return nullptr;
+}
+
+const FrameRow* DocumentConfig::row(const std::string& label) const {
+    if (label.empty()) return nullptr;
+    for (const auto& r : frameRows)
+        if (r.label == label) return &r;
+    return nullptr;
+}
+
+bool DocumentConfig::hasFrame(FrameKind kind) const {
+    for (const auto& r : frameRows)
+        if (r.kind == kind) return true;
+    return false;
+}
+
+std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame) {
+    std::vector<FrameRow> out = {{1, "", FrameKind::Hold},
+                                 {2, "playpage", FrameKind::PlayPage},
+                                 {3, "instrcutionpage", FrameKind::Instructions}};
+    for (auto& v : views) out.push_back(std::move(v));
+    out.push_back({finalFrame, "finalpages", FrameKind::FinalPage});
+    return out;
+}
+
+void requireValid(const DocumentConfig& config) {
+    auto problems = config.problems();
+    if (problems.empty()) return;
+    std::string text = (config.gameName.empty() ? std::string("a game") : config.gameName) +
+                       ": settings refused at registration:";
+    for (const auto& p : problems) text += "\n  " + p;
+    throw ConfigError(text);
+}
+
+}  // namespace tpl

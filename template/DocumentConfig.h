@@ -1,0 +1,95 @@
+// The data a game hands to the document base (DocumentGame): its timeline frames, the
+// settings in which the games differ, its progress flags and its save keys. The behaviour
+// that reads them is written once, in DocumentGame.
+//
+// Settings marked "required" have no value that would suit every game; a game that leaves one
+// unset is refused at registration (`requireValid`) with a message that names it.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "template/SaveRecord.h"
+
+namespace tpl {
+
+// What a frame of the document timeline is.
+enum class FrameKind {
+    Hold,          // frame 1: only stops
+    PlayPage,      // "playpage"
+    Instructions,  // "instrcutionpage"
+    RoomView,      // "main", "f1", ...
+    CloseUp,       // opened by a hotspot, left by the down arrow (room games)
+    Escape,        // the exit animation of a room game
+    FinalPage,     // "finalpages"
+    Blank,         // a frame without a script
+};
+
+struct FrameRow {
+    int frame = 0;
+    std::string label;  // "" for an unlabelled frame
+    FrameKind kind = FrameKind::Blank;
+};
+
+// A game's settings refused at registration; the message names the game and each setting.
+class ConfigError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+struct DocumentConfig {
+    virtual ~DocumentConfig() = default;
+
+    std::string gameName;     // for trace lines; the store is named by the globals class
+    int total = 0;            // item numbers 1..total
+    int frames = 0;           // timeline length
+    std::vector<FrameRow> frameRows;  // every scripted frame, with its label
+
+    // Moves (moveTo). Required: the input lock's wait before a move, in ms; 0 moves at once
+    // without the lock.
+    std::optional<int> moveWaitMs;
+
+    // First view of a run. Required: the class of the background loop the first view starts.
+    std::optional<std::string> loopSound;
+    bool firstViewResetsScore = false;  // the first view sets `score` to 0
+
+    // Clean-up and reset
+    bool cleanupRunsFinReset = false;      // allremovedfuns starts with FinResetFun
+    bool resetClearsSoundSwitches = false; // resetvaribl also clears bg_mut, ef_mut, mutStart
+    bool againOutOfTab = false;            // the final page takes again_btn out of tab focus
+
+    // The bar: layout makes the laid-out icons opaque.
+    bool layoutSetsAlpha = true;
+
+    // The play-page value of the header's `min` and `sec` (shown by games with a clock text).
+    std::string clockText;
+
+    // Names of the document's progress flags: resetvaribl sets them all false.
+    std::vector<std::string> progressFlags;
+
+    // Save record: the game's keys written before the common header (`clueArr`), and after it.
+    std::vector<SaveKey> keysBeforeHeader;
+    std::vector<SaveKey> keysAfterHeader;
+
+    // What is missing or contradictory, one line per setting; empty when the config is usable.
+    virtual std::vector<std::string> problems() const;
+    // Frames whose number may stand in the record's lastFrame (views, close-ups, escape).
+    std::set<int> resumableFrames() const;
+    const FrameRow* row(int frame) const;
+    const FrameRow* row(const std::string& label) const;
+    bool hasFrame(FrameKind kind) const;
+};
+
+// The frame rows every game's timeline has around its views: frame 1 holds, 2 "playpage",
+// 3 "instrcutionpage", then `views` (room views, close-ups, escape, blank frames), and the
+// final page "finalpages" on `finalFrame`.
+std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame);
+
+// Throws ConfigError listing every problem of `config`; registration calls it before it adds
+// the game's classes.
+void requireValid(const DocumentConfig& config);
+
+}  // namespace tpl

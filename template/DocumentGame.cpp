@@ -1,0 +1,454 @@
+#include "template/DocumentGame.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "runtime/button.h"
+#include "runtime/player.h"
+
+namespace tpl {
+
+namespace {
+
+std::string arrowKey(const std::string& arrow) { return arrow + "Fun"; }  // "Right_btnFun"
+
+rt::Value clipHandle(const std::weak_ptr<rt::Clip>& w) {
+    auto c = w.lock();
+    return c ? rt::Value(c->name()) : rt::Value();
+}
+
+rt::Value oneEmptyText() { return rt::Value(rt::List{rt::Value("")}); }
+
+}  // namespace
+
+DocumentGame::DocumentGame(const DocumentConfig& config) : config_(config) {
+    total = config_.total;
+    clueArr = oneEmptyText();
+    auto& f = fields();
+    f.add("total", total);
+    f.add("array", array);
+    f.add("clueArr", clueArr);
+    f.add("ans", ans);
+    f.add("anothermov", [this] { return clipHandle(anothermov); }, {});
+    f.add("dummymovieclip", [this] { return clipHandle(dummymovieclip); }, {});
+    f.add("sizingMc", [this] { return clipHandle(sizingMc); }, {});
+    f.add("cleartimer", cleartimer);
+    f.add("bgSndObj", bgSndObj);
+    f.add("bgChannel", bgChannel);
+    f.add("subSoundObj", subSoundObj);
+    f.add("subSoundChannel", subSoundChannel);
+    f.add("backArray", backArray);
+    f.add("puzzlearry", puzzlearry);
+    f.add("arr", arr);
+    f.add("dummyarry", dummyarry);
+    f.add("min", min);
+    f.add("sec", sec);
+    f.add("pFrame", pFrame);
+    f.add("ksk", ksk);
+    f.add("objectTaken", objectTaken);
+    f.add("timerunss", timerunss);
+    f.add("gesec", gesec);
+    f.add("sub", sub);
+    f.add("mm", mm);
+    record_ = std::make_unique<SaveRecord>(config_);
+}
+
+DocumentGame::~DocumentGame() = default;
+
+DocumentGame* DocumentGame::of(const rt::Clip& clip) {
+    if (auto* g = dynamic_cast<DocumentGame*>(contract::currentGame(clip))) return g;
+    for (rt::Clip* c = clip.parent(); c; c = c->parent())
+        if (auto* g = dynamic_cast<DocumentGame*>(c)) return g;
+    return nullptr;
+}
+
+rt::Store* DocumentGame::store() const {
+    if (!player()) return nullptr;
+    return globals().so;
+}
+
+// ------------------------------------------------------------------ progress by name
+
+bool DocumentGame::flag(const std::string& name) const {
+    std::optional<rt::Value> v = fields().get(name);
+    if (!v && player()) v = globals().fields().get(name);
+    if (!v) return false;
+    if (v->isBool()) return v->asBool();
+    if (v->isNumber()) return v->asNumber() != 0;
+    return false;
+}
+
+void DocumentGame::setFlag(const std::string& name, bool value) {
+    if (name.empty()) return;
+    auto setIn = [&](rt::FieldMap& map) {
+        auto cur = map.get(name);
+        if (!cur) return false;
+        // Integer markers hold 1 for set, 0 for clear.
+        if (cur->isNumber()) return map.set(name, rt::Value(value ? 1 : 0));
+        return map.set(name, rt::Value(value));
+    };
+    if (setIn(fields())) return;
+    if (player() && setIn(globals().fields())) return;
+    trace(config_.gameName + ": no progress flag " + name);
+}
+
+// ------------------------------------------------------------------ clips by name
+
+rt::Clip* DocumentGame::bar() const { return child("pannals"); }
+
+rt::Clip* DocumentGame::barContent() const {
+    auto* b = bar();
+    return b ? b->child("content") : nullptr;
+}
+
+rt::Clip* DocumentGame::icon(int item) const {
+    auto* c = barContent();
+    return c ? c->child("md" + std::to_string(item)) : nullptr;
+}
+
+rt::Clip* DocumentGame::slot(int k) const {
+    auto* c = barContent();
+    return c ? c->child("nn" + std::to_string(k)) : nullptr;
+}
+
+rt::Clip* DocumentGame::itemPanel() const { return child("panel"); }
+rt::Clip* DocumentGame::arrow(const std::string& name) const { return child(name); }
+
+rt::Clip* DocumentGame::path(const std::string& p) const {
+    std::stringstream in(p);
+    std::string part;
+    const rt::Clip* at = this;
+    bool first = true;
+    while (std::getline(in, part, '/')) {
+        if (part.empty()) return nullptr;
+        rt::Clip* next = at->child(part);
+        if (!next && first) next = at->find(part);
+        if (!next) return nullptr;
+        at = next;
+        first = false;
+    }
+    return first ? nullptr : const_cast<rt::Clip*>(at);
+}
+
+int DocumentGame::panelPage() const {
+    auto* p = itemPanel();
+    return p ? p->currentFrame() : 0;
+}
+
+rt::Point DocumentGame::pointerInGame() const {
+    if (!player()) return {};
+    return globalToLocal(player()->pointer());
+}
+
+// ------------------------------------------------------------------ timeline
+
+void DocumentGame::frameScript(int frame) {
+    const FrameRow* row = config_.row(frame);
+    if (!row) return;
+    switch (row->kind) {
+        case FrameKind::Hold: stop(); break;
+        case FrameKind::PlayPage: playPageEntry(); break;
+        case FrameKind::Instructions: instructionsEntry(); break;
+        case FrameKind::RoomView:
+        case FrameKind::CloseUp:
+        case FrameKind::Escape: enterView(*row); break;
+        case FrameKind::FinalPage: finalPageEntry(); break;
+        case FrameKind::Blank: break;
+    }
+}
+
+void DocumentGame::enterView(const FrameRow& row) {
+    stop();
+    recordLastFrame(row.frame);
+    coomonfunscalls();
+}
+
+void DocumentGame::playPageEntry() {
+    playPageReset();
+    resetvaribl();
+    backArray.clear();
+    puzzlearry.clear();
+    arr.clear();
+    dummyarry.clear();
+    min = sec = config_.clockText;
+    pFrame.clear();
+    ksk = objectTaken = timerunss = gesec = sub = mm = 0;
+    ans = 0;
+    mutStart = false;
+    stop();
+    // The play page's buttons keep their tab focus; only the handlers and the hand cursor change.
+    const rt::ButtonOptions keepTab{true, this};
+    if (auto* play = child("play_btn")) {
+        play->visible = true;
+        rt::armButton(play, rt::Event::Press, "playNow1", [this](const rt::PointerEvent&) { playNow1(); }, keepTab);
+    }
+    auto* load = child("loadbtn");
+    if (hasSavedGame()) {
+        if (load) {
+            load->gotoAndStop(1);
+            load->visible = true;
+            rt::armButton(load, rt::Event::Click, "loadbtn_fun", [this](const rt::PointerEvent&) { loadbtn_fun(); }, keepTab);
+        }
+        if (auto* play = child("play_btn")) play->visible = false;
+    } else if (load) {
+        // No saved game, or one that cannot be trusted: the continue button is inert, so
+        // the shell does not wire its continue either.
+        load->gotoAndStop(2);
+    }
+    if (auto* h = host()) h->ListenerFun();
+    gametimePause = gameStatus = timeback = timedeactive = gametimeStart = false;
+    bg_mut = ef_mut = false;
+}
+
+bool DocumentGame::hasSavedGame() {
+    rt::Store* so = store();
+    if (!so || so->empty()) return false;
+    if (auto why = record_->check(*this, *so)) {
+        trace(config_.gameName + ": saved record ignored: " + *why);
+        return false;
+    }
+    auto last = so->get("lastFrame");
+    return last && last->asInt() >= 1;
+}
+
+void DocumentGame::instructionsEntry() {
+    stop();
+    if (auto* h = host()) h->ListenerFun();
+}
+
+void DocumentGame::recordLastFrame(int frame) {
+    globals().lastFrame = frame;
+    if (rt::Store* so = store()) so->set("lastFrame", frame);
+}
+
+void DocumentGame::finalPageEntry() {
+    stop();
+    if (player() && player()->services().sound) player()->services().sound->stopAll();
+    if (auto* again = child("again_btn"); again && config_.againOutOfTab) again->tabEnabled = false;
+    if (auto* t = dynamic_cast<rt::TextField*>(child("total_txt"))) t->text = std::to_string(score);
+    FinResetFun();
+    resetvaribl();
+    globals().reset_fun();
+    if (auto* h = host()) h->ListenerFun();
+    rt::armButton(child("again_btn"), rt::Event::Press, "playNow", [this](const rt::PointerEvent&) { playNow(); },
+                  {true, this});
+}
+
+void DocumentGame::moveTo(const std::string& label) {
+    if (label.empty()) return;
+    const int wait = config_.moveWaitMs.value_or(0);
+    if (wait <= 0) {
+        gotoAndStop(std::string_view(label));
+        return;
+    }
+    DisabledFunc();
+    setTimeout(wait, [this, label] {
+        EnabledFunc();
+        gotoAndStop(std::string_view(label));
+    });
+}
+
+void DocumentGame::hookArrow(const std::string& name) {
+    if (auto* a = arrow(name)) {
+        std::string n = name;
+        a->on(rt::Event::Press, arrowKey(n), [this, n](const rt::PointerEvent&) { arrowPress(n); }, this);
+    }
+}
+
+// ------------------------------------------------------------------ run operations
+
+void DocumentGame::playNow1() {
+    playSound("Button");
+    rt::disarmButton(child("play_btn"), rt::Event::Press, "playNow1");
+    resetvaribl();
+    globals().reset_fun();
+    if (rt::Store* so = store()) so->clear();
+    gotoAndStop(std::string_view("instrcutionpage"));
+}
+
+void DocumentGame::loadbtn_fun() {
+    loadFun();
+    GoFun();
+}
+
+void DocumentGame::GoFun() {
+    rt::Store* so = store();
+    if (!so) return;
+    auto last = so->get("lastFrame");
+    if (!last || !config_.resumableFrames().count(static_cast<int>(last->asInt(0)))) {
+        trace(config_.gameName + ": no frame to resume in the record");
+        return;
+    }
+    gotoAndStop(static_cast<int>(last->asInt()));
+}
+
+void DocumentGame::playNow() {
+    gametimeStart = false;
+    gotoAndStop(std::string_view("playpage"));
+}
+
+void DocumentGame::resetvaribl() {
+    if (config_.resetClearsSoundSwitches) bg_mut = ef_mut = mutStart = false;
+    array.clear();
+    score = 0;
+    once = false;
+    clueArr = oneEmptyText();
+    for (const auto& f : config_.progressFlags) fields().set(f, false);
+}
+
+void DocumentGame::coomonfunscalls() {
+    if (once) return;
+    once = true;
+    if (config_.firstViewResetsScore) score = 0;
+    for (const char* a : kArrows)
+        if (auto* c = arrow(a)) rt::armButton(c, rt::Event::Press, arrowKey(a),
+                                             [this, n = std::string(a)](const rt::PointerEvent&) { arrowPress(n); },
+                                             {false, this});
+    if (auto* b = bar()) {
+        b->buttonMode = true;
+        b->tabEnabled = false;
+    }
+    if (auto* p = itemPanel())
+        if (auto* btn = p->child("btn")) btn->tabEnabled = false;
+    auto* sound = player() ? player()->services().sound.get() : nullptr;
+    // A loop left playing by the exit button stops here, so two loops never play.
+    if (sound && bgChannel && sound->playing(bgChannel)) sound->stop(bgChannel);
+    if (!bg_mut && sound) {
+        bgSndObj = config_.loopSound.value_or("");
+        bgChannel = sound->play(bgSndObj, true);
+    }
+    layOut(false);
+    firstViewExtras();
+    firstViewCatchUps();
+    if (auto* h = host()) h->ListenerFun();
+    armBar();
+}
+
+void DocumentGame::playSound(const std::string& name) {
+    if (ef_mut || !player() || !player()->services().sound) return;
+    subSoundObj = name;
+    subSoundChannel = player()->services().sound->play(name, false);
+}
+
+void DocumentGame::BgonFun() {
+    if (bgSndObj.empty() || !player() || !player()->services().sound) return;
+    auto& sound = *player()->services().sound;
+    // Starting the loop again from its start ends the channel still playing.
+    if (bgChannel) sound.stop(bgChannel);
+    bgChannel = sound.play(bgSndObj, true);
+}
+
+void DocumentGame::DisabledFunc() { rt::setInput(*this, false); }
+void DocumentGame::EnabledFunc() { rt::setInput(*this, true); }
+
+void DocumentGame::FinResetFun() {
+    gametimeStart = false;
+    if (rt::Store* so = store()) so->clear();
+    if (player()) player()->clock().clear(tInt);
+    gameStatus = true;
+    if (player() && player()->services().sound) player()->services().sound->stopAll();
+}
+
+void DocumentGame::allremovedfuns() {
+    if (config_.cleanupRunsFinReset) FinResetFun();
+    unhookDrops();
+    if (player()) player()->clock().clear(gid);
+    gametimeStart = false;
+    for (const char* a : kArrows)
+        if (auto* c = arrow(a)) c->off(rt::Event::Press, arrowKey(a));
+    for (int n = 1; n <= total; ++n) rt::disarmButton(icon(n), rt::Event::Press, kBarPressKey);
+    unhookDrops();
+}
+
+void DocumentGame::nExitFun() {
+    if (player()) player()->clock().clear(tInt);
+    unhookDrops();
+    saveFun();
+    gotoAndStop(std::string_view("playpage"));
+}
+
+void DocumentGame::endRun(int finalDelayMs) {
+    EnabledFunc();
+    allremovedfuns();
+    if (player()) player()->clock().clear(tInt);
+    const std::string endedOn = currentLabel();
+    auto toFinal = [this, endedOn] {
+        if (currentLabel() == endedOn) gotoAndStop(std::string_view("finalpages"));
+    };
+    if (finalDelayMs <= 0) {
+        toFinal();
+        return;
+    }
+    // Bound to the game, so a game dropped by home meanwhile never jumps.
+    setTimeout(finalDelayMs, toFinal);
+}
+
+// ------------------------------------------------------------------ save record
+
+void DocumentGame::saveFun() {
+    if (!once) return;
+    rt::Store* so = store();
+    if (!so) return;
+    record_->write(*this, *so);
+    so->flush();
+}
+
+void DocumentGame::loadFun() {
+    rt::Store* so = store();
+    if (!so || so->empty()) return;
+    if (auto why = record_->check(*this, *so)) {
+        trace(config_.gameName + ": saved record not loaded: " + *why);
+        return;
+    }
+    record_->read(*this, *so);
+    if (once) firstViewCatchUps();
+}
+
+// ------------------------------------------------------------------ bar and pick-ups
+
+void DocumentGame::layOut(bool setAlpha) {
+    for (std::size_t k = 0; k < array.size(); ++k) {
+        auto* i = icon(array[k]);
+        auto* s = slot(static_cast<int>(k));
+        if (!i) continue;
+        if (!s) {
+            trace(config_.gameName + ": no slot mark nn" + std::to_string(k) + " for item " + std::to_string(array[k]));
+            continue;
+        }
+        if (setAlpha) i->alpha = 1;
+        i->x = s->x;
+        i->y = s->y;
+    }
+}
+
+void DocumentGame::funloop() { layOut(config_.layoutSetsAlpha); }
+
+void DocumentGame::removeFromBar(int item) {
+    if (auto* i = icon(item)) i->x = 1500;
+    array.erase(std::remove(array.begin(), array.end(), item), array.end());
+    funloop();
+}
+
+void DocumentGame::armPickup(rt::Clip* pickup, const std::string& flagName, int item, FamilyAction onTaken) {
+    if (!pickup) return;
+    pickup->tabEnabled = false;
+    if (flag(flagName)) {
+        pickup->visible = false;
+        return;
+    }
+    rt::armButton(pickup, rt::Event::Press, "pickup",
+                  [this, flagName, item, onTaken = std::move(onTaken)](const rt::PointerEvent& e) {
+                      if (e.currentTarget) takePickup(*e.currentTarget, flagName, item, onTaken);
+                  },
+                  {false, this});
+}
+
+void DocumentGame::takePickup(rt::Clip& pickup, const std::string& flagName, int item, const FamilyAction& onTaken) {
+    setFlag(flagName, true);
+    pickup.visible = false;
+    rt::disarmButton(&pickup, rt::Event::Press, "pickup");
+    takeItem(item);
+    if (onTaken) onTaken(*this);
+}
+
+}  // namespace tpl

@@ -1,0 +1,181 @@
+// The document base of every game: the part of a game's document class that all five games
+// share. It runs the play page (new game or continue), the instructions page, the once-per-run
+// first view, the final page and play again, effect sounds and the background loop, the input
+// lock, moves with the game's wait, the save record (saveFun, loadFun, GoFun), the inventory
+// bar's layout and pick-ups, the clean-up, the exit button's return and the end of a run.
+// It reads everything game-specific from the game's DocumentConfig and serves the clip
+// families through FamilyHost.
+//
+// Room games (drag and drop, drop table, frame-based navigation) derive from RoomGame, which
+// builds on this; a game whose close-ups open in place and whose items are used by
+// select-then-tap derives from DocumentGame directly, answers its room views in `enterView`
+// and its takes in `takeItem`, and keeps its progress where it likes (the document or its
+// globals class): flags, save keys and families reach both by name.
+//
+// Instance names the base drives on the document timeline: play_btn, loadbtn (frame 1 a saved
+// game exists, frame 2 none), again_btn, total_txt, the arrows Right_btn/Left_btn/Up_btn/
+// Down_btn, the bar pannals (its `content` holds md1..mdN and the slot marks nn0..) and the
+// item panel `panel` with its close button `btn`.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "contract/HostedGame.h"
+#include "runtime/clip.h"
+#include "runtime/services.h"
+#include "template/DocumentConfig.h"
+#include "template/GameGlobals.h"
+#include "template/SaveRecord.h"
+#include "template/families/FamilyHost.h"
+
+namespace tpl {
+
+class DocumentGame : public contract::HostedGame, public FamilyHost {
+public:
+    // `config` must outlive every game instance (a function-local static is usual).
+    explicit DocumentGame(const DocumentConfig& config);
+    ~DocumentGame() override;
+
+    const DocumentConfig& documentConfig() const { return config_; }
+    const SaveRecord& record() const { return *record_; }
+    // The game's globals (MyVarN), opened on first use. Needs the game to be in a player.
+    virtual GameGlobals& globals() const = 0;
+    // The running game as the shell holds it, or the nearest DocumentGame above `clip` when
+    // the clip's root hosts none (a clip tested alone). Null when neither exists.
+    static DocumentGame* of(const rt::Clip& clip);
+
+    // ------------------------------------------------------------ fields (play-page values)
+    int total = 0;                 // item count; set from the config, never reset
+    std::vector<int> array;        // held item numbers, newest first
+    rt::Value clueArr;             // clue list, one empty text (games that save it write it first)
+    int ans = 0;                   // item number of the last bar press
+    std::weak_ptr<rt::Clip> anothermov;      // the bar icon last pressed
+    std::weak_ptr<rt::Clip> dummymovieclip;  // the item proxy while dragged
+    std::weak_ptr<rt::Clip> sizingMc;        // never set; kept for the record's shape
+    rt::TimerId cleartimer = 0;    // the drop guard's timeout
+    std::string bgSndObj;          // class of the background loop, "" until one is created
+    rt::ChannelId bgChannel = 0;
+    std::string subSoundObj;       // the effect played last
+    rt::ChannelId subSoundChannel = 0;
+    // Fields that only the save record carries (never changed by the base).
+    std::vector<int> backArray, puzzlearry, arr, dummyarry;
+    std::string min, sec, pFrame;
+    int ksk = 0, objectTaken = 0, timerunss = 0, gesec = 0, sub = 0, mm = 0;
+
+    // ------------------------------------------------------------ FamilyHost
+    bool flag(const std::string& name) const override;
+    void setFlag(const std::string& name, bool value) override;
+    void DisabledFunc() override;
+    void EnabledFunc() override;
+    void armPickup(rt::Clip* pickup, const std::string& flag, int item, FamilyAction onTaken) override;
+    void armPickup(rt::Clip* pickup, const std::string& flag, int item) { armPickup(pickup, flag, item, {}); }
+    // Takes `item` off the bar: icon to x = 1500, every entry removed from `array`, layout.
+    void removeFromBar(int item) override;
+    rt::Clip* path(const std::string& path) const override;
+    rt::Clip& document() override { return *this; }
+
+    // ------------------------------------------------------------ host contract
+    void saveFun() override;
+    // Reads a trusted record. A read while `once` is set (the shell's second read on
+    // continue, after the first view) runs the first view's catch-ups again, so what they
+    // handed out survives the record's older values.
+    void loadFun() override;
+    void GoFun() override;
+    void BgonFun() override;
+
+    // ------------------------------------------------------------ document operations
+    void frameScript(int frame) override;
+    void playNow1();     // new game (press on play_btn)
+    void loadbtn_fun();  // the game's half of continue (click on loadbtn)
+    void playNow();      // play again (press on again_btn)
+    // Sets the run fields to their play-page values (array, score, once, progress flags).
+    virtual void resetvaribl();
+    // The once-per-run set-up of the first view: once; score (if the config says so); arrows
+    // and bar made buttons and the arrows hooked; the background loop (unless music is
+    // muted; a loop still playing is stopped first); the bar laid out; firstViewExtras;
+    // firstViewCatchUps; ListenerFun; armBar.
+    void coomonfunscalls();
+    void playSound(const std::string& name);
+    void FinResetFun();
+    // End-of-play teardown: (FinResetFun when the config says so), the drop handlers off,
+    // the game timer cleared, timed play off, the arrows unhooked, every bar icon no longer a
+    // button.
+    virtual void allremovedfuns();
+    // The exit button: advert timer cleared, drop handlers off, saveFun, the play page.
+    virtual void nExitFun();
+    // The end of a run from a clip (an escape door, a last cut): input on, the clean-up, the
+    // advert timer cleared, then after `finalDelayMs` the final page, provided the game still
+    // stands on the label it showed now (a game sent elsewhere meanwhile, or dropped by home,
+    // stays where it is). A delay of 0 goes at once.
+    void endRun(int finalDelayMs);
+    // Locks input, waits the config's move time, unlocks and goes to `label`; with a wait of 0
+    // it goes at once without the lock.
+    void moveTo(const std::string& label);
+    // The record test of the play page: a record exists, passes the checks and its lastFrame
+    // is 1 or more. Failed checks leave a trace line.
+    bool hasSavedGame();
+    // Arrow presses; the base leads nowhere (room games navigate by their arrow table).
+    void Right_btnFun() { arrowPress("Right_btn"); }
+    void Left_btnFun() { arrowPress("Left_btn"); }
+    void Up_btnFun() { arrowPress("Up_btn"); }
+    void Down_btnFun() { arrowPress("Down_btn"); }
+
+    // ------------------------------------------------------------ bar and pick-ups
+    // Puts the icon of each held item on its slot mark (held item k on nn<k>); opaque when
+    // the config says so.
+    void funloop();
+    void layOut(bool setAlpha);
+    // The press on a pick-up armed by armPickup.
+    void takePickup(rt::Clip& pickup, const std::string& flag, int item, const FamilyAction& onTaken);
+
+    // ------------------------------------------------------------ clips by name
+    rt::Clip* bar() const;                 // pannals
+    rt::Clip* barContent() const;          // pannals/content
+    rt::Clip* icon(int item) const;        // md<item> in the bar content
+    rt::Clip* slot(int k) const;           // nn<k> in the bar content
+    rt::Clip* itemPanel() const;           // panel
+    rt::Clip* arrow(const std::string& name) const;
+    int panelPage() const;                 // frame the panel shows (1: closed), 0 without a panel
+
+    static constexpr const char* kArrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
+    // Key of the press handler of a bar icon.
+    static constexpr const char* kBarPressKey = "pannalscontentclicks";
+
+protected:
+    // ---- hooks for the game or the room template
+    // A frame of kind RoomView, CloseUp or Escape is entered. The base: stop, record the
+    // frame as lastFrame, the first-view set-up.
+    virtual void enterView(const FrameRow& row);
+    // The press of an arrow hooked by the first view.
+    virtual void arrowPress(const std::string& arrow) { (void)arrow; }
+    // Takes `item` into the bar (the game's take flight); called by pick-ups.
+    virtual void takeItem(int item) = 0;
+    // The play page resets further run fields before it offers new game or continue.
+    virtual void playPageReset() {}
+    // First view of a run, after the bar is laid out and before the catch-ups.
+    virtual void firstViewExtras() {}
+    // Hand-outs the first view makes up for (an item whose pieces are all placed); they run
+    // again after the shell's second read of the record on continue.
+    virtual void firstViewCatchUps() {}
+    // Last step of the first view: the bar icons and the panel's close button armed.
+    virtual void armBar() {}
+    // Unhooks the drop handlers (room games); the clean-up and the exit button call it.
+    virtual void unhookDrops() {}
+
+    void recordLastFrame(int frame);
+    void hookArrow(const std::string& arrow);
+    rt::Point pointerInGame() const;
+    rt::Store* store() const;
+
+private:
+    void playPageEntry();
+    void instructionsEntry();
+    void finalPageEntry();
+
+    const DocumentConfig& config_;
+    std::unique_ptr<SaveRecord> record_;
+};
+
+}  // namespace tpl

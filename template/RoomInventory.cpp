@@ -1,0 +1,247 @@
+// The room game's inventory: the take flight, the counted item, bar presses, the item panel
+// and the hand-outs the game makes by itself.
+#include <algorithm>
+#include <functional>
+
+#include "runtime/button.h"
+#include "runtime/player.h"
+#include "template/BarIcon.h"
+#include "template/ItemProxy.h"
+#include "template/RoomGame.h"
+
+namespace tpl {
+
+void RoomGame::takeItem(int item) {
+    if (item == config_.countedItem && config_.countedItem > 0) {
+        const bool firstOne = IconCount1 <= 0;
+        ++IconCount1;
+        if (firstOne) {
+            ItextFun1();
+            subtakeInv(item);
+        } else {
+            tweenFun11();
+        }
+        return;
+    }
+    subtakeInv(item);
+}
+
+namespace {
+
+// The legs of the take flight and of the counted item's zoom.
+rt::TweenSpec toMiddle(double scale, std::function<void()> then) {
+    rt::TweenSpec d;
+    d.duration = 0.5;
+    d.x = 450;
+    d.y = 217;
+    d.scaleX = d.scaleY = scale;
+    d.onComplete = std::move(then);
+    return d;
+}
+
+rt::TweenSpec shrinkBack(std::function<void()> then) {
+    rt::TweenSpec d;
+    d.duration = 0.3;
+    d.scaleX = d.scaleY = 1;
+    d.onComplete = std::move(then);
+    return d;
+}
+
+rt::TweenSpec toBar(std::function<void()> then) {
+    rt::TweenSpec d;
+    d.duration = 0.3;
+    d.x = 40;
+    d.y = 110;
+    d.ease = {rt::Transition::Sine, rt::EaseDir::In};
+    d.onComplete = std::move(then);
+    return d;
+}
+
+}  // namespace
+
+bool RoomGame::tweenProxy(rt::TweenSpec desc) {
+    auto* p = proxy();
+    if (!p || !player()) return false;
+    player()->tweens().to(p, std::move(desc));
+    return true;
+}
+
+void RoomGame::subtakeInv(int n) {
+    playSound(config_.take.sound);
+    array.insert(array.begin(), n);
+    auto* i = icon(n);
+    if (i && config_.take.presetIconY) i->y = *config_.take.presetIconY;
+    auto* p = proxy();
+    Flight flight = Flight::Full;
+    if (auto it = config_.take.flights.find(n); it != config_.take.flights.end()) flight = it->second;
+    if (flight == Flight::Instant || !p || !player()) {
+        if (p) p->alpha = 1;
+        funloop();
+        return;
+    }
+    p->alpha = 1;
+    p->gotoAndStop(n);
+    auto at = pointerInGame();
+    p->x = at.x;
+    p->y = at.y;
+    DisabledFunc();
+    if (flight == Flight::Short) tweenProxy(toBar([this] { forloop2(); }));
+    else tweenProxy(toMiddle(config_.take.zoomScale.value_or(1), [this] { zoomfun1(); }));
+}
+
+void RoomGame::zoomfun1() { tweenProxy(shrinkBack([this] { zoomfun2(); })); }
+
+void RoomGame::zoomfun2() { tweenProxy(toBar([this] { forloop2(); })); }
+
+void RoomGame::forloop2() {
+    if (auto* p = proxy()) p->x = -500;
+    EnabledFunc();
+    funloop();
+}
+
+void RoomGame::armBar() {
+    ItextFun1();
+    inventrys();
+}
+
+void RoomGame::inventrys() {
+    for (int n = 1; n <= total; ++n) {
+        auto* i = icon(n);
+        if (!i) continue;
+        if (auto* bi = dynamic_cast<BarIcon*>(i)) bi->id = n;
+        i->tabEnabled = false;
+        i->on(rt::Event::Press, kBarPressKey, [this](const rt::PointerEvent& e) { pannalscontentclicks(e); }, this);
+    }
+    if (auto* p = itemPanel())
+        if (auto* btn = p->child("btn"))
+            rt::armButton(btn, rt::Event::Press, "btncloserfuns", [this](const rt::PointerEvent&) { btncloserfuns(); },
+                          {false, this});
+}
+
+void RoomGame::pannalscontentclicks(const rt::PointerEvent& e) {
+    playSound("Button");
+    if (coomonboo) return;
+    rt::Clip* i = e.currentTarget;
+    if (!i || i->name().rfind("md", 0) != 0) return;
+    coomonboo = true;
+    ans = std::atoi(i->name().c_str() + 2);
+    anothermov = i->weak_from_this();
+    auto* p = proxy();
+    if (p) {
+        dummymovieclip = p->weak_from_this();
+        p->alpha = 1;
+        if (auto* ip = dynamic_cast<ItemProxy*>(p)) {
+            auto* bi = dynamic_cast<BarIcon*>(i);
+            ip->id = bi ? bi->id : ans;
+        }
+        p->gotoAndStop(ans);
+    }
+    auto at = pointerInGame();
+    valx = static_cast<int>(at.x);
+    valy = static_cast<int>(at.y);
+    const int page = panelPage();
+    for (const auto& route : config_.panelRoutes) {
+        if (std::find(route.items.begin(), route.items.end(), ans) == route.items.end()) continue;
+        if (!route.whenPanelShows.count(page)) continue;
+        if (std::any_of(route.noneOf.begin(), route.noneOf.end(), [&](const std::string& f) { return flag(f); }))
+            continue;
+        DragClip = true;
+        if (auto* panel = itemPanel()) {
+            panel->x = config_.panelOpenX;
+            panel->y = config_.panelOpenY;
+            panelOpening(route.page);
+            panel->gotoAndStop(route.page);
+        }
+        coomonboo = false;
+        return;
+    }
+    startItemDrag();
+}
+
+void RoomGame::btncloserfuns() {
+    const int page = panelPage();
+    panelClosing(page);
+    runHandOuts(page);
+    DragClip = false;
+    if (auto* panel = itemPanel()) {
+        panel->x = config_.panelClosedX;
+        panel->y = config_.panelClosedY;
+        panel->gotoAndStop(1);
+    }
+}
+
+void RoomGame::firstViewCatchUps() { runHandOuts(0); }
+
+void RoomGame::runHandOuts(int page) {
+    for (const auto& row : config_.handOuts) {
+        if (page != 0 && row.page != page) continue;
+        if (std::any_of(row.noneOf.begin(), row.noneOf.end(), [&](const std::string& f) { return flag(f); })) continue;
+        const bool due = std::any_of(row.anyOf.begin(), row.anyOf.end(), [&](const std::string& f) { return flag(f); });
+        if (due && !flag(row.latch)) {
+            setFlag(row.latch, true);
+            if (std::find(array.begin(), array.end(), row.item) == array.end()) subtakeInv(row.item);
+        }
+        if (flag(row.latch) && row.after) row.after(*this);
+    }
+}
+
+void RoomGame::showobjects() {
+    // The fly-back's end unhooks the release of the drag it ended, never that of a drag
+    // started since.
+    if (config_.drag.guardEndUnhooksRelease && !dragging_) unhookRelease();
+    if (auto* p = proxy()) p->x = 1500;
+    for (int n = 1; n <= total; ++n)
+        if (auto* i = icon(n)) i->visible = true;
+}
+
+void RoomGame::ItextFun1() {
+    if (config_.countedItem <= 0) return;
+    auto* i = icon(config_.countedItem);
+    if (!i) return;
+    if (auto* t = dynamic_cast<rt::TextField*>(i->child("gtxt"))) {
+        t->visible = true;
+        t->text = std::to_string(IconCount1);
+    }
+}
+
+void RoomGame::IconCountFun11() {
+    --IconCount1;
+    ItextFun1();
+}
+
+void RoomGame::IconCountFun12() {
+    ++IconCount1;
+    ItextFun1();
+}
+
+void RoomGame::IconTakeFun1() {
+    if (IconCount1 != 0 || config_.countedItem <= 0) return;
+    removeFromBar(config_.countedItem);
+}
+
+void RoomGame::tweenFun11() {
+    auto* p = proxy();
+    DisabledFunc();
+    if (!p || !player()) {
+        EndTween12();
+        return;
+    }
+    auto at = pointerInGame();
+    p->x = at.x;
+    p->y = at.y;
+    p->alpha = 1;
+    p->gotoAndStop(config_.countedItem);
+    tweenProxy(toMiddle(4, [this] { EndTween11(); }));
+}
+
+void RoomGame::EndTween11() {
+    if (!tweenProxy(shrinkBack([this] { EndTween12(); }))) EndTween12();
+}
+
+void RoomGame::EndTween12() {
+    if (auto* p = proxy()) p->x = -500;
+    ItextFun1();
+    EnabledFunc();
+}
+
+}  // namespace tpl
