@@ -222,6 +222,29 @@ protected:
         if (!HasFailure()) fs::remove_all(dir_, ec);
     }
     std::string errors() const { return readAll(dir_ / "saver.err"); }
+
+    // Starts the helper with `args`, reads its opening line (`opening`), waits for the
+    // moment and kills it. `lastSaved` gets what follows "saved " on the last such line the
+    // helper wrote before it died (unchanged when it wrote none).
+    void saveAndKill(const std::vector<std::string>& args, const std::string& opening, CreationWatch& watch,
+                     const KillMoment& moment, const std::string& store, std::string& lastSaved) {
+        Saver saver(args, dir_ / "saver.err");
+        ASSERT_TRUE(saver.started());
+        std::string line;
+        ASSERT_TRUE(saver.nextLine(line)) << errors();
+        ASSERT_EQ(line, opening) << "the helper did not start as it should\n" << errors();
+        for (int s = 0; s < moment.saves; ++s) {
+            ASSERT_TRUE(saver.nextLine(line)) << errors();
+            ASSERT_EQ(line.rfind("saved ", 0), 0u) << line;
+            lastSaved = line.substr(6);
+        }
+        ASSERT_TRUE(waitForMoment(watch, moment, store)) << "no save started\n" << errors();
+        std::vector<std::string> rest;
+        ASSERT_TRUE(saver.kill(rest)) << "the helper ended on its own\n" << errors();
+        for (auto& l : rest)
+            if (l.rfind("saved ", 0) == 0) lastSaved = l.substr(6);
+    }
+
     fs::path dir_;
 };
 
@@ -237,24 +260,11 @@ TEST_F(SaveKills, RecordsReadBackAsTheOldOrTheNewOne) {
     ASSERT_TRUE(watch.ok());
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("seed " + std::to_string(kSeed) + " kill " + std::to_string(kill));
-        const KillMoment moment = drawMoment(rng, 3);
-        Saver saver({"records", dir_.string()}, dir_ / "saver.err");
-        ASSERT_TRUE(saver.started());
-        std::string line;
-        ASSERT_TRUE(saver.nextLine(line)) << errors();
-        ASSERT_EQ(line, "start " + std::to_string(onDisk)) << "the helper did not open the record left on disk\n"
-                                                           << errors();
-        std::int64_t finished = onDisk;
-        for (int s = 0; s < moment.saves; ++s) {
-            ASSERT_TRUE(saver.nextLine(line)) << errors();
-            ASSERT_EQ(line.rfind("saved ", 0), 0u) << line;
-            finished = std::stoll(line.substr(6));
-        }
-        ASSERT_TRUE(waitForMoment(watch, moment, chaos::kLoopStore)) << "no save started\n" << errors();
-        std::vector<std::string> rest;
-        ASSERT_TRUE(saver.kill(rest)) << "the helper ended on its own\n" << errors();
-        for (auto& l : rest)
-            if (l.rfind("saved ", 0) == 0) finished = std::stoll(l.substr(6));
+        std::string lastSaved = std::to_string(onDisk);
+        // The helper opens the record this test found last (its "start" line says which).
+        ASSERT_NO_FATAL_FAILURE(saveAndKill({"records", dir_.string()}, "start " + lastSaved, watch,
+                                            drawMoment(rng, 3), chaos::kLoopStore, lastSaved));
+        const std::int64_t finished = std::stoll(lastSaved);
 
         if (leftovers(dir_, chaos::kLoopStore) > 0) ++interrupted;
         auto saved = rt::FileStoreService::readSaved(file);
@@ -298,24 +308,10 @@ TEST_P(GameSaveKills, TheGameContinuesFromTheOldOrTheNewRecord) {
     ASSERT_TRUE(watch.ok());
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("seed " + std::to_string(seed) + " kill " + std::to_string(kill));
-        const KillMoment moment = drawMoment(rng, 4);
-        Saver saver({"game", dir_.string(), std::to_string(game->number)}, dir_ / "saver.err");
-        ASSERT_TRUE(saver.started());
-        std::string line;
-        ASSERT_TRUE(saver.nextLine(line)) << errors();
-        ASSERT_EQ(line, "ready") << errors();
-        std::string finished;
-        for (int s = 0; s < moment.saves; ++s) {
-            ASSERT_TRUE(saver.nextLine(line)) << errors();
-            ASSERT_EQ(line.rfind("saved ", 0), 0u) << line;
-            finished = line;
-        }
-        ASSERT_TRUE(waitForMoment(watch, moment, game->store)) << "no save started\n" << errors();
-        std::vector<std::string> rest;
-        ASSERT_TRUE(saver.kill(rest)) << "the helper ended on its own\n" << errors();
-        for (auto& l : rest)
-            if (l.rfind("saved ", 0) == 0) finished = l;
-        std::istringstream words(finished.substr(6));
+        std::string lastSaved;
+        ASSERT_NO_FATAL_FAILURE(saveAndKill({"game", dir_.string(), std::to_string(game->number)}, "ready", watch,
+                                            drawMoment(rng, 4), game->store, lastSaved));
+        std::istringstream words(lastSaved);
         std::uint64_t hash = 0;
         std::size_t keys = 0;
         words >> hash >> keys;
