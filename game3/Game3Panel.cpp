@@ -120,7 +120,7 @@ std::shared_ptr<FlagClipSpec> papersHolderSpec() {
 
 std::shared_ptr<FlagClipSpec> roundHolderSpec() {
     auto s = holderSpec("all_round_papers_hitted", "round_paper_hitted", 4);
-    s->frames[2].rewards = {{"pt1", "full_round_taken", 28, tpl::removesFromBar(kRoundHolder)}};
+    s->frames[2].rewards = {{"pt1", "full_round_taken", 28}};  // the holder leaves the bar
     return s;
 }
 
@@ -156,14 +156,14 @@ void registerPanelPages(rt::Registry& registry) {
     }
     {
         FrameScript open;
-        open.rewards = {{"pt1", "timebomb_taken", kBomb, tpl::removesFromBar(3)}};
+        open.rewards = {{"pt1", "timebomb_taken", kBomb}};  // the safeguard leaves the bar (NHouseMc3::takeItem)
         tpl::addMember<tpl::ClickReveal>(registry, "Symbol13_111",
                                          std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("safeguard_clicked", 2, open)),
                                          openerPage("Safeguard case", 2, 0xFF807060, kBomb));
     }
     {
         FrameScript open;
-        open.rewards = {{"pt1", "paper_taken3", 8, tpl::removesFromBar(18)}};
+        open.rewards = {{"pt1", "paper_taken3", 8}};  // the bag leaves the bar
         tpl::addMember<tpl::ClickReveal>(
             registry, "cgxcgxcgresxcvyhcvhcvhSymbol34_146",
             std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("bag_clicked", 11, open, true, 10)),

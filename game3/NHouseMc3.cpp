@@ -1,5 +1,7 @@
 #include "game3/NHouseMc3.h"
 
+#include <map>
+
 #include "game3/Game3Tables.h"
 #include "game3/Symbol59_164.h"
 #include "runtime/button.h"
@@ -22,6 +24,15 @@ MyVar3& NHouseMc3::myVar() const { return MyVar3::of(*player()); }
 void NHouseMc3::resetvaribl() {
     RoomGame::resetvaribl();
     cf = cg = 1;
+}
+
+// ------------------------------------------------------------------ takes
+
+void NHouseMc3::takeItem(int item) {
+    // Taken item -> the item that gave it and leaves the bar with it.
+    static const std::map<int, int> kGivenBy = {{kBomb, 3}, {8, 18}, {28, kRoundHolder}};
+    if (auto it = kGivenBy.find(item); it != kGivenBy.end()) removeFromBar(it->second);
+    RoomGame::takeItem(item);
 }
 
 // ------------------------------------------------------------------ views and close-ups

@@ -49,6 +49,9 @@ public:
     static constexpr int kNetStepMs = 500;
 
 protected:
+    // A take that replaces the item it came from (the bomb the safeguard, paper 3 the bag, the
+    // full round its holder) takes that item off the bar first.
+    void takeItem(int item) override;
     void viewExtras(const std::string& label) override;
     void closeupExtras(const std::string& label) override;
     void panelOpening(int page) override;
