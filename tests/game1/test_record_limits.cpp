@@ -114,6 +114,10 @@ TEST_F(Game1RecordLimits, RecordsAtTheLimitsPlayOnAndPastThemAreRefused) {
                 "expect trace \"saved record ignored\"\n"
                 "expect store varnholt empty\n");
             EXPECT_TRUE(std::filesystem::exists(dir_ / "varnholt.store.untrusted"));
+            // The inert continue button leads nowhere, so the values never reach play.
+            run("tap game/loadbtn\n"
+                "wait 3000\n"
+                "expect game label \"playpage\"\n");
             continue;
         }
         run("expect game/loadbtn frame 1\n"
