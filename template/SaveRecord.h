@@ -28,8 +28,11 @@
 //   c.itemFlags = {{2, "wood1Num"}, {1, "round1Num"}, {1, "round2Num"}, ...};
 //
 // An item with several rows (a counted item, one row per piece) is taken when any of its
-// flags is. An Int key without a range accepts what its 32-bit field holds; list entries of
-// an IntList likewise. A range is checked before the key's own `check`.
+// flags is; room games get IconCount1 bounded by their counted item's rows from
+// RoomGame::counterKeys(). An Int key without a range accepts what its 32-bit field holds;
+// list entries of an IntList likewise. A range is checked before the key's own `check`.
+// Declare ranges that play cannot pass: a value the game holds outside its range is written
+// at the range's nearer end (with a trace line), so that every record written is trusted.
 #pragma once
 
 #include <cstdint>
