@@ -59,6 +59,20 @@ const std::vector<std::string> kItemNames = {
     "Key",              "Bomb",          "Cutter",      "Full round",
 };
 
+// Each item and the flag that records its taking (the holders: the latch of their hand-out).
+const std::vector<tpl::ItemFlag> kItemFlags = {
+    {1, "screw_taken"},          {kRose, "rose_btn_taken1"},     {kRose, "rose_btn_taken2"},
+    {3, "safeguard_taken"},      {4, "puzzle_paper_taken"},      {5, "soft_paper_taken"},
+    {6, "paper_taken1"},         {7, "paper_taken2"},            {8, "paper_taken3"},
+    {9, "paper_taken4"},         {10, "paper_taken5"},           {kPapersHolder, "my_papers_hit"},
+    {12, "round_paper_taken1"},  {13, "round_paper_taken2"},     {14, "round_paper_taken3"},
+    {15, "round_paper_taken4"},  {kRoundHolder, "any_round_paper_hitted"}, {17, "gold_paper_taken"},
+    {18, "bag_taken"},           {19, "yellow_paper_taken"},     {20, "brown_paper_taken"},
+    {21, "sandle_paper_taken"},  {22, "rose_paper_taken"},       {23, "blue_paper_taken"},
+    {24, "paper_roll"},          {25, "key_taken"},              {kBomb, "timebomb_taken"},
+    {kCutter, "cutter_taken"},   {28, "full_round_taken"},
+};
+
 tpl::RoomConfig build() {
     tpl::RoomConfig c;
     c.gameName = "game3";
@@ -153,6 +167,7 @@ tpl::RoomConfig build() {
     for (auto& k : tpl::flagKeys(after)) c.keysAfterHeader.push_back(k);
     for (const char* dial : {"cf", "cg"}) c.keysAfterHeader.push_back(Symbol59_164::dialKey(dial));
     for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
+    c.itemFlags = kItemFlags;
     return c;
 }
 

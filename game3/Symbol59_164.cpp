@@ -36,12 +36,11 @@ Symbol59_164::Symbol59_164() {
 }
 
 tpl::SaveKey Symbol59_164::dialKey(const std::string& name) {
-    return tpl::SaveKey::number(name, 1).checkedBy([name](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
-        const double d = v.asNumber();
-        if (!std::isfinite(d) || std::floor(d) != d || d < 1 || d > kDialFrames)
-            return name + " " + v.toString() + " is not a frame of the bomb's dial";
-        return std::nullopt;
-    });
+    return tpl::SaveKey::number(name, 1).within(1, kDialFrames).checkedBy(
+        [name](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
+            if (std::floor(v.asNumber()) != v.asNumber()) return name + " " + v.toString() + " is not a frame of the bomb's dial";
+            return std::nullopt;
+        });
 }
 
 rt::Timeline Symbol59_164::timeline() {

@@ -48,10 +48,26 @@ TEST_F(Game3Record, ContinueReadsTheLatchTheDialsAndTheRosesBack) {
     EXPECT_EQ(store().get("IconCount1")->asInt(), 2);
 }
 
-TEST_F(Game3Record, ADialOffItsFaceMakesTheRecordUntrusted) {
-    for (const rt::Value& bad : {rt::Value(0), rt::Value(56), rt::Value(2.5), rt::Value("3")}) {
-        SCOPED_TRACE(bad.toString());
-        saveRecord({{"lastFrame", 4}, {"cf", bad}});
+TEST_F(Game3Record, RecordsPlayCannotWriteOfferOnlyANewGame) {
+    struct Case {
+        const char* what;
+        std::map<std::string, rt::Value> values;
+    };
+    const std::vector<Case> cases = {
+        {"red dial before its first frame", {{"cf", 0}}},
+        {"green dial past its last", {{"cg", 56}}},
+        {"dial between two frames", {{"cf", 2.5}}},
+        {"dial as a text", {{"cf", "3"}}},
+        {"the key held, never taken", {{"array", rt::Value(rt::List{25})}}},
+        {"the holder held, never handed out", {{"array", rt::Value(rt::List{11})}, {"paper_hitted1", true}}},
+        {"three roses of two", {{"array", rt::Value(rt::List{2})}, {"rose_btn_taken1", true}, {"rose_btn_taken2", true},
+                                {"IconCount1", 3}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto values = c.values;
+        values["lastFrame"] = 4;
+        saveRecord(values);
         run(std::string(kToPlayPage) + "expect game/loadbtn frame 2\nexpect game/play_btn visible\n");
     }
 }
