@@ -252,18 +252,30 @@ TEST_F(Shots, AClipOutsideItsAncestorsWindowIsNeitherDrawnNorPressable) {
     EXPECT_EQ(player.inputTarget(150, 390), md2);
     EXPECT_EQ(player.inputTarget(150, 402), player.root()->find("below"));
 
-    // The runner's tap agrees with the picture: on the icon outside the window the press
-    // lands on what is drawn there, never on the icon; paged into the window, the icon gets it.
+    // The runner's tap agrees with the picture: a tap, press or drag aimed at the icon
+    // outside the window fails as covered and presses nothing, the clip drawn there
+    // included; paged into the window, the icon gets it.
     std::vector<std::string> pressed;
     for (const char* name : {"md1", "md2", "below"})
         player.root()->find(name)->on(rt::Event::Press, "t", [&pressed, name](const rt::PointerEvent&) { pressed.push_back(name); });
     player.root()->find("content")->y = 0;
+    for (const char* line : {"tap md2\n", "press md2\n", "drag md2 below\n"}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runScript(line, host, out, err), 1) << line;
+        EXPECT_NE(err.str().find("covered: it lies outside the window of LooksRoot/pannals"), std::string::npos)
+            << line << err.str();
+    }
+    EXPECT_TRUE(pressed.empty());
     std::ostringstream out, err;
-    EXPECT_EQ(app::runScript("tap md2\n", host, out, err), 0) << err.str();
+    EXPECT_EQ(app::runScript("tap below\n", host, out, err), 0) << err.str();
     EXPECT_EQ(pressed, (std::vector<std::string>{"below"}));
     player.root()->find("content")->y = -100;
     EXPECT_EQ(app::runScript("tap md2\n", host, out, err), 0) << err.str();
     EXPECT_EQ(pressed, (std::vector<std::string>{"below", "md2"}));
+    // Half inside the window, the tap lands on the part shown.
+    player.root()->find("content")->y = -50;
+    EXPECT_EQ(app::runScript("tap md2\n", host, out, err), 0) << err.str();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"below", "md2", "md2"}));
 }
 
 TEST_F(Shots, InertControlsAreDimmedDoneOnesMarkedCaptionsWritten) {
