@@ -341,8 +341,9 @@ std::vector<int> roundStartFaces() {
     return f;
 }
 
-// Placement table of the circular puzzle's tiles (30 x 30): spoke s (0 at the top, then
-// clockwise every 45 degrees), ring r at radius 50 + (5 - r) * 42; the centre tile at (0, 0).
+// Placement table of the circular puzzle's tiles (28 x 28, so that the diagonal spokes'
+// tiles stand apart too): spoke s (0 at the top, then clockwise every 45 degrees), ring r at
+// radius 50 + (5 - r) * 42; the centre tile at (0, 0).
 rt::Point roundTilePos(int k) {
     if (k == 41) return {0, 0};
     const int s = (k - 1) / 5, r = (k - 1) % 5 + 1;
@@ -559,7 +560,7 @@ int viewFrame(const std::string& view) { return view == "main" ? 4 : view == "f1
 
 void registerContentClasses(rt::Registry& registry) {
     tpl::registerFaces(registry, kDialClass, 16, 60, 60, kDial);
-    tpl::registerTiles(registry, kRoundTileClass, 6, 30, 30, kTile);
+    tpl::registerTiles(registry, kRoundTileClass, 6, 28, 28, kTile);
     tpl::registerTiles(registry, kOvalTileClass, 13, 56, 56, kTile);
     {
         rt::Timeline slot;
@@ -620,7 +621,7 @@ void registerContentClasses(rt::Registry& registry) {
             rt::Timeline tl;
             tl.frames = 2;
             tl.autoplay = false;
-            tl.look = {words(name, -260, -140, 300, 40, 26)};
+            tl.look = {words(name, -250, -140, 0, 40, 26)};
             tl.frameLooks[2] = tpl::labelledBox(440, 200, kClue, clueText, 18);
             tl.frameLooks[2].front().y += 40;
             tl.frameLooks[2].back().y += 40;

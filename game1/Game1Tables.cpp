@@ -184,13 +184,14 @@ std::string title(const std::string& label) {
     return it == kTitles.end() ? std::string() : it->second;
 }
 
-// Columns 0..2 stand inside the open item panel's card (x 232..792), column 3 right of it;
-// rows 0 and 1 inside its height (y 80..420), row 2 below it.
+// Columns 0..2 stand inside the open item panel's card (x 232..792), column 3 right of it,
+// clear of the card's close button and of the right arrow; rows 0 and 1 inside the card's
+// height (y 80..420), row 2 below it.
 rt::Rect stationArea(int column, int row) {
-    static constexpr double kColumns[] = {240, 416, 592, 796};
+    static constexpr double kColumns[] = {240, 415, 590, 800};
     static constexpr double kRows[] = {85, 250, 425};
     static constexpr double kHeights[] = {160, 160, 140};
-    return {kColumns[column], kRows[row], 160, kHeights[row]};
+    return {kColumns[column], kRows[row], 150, kHeights[row]};
 }
 
 const tpl::RoomConfig& config() {

@@ -228,7 +228,7 @@ rt::Timeline panelTimeline(int pages) {
     tl.autoplay = false;
     using L = PanelLayout;
     for (int f = 2; f <= pages + 1; ++f) tl.frameLooks[f] = {rt::box(L::left, L::top, L::width, L::height, 0xFFFFF8E0, 0xFF806040, 2)};
-    tl.placements.push_back(standardButton("btn", 1, pages + 1, L::left + L::width - 50, L::top + 35, 80, 40, kButton));
+    tl.placements.push_back(standardButton("btn", 1, pages + 1, L::left + L::width - 60, L::top + 35, 80, 40, kButton));
     return tl;
 }
 
