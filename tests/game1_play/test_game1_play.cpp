@@ -3,16 +3,13 @@
 // and the virtual clock, and checks what the player and the save file would show.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/app_host.h"
 #include "app/runner.h"
+#include "tests/game1_play/ScriptData.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct ScriptRun {
     int code = -1;
@@ -20,27 +17,16 @@ struct ScriptRun {
 };
 
 ScriptRun runFile(const std::string& name) {
-    const fs::path script = fs::path(GAME1_PLAY_DIR) / name;
-    std::ifstream in(script);
-    EXPECT_TRUE(in.good()) << "cannot read " << script;
-    const fs::path data = fs::temp_directory_path() / ("game1_play_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(data);
-    fs::create_directories(data);
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.traceToStderr = false;
-    options.traceFile = (data / "trace.log").string();
+    std::ifstream in = game1play::ScriptData::open(name);
+    game1play::ScriptData data("game1_play_" + name);
+    data.options.traceFile = (data.dir() / "trace.log").string();
     ScriptRun r;
-    {
-        app::HeadlessApp host(options, app::registerModules);
-        EXPECT_TRUE(host.start());
-        std::ostringstream out, err;
-        r.code = app::runScript(in, host, out, err);
-        r.out = out.str();
-        r.err = err.str();
-    }
-    fs::remove_all(data);
+    app::HeadlessApp host(data.options, app::registerModules);
+    EXPECT_TRUE(host.start());
+    std::ostringstream out, err;
+    r.code = app::runScript(in, host, out, err);
+    r.out = out.str();
+    r.err = err.str();
     return r;
 }
 

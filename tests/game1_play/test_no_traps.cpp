@@ -4,17 +4,14 @@
 // one holds the other).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "app/app_host.h"
 #include "app/runner.h"
 #include "tests/common/Overlap.h"
+#include "tests/game1_play/ScriptData.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // A line after which the game shows a new screen, settled: a move checked by its label, or
 // the item panel opened or closed.
@@ -25,35 +22,25 @@ bool newScreen(const std::string& line) {
 
 // Runs the script a screen at a time; returns how many screens were checked.
 int walk(const std::string& name) {
-    const fs::path data = fs::temp_directory_path() / ("game1_traps_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(data);
-    fs::create_directories(data);
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.traceToStderr = false;
+    std::ifstream in = game1play::ScriptData::open(name);
+    game1play::ScriptData data("game1_traps_" + name);
+    app::HeadlessApp host(data.options, app::registerModules);
+    EXPECT_TRUE(host.start());
     int screens = 0;
-    {
-        app::HeadlessApp host(options, app::registerModules);
-        EXPECT_TRUE(host.start());
-        std::ifstream in(fs::path(GAME1_PLAY_DIR) / name);
-        EXPECT_TRUE(in.good()) << name;
-        std::string line, chunk;
-        int lineNo = 0;
-        while (std::getline(in, line)) {
-            ++lineNo;
-            chunk += line + "\n";
-            if (!newScreen(line)) continue;
-            std::ostringstream out, err;
-            const int code = app::runScript(chunk, host, out, err);
-            chunk.clear();
-            EXPECT_EQ(code, 0) << name << " up to line " << lineNo << ": " << err.str();
-            if (code != 0) break;
-            ++screens;
-            EXPECT_TRUE(apptest::noOverlappingControls(host.player(), name + " line " + std::to_string(lineNo) + ": " + line));
-        }
+    std::string line, chunk;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        chunk += line + "\n";
+        if (!newScreen(line)) continue;
+        std::ostringstream out, err;
+        const int code = app::runScript(chunk, host, out, err);
+        chunk.clear();
+        EXPECT_EQ(code, 0) << name << " up to line " << lineNo << ": " << err.str();
+        if (code != 0) break;
+        ++screens;
+        EXPECT_TRUE(apptest::noOverlappingControls(host.player(), name + " line " + std::to_string(lineNo) + ": " + line));
     }
-    fs::remove_all(data);
     return screens;
 }
 
