@@ -78,12 +78,7 @@ rt::Placement reward(Form form, const std::string& name, int from, int to, doubl
     return part(form, name, from, to, x, y, w, h, kItem, config().itemName(item));
 }
 
-// Words on a clip's look that take no tap.
-rt::Shape words(const std::string& text, double x, double y, double w, double h, double size) {
-    rt::Shape t = rt::label(text, x, y, w, h, size);
-    t.hit = false;
-    return t;
-}
+using tpl::words;
 
 const char* const kDialClass = "G1Dial";         // 16 faces: every answer of game 1 fits
 const char* const kRoundTileClass = "G1RoundTile";  // six faces
@@ -872,11 +867,17 @@ std::vector<tpl::DropRow> dropTable() {
     return t;
 }
 
+void plantWords(NHouseMc1& game) {
+    if (rt::Clip* m6 = game.child("m6")) m6->caption = game.plant_click ? title("f31") : hotspotRow("m6").caption;
+}
+
 void viewEntered(NHouseMc1& game, const std::string& label) {
     auto hideIf = [&](const char* name, bool taken) {
         if (rt::Clip* c = game.child(name)) c->visible = !taken;
     };
-    if (label == "f1") {
+    if (label == "main") {
+        plantWords(game);
+    } else if (label == "f1") {
         hideIf("ts", game.boat_taken);
         hideIf("tw", game.towel_taken);
     } else if (label == "f2") {

@@ -15,7 +15,6 @@ constexpr rt::Colour kButton = 0xFFE0C070;
 constexpr rt::Colour kArrow = 0xFF70A0E0;
 constexpr rt::Colour kHotspot = 0x4000FF00;
 constexpr rt::Colour kItem = 0xFFF0E0A0;
-constexpr rt::Colour kInk = 0xFF302818;
 
 // A standard button of the template: a control with its caption from the table.
 rt::Placement standardButton(const std::string& name, int from, int to, double x, double y, double w, double h,
@@ -25,13 +24,6 @@ rt::Placement standardButton(const std::string& name, int from, int to, double x
 
 rt::Placement mark(const std::string& name, int from, int to, double x, double y) {
     return rt::place("", name, from, to, x, y);
-}
-
-// Words that take no tap: centred in their box, or starting at x when the box has no width.
-rt::Shape words(const std::string& text, double x, double y, double w, double h, double size) {
-    rt::Shape s = rt::label(text, x, y, w, h, size, kInk);
-    s.hit = false;
-    return s;
 }
 
 // The backdrop of a frame of the document: an opaque stage-sized picture, so that the shell's

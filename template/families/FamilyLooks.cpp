@@ -15,6 +15,12 @@ rt::Placement placeBox(const std::string& name, int from, int to, double x, doub
     return p;
 }
 
+rt::Shape words(const std::string& text, double x, double y, double w, double h, double size, rt::Colour colour) {
+    rt::Shape s = rt::label(text, x, y, w, h, size, colour);
+    s.hit = false;
+    return s;
+}
+
 rt::Placement placeCaptioned(const std::string& name, int from, int to, double x, double y, double w, double h,
                              rt::Colour fill, const std::string& caption) {
     rt::Placement p = rt::place("", name, from, to, x, y);

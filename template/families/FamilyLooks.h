@@ -25,6 +25,10 @@ rt::Placement placeCaptioned(const std::string& name, int from, int to, double x
 rt::Placement placeControl(const std::string& name, int from, int to, double x, double y, double w, double h,
                            rt::Colour fill, const std::string& caption);
 
+// Words that take no tap: centred in their box, or starting at x when the box has no width.
+rt::Shape words(const std::string& text, double x, double y, double w, double h, double size,
+                rt::Colour colour = 0xFF302818);
+
 // A timeline of `faces` stopped frames, frame n drawn as a box showing n (dials and tiles).
 rt::Timeline faceTimeline(int faces, double w, double h, rt::Colour fill);
 

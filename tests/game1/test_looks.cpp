@@ -145,6 +145,7 @@ TEST_F(Game1Looks, ThePlantsHotspotLiesOnThePlant) {
     EXPECT_GE(hotspot.w * hotspot.h, plant.w * plant.h);
     EXPECT_EQ(app_->player().inputTarget(plant.centre().x, plant.centre().y), clip("m6"));
     run(go("m6") + "expect game.plant_click true\nexpect game/pm frame 2\n");
+    EXPECT_EQ(captionOf("m6"), "Oval board") << "a tap now opens the board behind the plant";
     plant = clip("pm")->bounds();
     EXPECT_EQ(app_->player().inputTarget(plant.centre().x, plant.centre().y), clip("m6"));
 }
