@@ -219,16 +219,17 @@ rt::Timeline tapTimeline(Form form) {
     return tl;
 }
 
-// A drop target's timeline: `frames` frames, `labels`, the state in words along its bottom
-// from each listed frame on; done from `doneFrom` (0: never).
+// A drop target's timeline: `frames` frames, `labels`, what goes on it along its top, the
+// state in words along its bottom from each listed frame on; done from `doneFrom` (0: never).
 rt::Timeline targetTimeline(int frames, double w, double h, std::vector<std::pair<std::string, int>> labels = {},
-                            std::map<int, std::string> frameTexts = {}, int doneFrom = 0) {
+                            std::map<int, std::string> frameTexts = {}, int doneFrom = 0, const std::string& hint = "") {
     rt::Timeline tl;
     tl.frames = frames;
     tl.autoplay = false;
     tl.doneFrom = doneFrom;
     tl.labels = std::move(labels);
     tl.look = {rt::box(-w / 2, -h / 2, w, h, kProp)};
+    if (!hint.empty()) tl.look.push_back(words(hint, -w / 2, -h / 2 + 4, w, 28, 18));
     for (auto& [f, text] : frameTexts) tl.frameLooks[f] = {words(text, -w / 2, h / 2 - 40, w, 36, 18)};
     return tl;
 }
@@ -643,7 +644,8 @@ void registerContentClasses(rt::Registry& registry) {
     // The opener box and its twin: the green item pt1 on the open frame 35.
     {
         auto box = [](Form form) {
-            auto tl = targetTimeline(35, 260, 200, {}, {{1, "shut"}, {2, "opening"}, {35, "open"}}, 35);
+            auto tl = targetTimeline(35, 260, 200, {}, {{1, "shut"}, {2, "opening"}, {35, "open"}}, 35,
+                                     config().itemName(3) + " opens it");
             tl.placements.push_back(reward(form, "pt1", 35, 35, 0, 0, 80, 80, 4));
             return tl;
         };
@@ -659,7 +661,7 @@ void registerContentClasses(rt::Registry& registry) {
     {
         const StateWords weights = {{1, "empty"}, {5, "1 weight"}, {9, "2 weights"}, {13, "3 weights"}, {18, "4 weights"}};
         auto scale = [&](Form form) {
-            auto tl = targetTimeline(18, 300, 200, kScaleLabels, weights, 18);
+            auto tl = targetTimeline(18, 300, 200, kScaleLabels, weights, 18, "Weights go here");
             tl.placements.push_back(reward(form, "pt1", 18, 18, 0, -20, 70, 70, kBell));
             return tl;
         };
@@ -673,7 +675,7 @@ void registerContentClasses(rt::Registry& registry) {
     {
         const StateWords bells = {{1, "no bell"}, {2, "1 bell"}, {3, "2 bells"}, {4, "3 bells"}, {5, "4 bells"}};
         auto holder = [&](Form form) {
-            auto tl = targetTimeline(12, 300, 200, {}, bells, 12);
+            auto tl = targetTimeline(12, 300, 200, {}, bells, 12, "Bells go here");
             tl.frameLooks[12] = {words("angle: 2 4 1 3", -150, 60, 300, 36, 18)};
             tl.placements.push_back(reward(form, "pt", 12, 12, 0, -20, 70, 70, 10));
             return tl;
