@@ -116,7 +116,8 @@ TEST(StandardButtons, CaptionedFromTheOneTableAndDrawnAsControls) {
     EXPECT_EQ(tpl::standardCaption("hm_btn"), "Home");
     EXPECT_EQ(tpl::standardCaption("nxtset"), "Next game");
     EXPECT_EQ(tpl::standardCaption("m7"), "");
-    const rt::Placement* close = placed(tpl::panelTimeline(2), "btn", 2);
+    const rt::Timeline panel = tpl::panelTimeline(2);
+    const rt::Placement* close = placed(panel, "btn", 2);
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->caption, "Close");
 }
