@@ -4,8 +4,6 @@
 // scripts, played line by line, check every record the game would save along the way.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -13,10 +11,9 @@
 #include "app/runner.h"
 #include "game1/NHouseMc1.h"
 #include "runtime/sim_services.h"
+#include "tests/game1_play/ScriptData.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct ScriptRun {
     int code = -1;
@@ -27,36 +24,25 @@ struct ScriptRun {
 using AfterLine = std::function<void(app::HeadlessApp&, int, const std::string&)>;
 
 ScriptRun runFile(const std::string& name, const AfterLine& afterLine = {}) {
-    const fs::path script = fs::path(GAME1_PLAY_DIR) / name;
-    std::ifstream in(script);
-    EXPECT_TRUE(in.good()) << "cannot read " << script;
-    const fs::path data = fs::temp_directory_path() / ("game1_play_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(data);
-    fs::create_directories(data);
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.traceToStderr = false;
-    options.traceFile = (data / "trace.log").string();
+    std::ifstream in = game1play::ScriptData::open(name);
+    game1play::ScriptData data("game1_play_" + name);
+    data.options.traceFile = (data.dir() / "trace.log").string();
     ScriptRun r;
-    {
-        app::HeadlessApp host(options, app::registerModules);
-        EXPECT_TRUE(host.start());
-        std::ostringstream out, err;
-        if (!afterLine) {
-            r.code = app::runScript(in, host, out, err);
-        } else {
-            std::string line;
-            r.code = 0;
-            for (int number = 1; r.code == 0 && std::getline(in, line); ++number) {
-                r.code = app::runScript(line + "\n", host, out, err);
-                if (r.code == 0) afterLine(host, number, line);
-            }
+    app::HeadlessApp host(data.options, app::registerModules);
+    EXPECT_TRUE(host.start());
+    std::ostringstream out, err;
+    if (!afterLine) {
+        r.code = app::runScript(in, host, out, err);
+    } else {
+        std::string line;
+        r.code = 0;
+        for (int number = 1; r.code == 0 && std::getline(in, line); ++number) {
+            r.code = app::runScript(line + "\n", host, out, err);
+            if (r.code == 0) afterLine(host, number, line);
         }
-        r.out = out.str();
-        r.err = err.str();
     }
-    fs::remove_all(data);
+    r.out = out.str();
+    r.err = err.str();
     return r;
 }
 
