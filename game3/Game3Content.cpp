@@ -2,45 +2,12 @@
 // state twins, the sock and the cutter stand, and which clip fills each close-up.
 #include "game3/Game3Content.h"
 
-#include <algorithm>
-#include <map>
-
 #include "game3/Game3Looks.h"
 #include "game3/Game3Tables.h"
 
 namespace game3 {
 
 namespace {
-
-// What each room view and close-up shows behind its clips.
-const std::map<int, std::string> kBackdrops = {
-    {4, "Room 1: the door wall"}, {5, "Room 2"},             {6, "Room 3"},          {7, "Room 4"},
-    {8, "The net over the door"}, {9, "The door"},           {10, "Screw lock"},     {11, "Sliding blocks"},
-    {12, "Roman button board"},   {13, "Balls lock"},        {14, "Drum lock"},      {15, "Dots lock"},
-    {16, "Faces lock"},           {17, "Letters lock"},      {18, "Arrows lock"},    {19, "Colours lock"},
-    {20, "Cap"},                  {21, "Lined door"},        {22, "Wood box"},       {23, "Number box"},
-    {24, "Red boxes lock"},       {25, "Key box"},           {26, "Tile swap"},      {27, "Basket"},
-    {28, "Screw box"},            {29, "Box"},
-};
-
-// Where each hotspot stands and what it opens, in the player's words.
-struct HotspotPlace {
-    std::string name;
-    double x, y;
-    std::string caption;
-};
-
-// Five hotspots of a view stand under the item panel's page when it is open (x 212..812),
-// a sixth clear of it, so none is half covered by an open page.
-const std::vector<HotspotPlace> kHotspotPlaces = {
-    {"m1", 272, 160, "Roman button board"}, {"m2", 392, 160, "Net over the door"}, {"m3", 512, 160, "Drum lock"},
-    {"m4", 632, 160, "Screw lock"},         {"m5", 752, 160, "Wood box"},          {"m6", 880, 160, "Basket"},
-    {"m7", 272, 160, "Sliding blocks"},     {"m8", 392, 160, "Arrows lock"},       {"m9", 512, 160, "Faces lock"},
-    {"m10", 632, 160, "Tile swap"},         {"m11", 752, 160, "Screw box"},        {"m12", 880, 160, "Colours lock"},
-    {"m13", 292, 160, "Dots lock"},         {"m14", 432, 160, "Letters lock"},     {"m15", 572, 160, "Lined door"},
-    {"m21", 712, 160, "Number box"},        {"m16", 272, 160, "Cap"},              {"m17", 392, 160, "Red boxes lock"},
-    {"m18", 512, 160, "Box"},               {"m19", 632, 160, "Balls lock"},       {"m20", 752, 160, "Key box"},
-};
 
 // The state twins, each in the room view whose hotspot opens its close-up: in a row beneath
 // the hotspots, scaled to about 100 units; the two twins that offer rewards larger, in a row
@@ -67,16 +34,6 @@ const std::vector<TwinSpot> kTwinSpots = {
 
 int viewFrame(const std::string& view) { return view == "main" ? 4 : view == "f1" ? 5 : view == "f2" ? 6 : 7; }
 
-void addBackdrops(rt::Timeline& tl) {
-    for (const auto& [frame, name] : kBackdrops) {
-        const rt::Colour fill = frame <= 7 ? 0xFFE8DCC8 : 0xFFD8E4EC;
-        tl.frameLooks[frame] = {rt::box(0, 0, 1024, 600, fill, 0), rt::label(name, 150, 562, 300, 26, 18)};
-    }
-    // The net's close-up shows the line of the screw lock.
-    tl.frameLooks[closeUpFrame(4)].push_back(words("Scratched on the wall:  2  4  3  5", 560, 110, 420, 28, 18));
-    tl.frameLooks.try_emplace(kFinalFrame);
-}
-
 }  // namespace
 
 void registerContentClasses(rt::Registry& registry) {
@@ -88,18 +45,9 @@ void registerContentClasses(rt::Registry& registry) {
 }
 
 void addContentPlacements(rt::Timeline& tl) {
-    addBackdrops(tl);
+    // The net's close-up shows the line of the screw lock.
+    tl.frameLooks[closeUpFrame(4)].push_back(words("Scratched on the wall:  2  4  3  5", 560, 110, 420, 28, 18));
     auto& pl = tl.placements;
-    // The hotspots: placed where the rooms show them, captioned with what they open.
-    for (auto& p : pl) {
-        auto it = std::find_if(kHotspotPlaces.begin(), kHotspotPlaces.end(), [&](const HotspotPlace& h) { return h.name == p.name; });
-        if (it == kHotspotPlaces.end() || p.from > 7) continue;
-        p.x = it->x;
-        p.y = it->y;
-        p.look = {rt::box(-55, -40, 110, 80, 0x4000FF00)};
-        p.caption = it->caption;
-        p.control = true;
-    }
     // Close-up clips, each at the middle of its close-up.
     auto closeUp = [&](const CloseUpClip& c) {
         pl.push_back(rt::place(c.cls, c.instance, closeUpFrame(c.closeUp), closeUpFrame(c.closeUp), kCloseUpX, kCloseUpY));
@@ -112,7 +60,7 @@ void addContentPlacements(rt::Timeline& tl) {
         p.scaleX = p.scaleY = t.scale;
         pl.push_back(p);
     }
-    rt::Placement sock = rt::place("Symbol71_46", "Symbol71_46", 4, 4, 300, 310);
+    rt::Placement sock = rt::place("Symbol71_46", "Symbol71_46", 4, 4, 330, 310);
     pl.push_back(sock);
     rt::Placement tc = rt::place("G3Cutter", "tc", 7, 7, 880, 300);
     tc.caption = itemName(kCutter);

@@ -7,8 +7,9 @@
 //    y 70..540, clear of the bar, the down arrow and the shell's buttons;
 //  - room views hold their hotspots in a row at y 160 and their state twins, scaled down, in
 //    a row beneath (y 430..490), so no twin's pick-up covers a hotspot;
-//  - panel pages keep within the panel's page (x -300..300, y -200..200 about its centre),
-//    clear of its close button at the top right.
+//  - panel pages keep within the open panel's card (tpl::PanelLayout: x -280..280, y
+//    -150..190 about its origin): their title on the top row left of the close button
+//    (kPageTitleY), their content in the page area below it (kPageY, kPageH high).
 #pragma once
 
 #include <string>
@@ -19,6 +20,8 @@
 namespace game3 {
 
 inline constexpr double kCloseUpX = 560, kCloseUpY = 300;
+// Panel pages: the title's row (left of the close button) and the page area under it.
+inline constexpr double kPageTitleX = -50, kPageTitleY = -115, kPageY = 50, kPageW = 520, kPageH = 250;
 
 inline constexpr rt::Colour kLockColour = 0xFF8090A0, kDialColour = 0xFFE8E8F0, kItemColour = 0xFFF0E0A0,
                             kPropColour = 0xFFB08860, kCoverColour = 0xFF907050, kClueColour = 0xFFFFFFD0,

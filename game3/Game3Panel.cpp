@@ -54,13 +54,18 @@ const std::vector<CardRow>& cards() {
 // What each of the five papers shows: the pair of roman buttons it stands for.
 const char* const kPaperPairs[] = {"", "I - VI", "IV - V", "II - III", "VI - III", "I - IV"};
 
-// A page's cover over its content: 440 x 260, a tap unfolds or opens it.
-rt::Placement pageCover(const std::string& what) { return part("w1", 1, 1, 0, 10, 440, 260, kCoverColour, what); }
+// A page's title, on the row left of the panel's close button.
+rt::Shape pageTitle(const std::string& what) { return words(what, kPageTitleX, kPageTitleY, 400, 24, 16); }
+
+// A page's cover over its content, a tap unfolds or opens it.
+rt::Placement pageCover(const std::string& what) {
+    return part("w1", 1, 1, 0, kPageY, kPageW - 80, kPageH - 20, kCoverColour, what);
+}
 
 rt::Timeline cardTimeline(const CardRow& c) {
     rt::Timeline tl = stills(2);
-    tl.look = {words(itemName(c.item), 0, -170, 400, 24, 16)};
-    tl.frameLooks[2] = {backing(0, 10, 460, 260, kClueColour), words(c.clue, 0, 10, 420, 220, 18)};
+    tl.look = {pageTitle(itemName(c.item))};
+    tl.frameLooks[2] = {backing(0, kPageY, kPageW - 60, kPageH, kClueColour), words(c.clue, 0, kPageY, kPageW - 100, kPageH - 40, 18)};
     tl.placements.push_back(pageCover(itemName(c.item) + ": tap to unfold"));
     return tl;
 }
@@ -69,11 +74,11 @@ rt::Timeline cardTimeline(const CardRow& c) {
 // frame) it offers `item` in the middle.
 rt::Timeline openerPage(const std::string& what, int frames, rt::Colour inside, int item) {
     rt::Timeline tl = stills(frames);
-    tl.look = {words(what, 0, -170, 400, 24, 16)};
-    if (frames > 2) tl.frameLooks[2] = {words("opening...", 0, 10, 300, 30, 16)};
-    tl.frameLooks[frames] = {backing(0, 10, 460, 260, inside), words("open", 0, -100, 200, 24, 14)};
+    tl.look = {pageTitle(what)};
+    if (frames > 2) tl.frameLooks[2] = {words("opening...", 0, kPageY, 300, 30, 16)};
+    tl.frameLooks[frames] = {backing(0, kPageY, kPageW - 60, kPageH, inside), words("open", 0, kPageY - 100, 200, 24, 14)};
     tl.placements.push_back(pageCover(what + ": tap to open"));
-    tl.placements.push_back(part("pt1", frames, frames, 0, 20, 130, 90, kItemColour, itemName(item)));
+    tl.placements.push_back(part("pt1", frames, frames, 0, kPageY + 10, 130, 90, kItemColour, itemName(item)));
     return tl;
 }
 
@@ -81,14 +86,14 @@ rt::Timeline openerPage(const std::string& what, int frames, rt::Colour inside, 
 // the paper placed), on a board that is the drop target; complete, it shows frame 2.
 rt::Timeline holderTimeline(const std::string& title, const std::string& slotStem, int slots, bool offersRound) {
     rt::Timeline tl = stills(2, 2);
-    tl.look = {rt::box(-260, -150, 520, 300, 0xFFC0B090), words(title, 0, -130, 500, 24, 16)};
-    tl.frameLooks[1] = {words("Drag the papers here", 0, 120, 500, 20, 12)};
-    tl.frameLooks[2] = {words("Complete", 0, 120, 500, 20, 14)};
+    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH, 0xFFC0B090), pageTitle(title)};
+    tl.frameLooks[1] = {words("Drag the papers here", 0, kPageY + 105, 500, 20, 12)};
+    tl.frameLooks[2] = {words("Complete", 0, kPageY + 105, 500, 20, 14)};
     const double step = 500.0 / slots;
     for (int k = 1; k <= slots; ++k)
         tl.placements.push_back(rt::place(slotStem + std::to_string(k), "b" + std::to_string(k), 1, 2,
-                                          -250 + step * (k - 0.5), offersRound ? -50 : 0));
-    if (offersRound) tl.placements.push_back(part("pt1", 2, 2, 0, 50, 140, 70, kItemColour, itemName(28)));
+                                          -250 + step * (k - 0.5), offersRound ? kPageY - 40 : kPageY - 5));
+    if (offersRound) tl.placements.push_back(part("pt1", 2, 2, 0, kPageY + 60, 140, 60, kItemColour, itemName(28)));
     return tl;
 }
 

@@ -19,29 +19,63 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> kDownTargets
     {"f3", {"f9", "f16", "f20", "f21", "f25"}},
 };
 
-// Hotspot, its view, the close-up it opens and the flags that retire it (all of them set).
+// What each view and close-up shows, in the player's words (the title written on the frame;
+// a hotspot says what it opens the same way).
+const std::map<std::string, std::string> kTitles = {
+    {"main", "Room 1: the door wall"}, {"f1", "Room 2"},          {"f2", "Room 3"},
+    {"f3", "Room 4"},                  {"f4", "Net over the door"}, {"f5", "The door"},
+    {"f6", "Screw lock"},              {"f7", "Sliding blocks"},  {"f8", "Roman button board"},
+    {"f9", "Balls lock"},              {"f10", "Drum lock"},      {"f11", "Dots lock"},
+    {"f12", "Faces lock"},             {"f13", "Letters lock"},   {"f14", "Arrows lock"},
+    {"f15", "Colours lock"},           {"f16", "Cap"},            {"f17", "Lined door"},
+    {"f18", "Wood box"},               {"f19", "Number box"},     {"f20", "Red boxes lock"},
+    {"f21", "Key box"},                {"f22", "Tile swap"},      {"f23", "Basket"},
+    {"f24", "Screw box"},              {"f25", "Box"},
+};
+
+std::string title(const std::string& label) {
+    auto it = kTitles.find(label);
+    return it == kTitles.end() ? std::string() : it->second;
+}
+
+// A hotspot: its view, the close-up it opens, the flags that retire it (all of them set) and
+// its place in the view's row of hotspots. Places 0..4 lie inside the open item panel's card
+// (x 232..792), which covers them whole; place 5 lies right of it, so nothing live straddles
+// the card's edges.
+tpl::HotspotRow hotspot(std::string name, std::string view, std::string opens, std::vector<std::string> inert, int place) {
+    static constexpr double kPlaces[] = {284, 398, 512, 626, 740, 880};
+    tpl::HotspotRow r;
+    r.name = std::move(name);
+    r.view = std::move(view);
+    r.caption = title(opens);
+    r.opens = std::move(opens);
+    r.inertWhenAll = std::move(inert);
+    r.area = rt::Rect{kPlaces[place] - 50, 120, 100, 80};
+    return r;
+}
+
 const std::vector<tpl::HotspotRow> kHotspots = {
-    {"m1", "main", "f8", {"balls_arranged"}, false},
-    {"m2", "main", "f4", {"door_opened"}, false},
-    {"m3", "main", "f10", {"blue_paper_taken"}, false},
-    {"m4", "main", "f6", {"screw_taken"}, false},
-    {"m5", "main", "f18", {"paper_taken1"}, false},
-    {"m6", "main", "f23", {"rose_btn_taken1"}, false},
-    {"m7", "f1", "f7", {"safeguard_taken"}, false},
-    {"m8", "f1", "f14", {"brown_paper_taken"}, false},
-    {"m9", "f1", "f12", {"sandle_paper_taken"}, false},
-    {"m10", "f1", "f22", {"paper_roll", "key_taken"}, false},
-    {"m11", "f1", "f24", {"soft_paper_taken"}, false},
-    {"m12", "f1", "f15", {"round_paper_taken4"}, false},
-    {"m13", "f2", "f11", {"yellow_paper_taken", "paper_taken2"}, false},
-    {"m14", "f2", "f13", {"gold_paper_taken"}, false},
-    {"m15", "f2", "f17", {"round_paper_taken2"}, false},
-    {"m21", "f2", "f19", {"paper_taken5", "red_dots_used"}, false},
-    {"m16", "f3", "f16", {"round_paper_taken3"}, false},
-    {"m17", "f3", "f20", {"rose_paper_taken"}, false},
-    {"m18", "f3", "f25", {"bag_taken"}, false},
-    {"m19", "f3", "f9", {"puzzle_paper_taken"}, false},
-    {"m20", "f3", "f21", {"rose_btn_taken2", "paper_taken4"}, false},
+    hotspot("m1", "main", "f8", {"balls_arranged"}, 0),
+    hotspot("m2", "main", "f4", {"door_opened"}, 1),
+    hotspot("m3", "main", "f10", {"blue_paper_taken"}, 2),
+    hotspot("m4", "main", "f6", {"screw_taken"}, 3),
+    hotspot("m5", "main", "f18", {"paper_taken1"}, 4),
+    hotspot("m6", "main", "f23", {"rose_btn_taken1"}, 5),
+    hotspot("m7", "f1", "f7", {"safeguard_taken"}, 0),
+    hotspot("m8", "f1", "f14", {"brown_paper_taken"}, 1),
+    hotspot("m9", "f1", "f12", {"sandle_paper_taken"}, 2),
+    hotspot("m10", "f1", "f22", {"paper_roll", "key_taken"}, 3),
+    hotspot("m11", "f1", "f24", {"soft_paper_taken"}, 4),
+    hotspot("m12", "f1", "f15", {"round_paper_taken4"}, 5),
+    hotspot("m13", "f2", "f11", {"yellow_paper_taken", "paper_taken2"}, 0),
+    hotspot("m14", "f2", "f13", {"gold_paper_taken"}, 1),
+    hotspot("m15", "f2", "f17", {"round_paper_taken2"}, 2),
+    hotspot("m21", "f2", "f19", {"paper_taken5", "red_dots_used"}, 3),
+    hotspot("m16", "f3", "f16", {"round_paper_taken3"}, 0),
+    hotspot("m17", "f3", "f20", {"rose_paper_taken"}, 1),
+    hotspot("m18", "f3", "f25", {"bag_taken"}, 2),
+    hotspot("m19", "f3", "f9", {"puzzle_paper_taken"}, 3),
+    hotspot("m20", "f3", "f21", {"rose_btn_taken2", "paper_taken4"}, 4),
 };
 
 std::vector<std::string> numbered(const std::string& stem, int from, int to) {
@@ -50,14 +84,6 @@ std::vector<std::string> numbered(const std::string& stem, int from, int to) {
     return out;
 }
 
-const std::vector<std::string> kItemNames = {
-    "",
-    "Screwdriver",      "Rose",          "Safeguard",   "Puzzle paper", "Soft paper",        "Paper 1",
-    "Paper 2",          "Paper 3",       "Paper 4",     "Paper 5",      "Five-papers holder", "Round paper 1",
-    "Round paper 2",    "Round paper 3", "Round paper 4", "Round-papers holder", "Gold paper", "Bag",
-    "Yellow paper",     "Brown paper",   "Sandle paper", "Rose paper",  "Blue paper",        "Paper roll",
-    "Key",              "Bomb",          "Cutter",      "Full round",
-};
 
 // Each item and the flag that records its taking (the holders: the latch of their hand-out).
 const std::vector<tpl::ItemFlag> kItemFlags = {
@@ -78,12 +104,25 @@ tpl::RoomConfig build() {
     c.gameName = "game3";
     c.total = kItemCount;
     c.frames = kFinalFrame;
-    std::vector<tpl::FrameRow> views = {{4, "main", FrameKind::RoomView},
-                                        {5, "f1", FrameKind::RoomView},
-                                        {6, "f2", FrameKind::RoomView},
-                                        {7, "f3", FrameKind::RoomView}};
-    for (int n = 4; n <= 25; ++n) views.push_back({closeUpFrame(n), "f" + std::to_string(n), FrameKind::CloseUp});
+    std::vector<tpl::FrameRow> views;
+    for (const char* room : {"main", "f1", "f2", "f3"})
+        views.push_back({4 + static_cast<int>(views.size()), room, FrameKind::RoomView, title(room)});
+    for (int n = 4; n <= 25; ++n) {
+        const std::string label = "f" + std::to_string(n);
+        views.push_back({closeUpFrame(n), label, FrameKind::CloseUp, title(label)});
+    }
     c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
+
+    // Words for the player: the game's name, how to play (items are dragged), the items.
+    c.title = "Escape Game 3";
+    c.itemUse = tpl::ItemUse::Drag;
+    c.itemNames = {{1, "Screwdriver"},    {2, "Rose"},          {3, "Safeguard"},     {4, "Puzzle paper"},
+                   {5, "Soft paper"},     {6, "Paper 1"},       {7, "Paper 2"},       {8, "Paper 3"},
+                   {9, "Paper 4"},        {10, "Paper 5"},      {11, "Papers holder"}, {12, "Round paper 1"},
+                   {13, "Round paper 2"}, {14, "Round paper 3"}, {15, "Round paper 4"}, {16, "Round holder"},
+                   {17, "Gold paper"},    {18, "Bag"},          {19, "Yellow paper"}, {20, "Brown paper"},
+                   {21, "Sandle paper"},  {22, "Rose paper"},   {23, "Blue paper"},   {24, "Paper roll"},
+                   {25, "Key"},           {26, "Bomb"},         {27, "Cutter"},       {28, "Full round"}};
 
     // Moves go at once, without the input lock; every arrow press plays "Button". The first
     // view's set-up runs on every entry before the arrows (it acts once per run).
@@ -119,10 +158,12 @@ tpl::RoomConfig build() {
     c.drag.watchUnlocksInput = false;
     c.drag.guardEndUnhooksRelease = true;
 
-    // The bar: five pages of 390 with the strip placed at y 0, four slots a page.
+    // The bar: five pages of 390 with the strip placed at y 0, four slots a page, across the
+    // bar's middle.
     c.bar.step = 390;
     c.bar.first = 0;
     c.bar.pages = 5;
+    c.bar.slotAcross = 50;
 
     // Bar presses that open a panel page (first matching row).
     const auto papers = numbered("paper_hitted", 1, 5);
@@ -183,10 +224,6 @@ const tpl::RoomClassNames& classNames() {
     return n;
 }
 
-const std::string& itemName(int item) {
-    static const std::string none;
-    if (item < 1 || item >= static_cast<int>(kItemNames.size())) return none;
-    return kItemNames[static_cast<std::size_t>(item)];
-}
+std::string itemName(int item) { return config().itemName(item); }
 
 }  // namespace game3

@@ -15,7 +15,7 @@ const tpl::RoomConfig& config();
 // Class names of game 3's bar, strip, proxy and panel.
 const tpl::RoomClassNames& classNames();
 // What item n is, in the player's words ("Screwdriver").
-const std::string& itemName(int item);
+std::string itemName(int item);
 
 inline constexpr int kFinalFrame = 30;
 inline constexpr int kItemCount = 28;

@@ -46,24 +46,27 @@ tpl::SaveKey Symbol59_164::dialKey(const std::string& name) {
 rt::Timeline Symbol59_164::timeline() {
     rt::Timeline tl = stills(kFrames, 5);
     tl.labels = {{"ff", 5}, {"bb", 6}};
-    tl.look = {rt::box(-280, -185, 540, 370, 0xFF505058), words("Bomb", 0, -165, 300, 24, 18)};
-    tl.frameLooks[1] = {words("Red dial: steps while the code is unsolved", 0, 150, 520, 20, 12)};
-    tl.frameLooks[2] = {words("Press each colour button the right number of times", 0, 150, 520, 20, 12)};
-    tl.frameLooks[3] = {words("opening...", 0, 40, 300, 30, 16)};
-    tl.frameLooks[5] = {words("Code accepted: drop the cutter on the bomb", 0, 40, 520, 30, 15)};
-    tl.frameLooks[6] = {words("cutting the wire...", 0, 40, 400, 30, 16)};
-    tl.frameLooks[kFrames] = {backing(0, 20, 500, 280, kOpenColour), words("Wire cut: the bomb is safe", 0, 40, 500, 30, 18)};
-    tl.placements.push_back(part("w1", 1, 1, 0, 30, 420, 180, kCoverColour, "Bomb cover: tap to lift"));
+    // The bomb fills the page area; its dials along its top, the cover or the buttons beneath.
+    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH + 10, 0xFF505058),
+               words("Bomb", kPageTitleX, kPageTitleY, 300, 24, 18)};
+    tl.frameLooks[1] = {words("Red dial: steps while the code is unsolved", 0, kPageY + 115, 500, 20, 12)};
+    tl.frameLooks[2] = {words("Press each colour button the right number of times", 0, kPageY + 115, 500, 20, 12)};
+    tl.frameLooks[3] = {words("opening...", 0, kPageY + 40, 300, 30, 16)};
+    tl.frameLooks[5] = {words("Code accepted: drop the cutter on the bomb", 0, kPageY + 40, 500, 30, 15)};
+    tl.frameLooks[6] = {words("cutting the wire...", 0, kPageY + 40, 400, 30, 16)};
+    tl.frameLooks[kFrames] = {backing(0, kPageY, kPageW - 20, kPageH - 20, kOpenColour),
+                              words("Wire cut: the bomb is safe", 0, kPageY, 500, 30, 18)};
+    tl.placements.push_back(part("w1", 1, 1, 0, kPageY + 40, 420, 130, kCoverColour, "Bomb cover: tap to lift"));
     for (int k = 1; k <= 4; ++k) {
-        rt::Placement b = rt::place("G3BombButton", "d" + std::to_string(k), 2, 2, -195 + (k - 1) * 130, 40);
+        rt::Placement b = rt::place("G3BombButton", "d" + std::to_string(k), 2, 2, -195 + (k - 1) * 130, kPageY + 40);
         b.look = {rt::box(-50, -40, 100, 80, kButtons[k - 1].fill)};
         b.caption = kButtons[k - 1].name;
         b.control = true;
         tl.placements.push_back(b);
     }
-    tl.placements.push_back(rt::place("G3RedDial", "rr", 1, 2, -170, -105));
-    tl.placements.push_back(rt::place("G3GreenDial", "gg", 5, 9, -170, -105));
-    tl.placements.push_back(rt::place("G3BombLight", "ss", 5, 9, 150, -105));
+    tl.placements.push_back(rt::place("G3RedDial", "rr", 1, 2, -150, kPageY - 75));
+    tl.placements.push_back(rt::place("G3GreenDial", "gg", 5, 9, -150, kPageY - 75));
+    tl.placements.push_back(rt::place("G3BombLight", "ss", 5, 9, 150, kPageY - 75));
     return tl;
 }
 

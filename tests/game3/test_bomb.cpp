@@ -22,7 +22,7 @@ TEST_F(Game3Bomb, TakingTheBombTakesTheSafeguardOffTheBarFirst) {
         "tap game/md3\nexpect game/panel frame 2\ntap game/Symbol13_111/pt1\n"
         // The safeguard has gone and the bar closed up; the bomb's icon waits for its flight.
         "expect game.array [26,6]\nexpect game/md3.x 1500\nexpect game/md6.y 48.75\nexpect game/md26.x -500\n"
-        "wait 1200\nexpect game/md26.x 40\nexpect game/md26.y 48.75\nexpect game/md6.y 146.25\n"
+        "wait 1200\nexpect game/md26.x 50\nexpect game/md26.y 48.75\nexpect game/md6.y 146.25\n"
         "expect game/panel frame 2\nexpect game/Symbol13_111/pt1 hidden\n");
 }
 

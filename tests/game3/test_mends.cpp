@@ -184,7 +184,7 @@ TEST_F(Game3Mends, TheEndUnhooksAll28BarIconsAndTheArrows) {
         EXPECT_FALSE(game()->icon(n)->hasListener(rt::Event::Press, tpl::DocumentGame::kBarPressKey)) << "md" << n;
     for (const char* a : tpl::DocumentGame::kArrows)
         EXPECT_FALSE(game()->arrow(a)->hasListeners(rt::Event::Press)) << a;
-    run("tap game/md2\nexpect game/panel frame 15\n"
+    run("tap game/md26\nexpect game/panel frame 15\nexpect game.DragClip true\nexpect game.coomonboo false\n"
         "wait 1050\nexpect game label finalpages\n"
         "expect game.bg_mut false\nexpect game.ef_mut false\n"
         "expect store morvadine empty\n");

@@ -392,7 +392,7 @@ def home_continue_script(out):
     # a room view, ten items held, two roses on one icon, the bar on its first page
     home_and_continue(r, "f3", 7, ["paper_taken3", "bag_clicked", "key_hitted", "rose_btn_taken2", "door_opened",
                                    "screw_hitted", "num_58396_seen", "numbers_seen", "round_paper_taken1"],
-                      ["expect game/md2/gtxt text 2", "expect game/md8.y 48.75", "expect game/md8.x 40",
+                      ["expect game/md2/gtxt text 2", "expect game/md8.y 48.75", "expect game/md8.x 50",
                        "expect game/Symbol85_428 absent", "expect game/sdszfdfg_338 frame 17", "expect game/tc frame 1"],
                       SCORES.get("home1", "0"))
     r.check_bar()
@@ -568,8 +568,9 @@ def edges_script(out):
     r.go("m20", "f21"); r.w("expect game/kbx frame 27", "expect game/kbx/pt1 hidden")
     r.take("kbx/pt2", "paper_taken4", 9)
     r.down("f3")
-    r.w("# a rose pressed with two held: one in hand, the icon stays; a miss gives it back",
-        "press game/md2", "expect game.IconCount1 1", "expect game/md2 visible", "move-to game/m16",
+    r.w("# a rose pressed with two held: one in hand, the icon stays; a miss gives it back")
+    r.page_to(2)
+    r.w("press game/md2", "expect game.IconCount1 1", "expect game/md2 visible", "move-to game/m16",
         "release game/m16", "wait 450", "expect game.IconCount1 2", "expect game/md2/gtxt text 2")
     r.arrow("Left", "f2")
     r.w("# ---- the dots lock: one rose shows and keeps it locked; the second unlocks its dials at once")
