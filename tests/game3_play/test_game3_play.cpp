@@ -8,12 +8,15 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "app/app_host.h"
 #include "app/runner.h"
+#include "game3/NHouseMc3.h"
+#include "runtime/sim_services.h"
 #include "tests/common/Overlap.h"
 
 namespace {
@@ -64,31 +67,61 @@ std::string screenOf(const rt::Clip& game) {
     return key.str();
 }
 
+// Plays a script line by line, calling `afterLine` after each line with the game held (or
+// null), the line's number and text.
+using AfterLine = std::function<void(app::HeadlessApp&, game3::NHouseMc3*, int, const std::string&)>;
+
+void walk(const std::string& name, const AfterLine& afterLine) {
+    std::ifstream in(scriptPath(name));
+    ASSERT_TRUE(in.good()) << "cannot read " << scriptPath(name);
+    PackApp pack("walk_" + name);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        std::ostringstream out, err;
+        ASSERT_EQ(app::runScript(line + "\n", *pack.host, out, err), 0) << name << " line " << n << ": " << line << "\n" << err.str();
+        afterLine(*pack.host, dynamic_cast<game3::NHouseMc3*>(pack.host->player().anchor("game")), n, line);
+    }
+}
+
+// After every line of a run, the record the game would save at that moment must be one it
+// trusts: an item tied to the wrong flag, or a range that play goes past, fails at the line
+// where play first departs from game 3's record tables.
+void everySaveAlongIsTrusted(const std::string& name) {
+    rt::Trace scratchTrace;
+    rt::FileStoreService scratch("", scratchTrace);
+    rt::Store& record = scratch.open("scratch");
+    int checked = 0;
+    walk(name, [&](app::HeadlessApp&, game3::NHouseMc3* game, int n, const std::string& line) {
+        if (!game || !game->once) return;
+        record.clear();
+        game->record().write(*game, record);
+        auto why = game->record().check(*game, record);
+        EXPECT_FALSE(why.has_value()) << name << " line " << n << " (" << line << "): " << why.value_or("");
+        ++checked;
+    });
+    EXPECT_GT(checked, 100) << name;
+}
+
 }  // namespace
 
 TEST(Game3Play, NewGameToTheFinalPage) { expectPasses("win.script"); }
 TEST(Game3Play, HomeMidRunAndContinue) { expectPasses("home_continue.script"); }
 TEST(Game3Play, EdgeCases) { expectPasses("edges.script"); }
 
+TEST(Game3Play, EverySaveOfAWholeRunIsTrusted) { everySaveAlongIsTrusted("win.script"); }
+TEST(Game3Play, EverySaveAroundHomeAndContinueIsTrusted) { everySaveAlongIsTrusted("home_continue.script"); }
+TEST(Game3Play, EverySaveThroughTheEdgeCasesIsTrusted) { everySaveAlongIsTrusted("edges.script"); }
+
 TEST(Game3Play, NoControlsOverlapOnAnyScreenOfTheWin) {
-    std::ifstream in(scriptPath("win.script"));
-    ASSERT_TRUE(in.good());
-    PackApp pack("overlap");
     std::set<std::string> seen;
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        ++n;
-        std::ostringstream out, err;
-        ASSERT_EQ(app::runScript(line + "\n", *pack.host, out, err), 0) << "line " << n << ": " << line << "\n" << err.str();
-        rt::Clip* game = pack.host->player().anchor("game");
-        if (!game || game->currentFrame() < 4) continue;
+    walk("win.script", [&](app::HeadlessApp& host, game3::NHouseMc3* game, int n, const std::string& line) {
+        if (!game || game->currentFrame() < 4) return;
         const std::string screen = screenOf(*game);
-        if (!seen.insert(screen).second) continue;
-        EXPECT_TRUE(apptest::noOverlappingControls(pack.host->player(), "after line " + std::to_string(n) + " (" + line +
-                                                                             "), frame " + game->currentLabel()));
-    }
-    // Every view and close-up of the game was seen.
+        if (!seen.insert(screen).second) return;
+        EXPECT_TRUE(apptest::noOverlappingControls(host.player(), "after line " + std::to_string(n) + " (" + line +
+                                                                       "), frame " + game->currentLabel()));
+    });
+    // Every view and close-up of the game was seen, and its final page.
     std::set<int> frames;
     for (const auto& s : seen) frames.insert(std::stoi(s));
     for (int f = 4; f <= 30; ++f) EXPECT_TRUE(frames.count(f)) << "frame " << f << " never shown";
