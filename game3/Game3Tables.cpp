@@ -9,7 +9,6 @@ namespace game3 {
 
 namespace {
 
-using tpl::FrameKind;
 
 // Close-up label -> the view its down arrow returns to.
 const std::vector<std::pair<std::string, std::vector<std::string>>> kDownTargets = {
@@ -104,13 +103,8 @@ tpl::RoomConfig build() {
     c.gameName = "game3";
     c.total = kItemCount;
     c.frames = kFinalFrame;
-    std::vector<tpl::FrameRow> views;
-    for (const char* room : {"main", "f1", "f2", "f3"})
-        views.push_back({4 + static_cast<int>(views.size()), room, FrameKind::RoomView, title(room)});
-    for (int n = 4; n <= 25; ++n) {
-        const std::string label = "f" + std::to_string(n);
-        views.push_back({closeUpFrame(n), label, FrameKind::CloseUp, title(label)});
-    }
+    std::vector<tpl::FrameRow> views = tpl::roomViewFrames({"main", "f1", "f2", "f3"}, 22);
+    for (auto& v : views) v.title = title(v.label);
     c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
 
     // Words for the player: the game's name, how to play (items are dragged), the items.

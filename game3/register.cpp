@@ -12,9 +12,7 @@ void registerClasses(rt::Registry& registry) {
     registerContentClasses(registry);
     rt::Timeline panel = tpl::panelTimeline(kPanelPages);
     addPanelPages(panel);
-    tpl::registerRoomClasses(registry, config(), classNames(), std::move(panel));
-    rt::Timeline timeline = tpl::roomTimeline(config(), classNames(), addContentPlacements);
-    tpl::registerGame<NHouseMc3>(registry, "NHouseMc3", config(), std::move(timeline));
+    tpl::registerRoomGame<NHouseMc3>(registry, "NHouseMc3", config(), classNames(), std::move(panel), addContentPlacements);
     rt::SoundDef loop;
     loop.durationMs = 60000;
     loop.pitchHz = 196;
