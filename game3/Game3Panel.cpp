@@ -139,11 +139,11 @@ void registerSlots(rt::Registry& registry, const std::string& stem, int slots, c
     }
 }
 
-// A holder's bar icon: marks b1.. in a row along its foot (inside `holder`, "cc" or "ss").
+// A holder's bar icon: marks b1.. in a row along its top edge (inside `holder`, "cc" or "ss").
 void registerHolderIcon(rt::Registry& registry, const std::string& cls, const std::string& holder, int marks) {
     rt::Timeline row;
     for (int k = 1; k <= marks; ++k)
-        row.placements.push_back(rt::place("G3IconMark", "b" + std::to_string(k), 1, 1, -28 + (k - 1) * 14, 24));
+        row.placements.push_back(rt::place("G3IconMark", "b" + std::to_string(k), 1, 1, -28 + (k - 1) * 14, -30));
     registry.addPlain(cls + "Marks", row);
     rt::Timeline icon;
     icon.placements.push_back(rt::place(cls + "Marks", holder, 1, 1, 0, 0));
@@ -183,7 +183,7 @@ void registerPanelPages(rt::Registry& registry) {
                                     holderTimeline("Round-papers holder", "G3RoundSlot", 4, true));
     Symbol59_164::registerClasses(registry);
 
-    registry.addPlain("G3IconMark", twoStates({}, {rt::box(-5, -5, 10, 10, kMarkColour)}));
+    registry.addPlain("G3IconMark", twoStates({}, {rt::box(-4, -4, 8, 8, kMarkColour)}));
     registerHolderIcon(registry, "G3PapersIcon", "cc", 5);
     registerHolderIcon(registry, "G3RoundIcon", "ss", 4);
 }
