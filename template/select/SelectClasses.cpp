@@ -49,8 +49,8 @@ void registerSelectClasses(rt::Registry& registry) {
     rt::Timeline slot;
     slot.frames = 2;
     slot.autoplay = false;
-    slot.frameLooks[1] = {decoration(rt::box(-30, -36, 60, 72, 0, 0x60FFFFFF))};
-    slot.frameLooks[2] = {decoration(rt::box(-30, -36, 60, 72, kLit, 0xFFFFFFFF, 2))};
+    slot.frameLooks[1] = {decoration(rt::box(-25, -36, 50, 72, 0, 0x60FFFFFF))};
+    slot.frameLooks[2] = {decoration(rt::box(-25, -36, 50, 72, kLit, 0xFFFFFFFF, 2))};
     registry.addPlain("SelectSlot", slot);
 
     rt::Timeline state;
@@ -63,7 +63,7 @@ void registerSelectClasses(rt::Registry& registry) {
     rt::Timeline icon;
     icon.frames = 2;
     icon.autoplay = false;
-    icon.frameLooks[2] = {decoration(rt::box(-27, -35, 54, 70, 0, 0xFFFF2020, 3))};
+    icon.frameLooks[2] = {decoration(rt::box(-25, -34, 50, 68, 0, 0xFFFF2020, 3))};
     icon.placements.push_back(rt::place("SelectState", "bb", 1, 2));
     registry.add<BarIcon>("SelectIcon", icon);
 }

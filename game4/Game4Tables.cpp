@@ -1,0 +1,206 @@
+#include "game4/Game4Tables.h"
+
+#include "game4/MyVar4.h"
+
+namespace game4 {
+
+namespace {
+
+using tpl::FrameKind;
+using tpl::SaveKey;
+
+const std::vector<ViewRow> kViews = {
+    {4, "main", "Clip1", "Game4View1", 1, 5, "f1", "f7"},
+    {5, "f1", "Clip2", "quor751_233", 6, 9, "", "main"},
+    {6, "f2", "Clip3", "quor752_282", 10, 13, "", "f1"},
+    {7, "f3", "Clip4", "quor753_341", 14, 16, "", "f7"},
+    {8, "f4", "Clip5", "Game4View5", 17, 22, "", "f2"},
+    {9, "f5", "Clip6", "Game4View6", 23, 25, "", "f6"},
+    {10, "f6", "Clip7", "Game4View7", 26, 29, "f5", "main"},
+    {11, "f7", "Clip8", "quor757_515", 30, 34, "main", ""},
+};
+
+const std::vector<FinishedLook> kFinished = {
+    {1, "StarDone"},        {2, "SwapDone"},         {3, "DirectionDone"},  {4, "FlowerDone"},
+    {7, "MoveDone"},        {8, "key1_hitted"},      {9, "Rounds_hitted"},  {10, "fingerprint1_hitted"},
+    {12, "BookDone"},       {13, "SymbolDone"},      {20, "pipe1_hitted"},  {21, "LineDone"},
+    {22, "key_2_hitted"},   {23, "TimeDone"},        {24, "ArrowDone"},     {25, "ColorDone"},
+    {26, "BoardDone"},      {27, "SoapDone"},        {28, "RotateDone"},    {29, "DotDone"},
+    {30, "WoodDone"},       {31, "ColorFlowerDone"}, {32, "AppleDone"},     {34, "PaperDone"},
+};
+
+const std::vector<HotspotRow> kHotspotRows = {
+    {1, "Star lock", "quor457_60"},
+    {2, "Sliding tiles", "quor555_67"},
+    {3, "Direction lock", "quor442_56"},
+    {4, "Flower lock", "quor426_41"},
+    {5, "Flower colours", "quor626_90"},
+    {6, "Apple picture", "quor787_279"},
+    {7, "Ball path", "quor481_245"},
+    {8, "Locked door", "quor477_235"},
+    {9, "Rounds board", "quor490_271"},
+    {10, "Scanner door", "quor508_292"},
+    {11, "Star picture", "quor560_299"},
+    {12, "Book lock", "quor504_287"},
+    {13, "Symbol slide", "quor514_304"},
+    {14, "Arrow target", "quor803_346"},
+    {15, "Symbol picture", "quor522_342"},
+    {16, "Direction picture", "quor524_344"},
+    {17, "Board picture", "quor816_402"},
+    {18, "Soap box", "quor529_361"},
+    {19, "Colour cupboard", "quor815_396"},
+    {20, "Pipe box", "quor814_382"},
+    {21, "Line lock", "quor527_354"},
+    {22, "Exit door", "quor581_369"},
+    {23, "Clock", "quor538_416"},
+    {24, "Arrow lock", "quor536_405"},
+    {25, "Color lock", "quor821_410"},
+    {26, "Colour board", "quor540_427"},
+    {27, "Soap lock", "quor544_492"},
+    {28, "Turning blocks", "quor542_444"},
+    {29, "Dot lock", "quor545_508"},
+    {30, "Wood pieces", "quor547_516"},
+    {31, "Flower colour lock", "quor552_545"},
+    {32, "Apple lock", "quor549_532"},
+    {33, "Flower picture", "quor551_539"},
+    {34, "Paper lock", "quor846_541"},
+};
+
+const std::vector<std::string> kItemNames = {
+    "Rounds",  "Wood 1",  "Laser pen", "Machine", "Ball",     "Paper 1",  "Book",     "Cellotape",
+    "Paper 2", "Tape",    "Fingerprint", "Golden cups", "Wood 2", "Arrows", "Cloth",  "Pipe",
+    "Key 1",   "Icon 1",  "Icon 2",    "Knife",   "Paper 3",  "Symbol 1", "Toy key",  "Toy",
+    "Icon 3",  "Icon 4",  "Key 2",     "Symbol 2", "Symbol 3", "Symbol 4",
+};
+
+tpl::SelectConfig build() {
+    tpl::SelectConfig c;
+    c.gameName = "game4";
+    c.total = kItemCount;
+    c.frames = kFinalFrame;
+    std::vector<tpl::FrameRow> rows;
+    for (const auto& v : kViews) rows.push_back({v.frame, v.label, FrameKind::RoomView});
+    c.frameRows = tpl::documentFrames(std::move(rows), kFinalFrame);
+    c.moveWaitMs = 100;
+    c.loopSound = "bgSound";
+    c.clockText = "0";
+
+    // The bar: three pages of 321 side by side, two seconds a slide, both arrows on their press.
+    c.bar.axis = tpl::BarAxis::Horizontal;
+    c.bar.step = 321;
+    c.bar.first = 0;
+    c.bar.pages = 3;
+    c.bar.slideSeconds = 2;
+    c.bar.forwardArrow = "mov_up1";
+    c.bar.backArrow = "mov_dwn";
+    c.bar.backOnPress = true;
+
+    c.select.pressAgainDeselects = true;
+    c.select.lightSlots = true;
+    c.select.nameText = "ntxt";
+    c.select.views = {{kPaper2, 2}, {kCellotape, 3}, {kPaper3, 4}, {kToy, 5}, {kWood1, 6},
+                      {kBook, 7},   {kBall, 8},      {kWood2, 9},  {kPaper1, 10}};
+    c.select.viewPress = tpl::ViewPress::WhenClosedOrOwnPage;
+    c.select.panelOpen = {kPanelX, kPanelY};
+    c.select.panelClosed = {1500, 230};
+    c.select.goneX = 1500;
+    c.select.goneY = 1000;
+    c.select.counted = {{kRounds, "RoundCount", "txt/stext", {}},
+                        {kGoldencups, "GoldencupCount", "txt/stext", {}},
+                        {kArrowsItem, "ArrowCount", "txt/stext", {"ArrowTakeCount", "ArrowCountnew"}}};
+
+    c.closeUps.openFlag = "downPressed";
+    c.closeUps.topCount = "TopCount";
+    c.closeUps.viewFrame = "cframe";
+    c.closeUps.prefix = "mv";
+
+    // The record: the clue list, the header, then the 176 globals in order.
+    c.keysBeforeHeader.push_back(SaveKey::list("clueArr", tpl::KeyKind::TextList, {rt::Value("")}));
+    auto& keys = c.keysAfterHeader;
+#define GAME4_KEY_B(name) keys.push_back(SaveKey::flag(#name).inGlobals());
+#define GAME4_KEY_M(name) keys.push_back(SaveKey::marker(#name).inGlobals());
+#define GAME4_KEY_I(name, def) keys.push_back(SaveKey::integer(#name, def).inGlobals());
+#define GAME4_KEY_N(name, def) keys.push_back(SaveKey::number(#name, def).inGlobals());
+    GAME4_GLOBALS(GAME4_KEY_B, GAME4_KEY_M, GAME4_KEY_I, GAME4_KEY_N)
+#undef GAME4_KEY_B
+#undef GAME4_KEY_M
+#undef GAME4_KEY_I
+#undef GAME4_KEY_N
+    // A record is trusted only with an open close-up that is one of the game's hotspots and a
+    // view frame to return to (frame 1 after a reset).
+    for (auto& k : keys) {
+        if (k.key == "TopCount") {
+            k.checkedBy([](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
+                if (v.asInt(-1) < 0 || v.asInt(-1) > kHotspots) return "TopCount " + v.toString() + " is no hotspot";
+                return std::nullopt;
+            });
+        } else if (k.key == "cframe") {
+            k.checkedBy([](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
+                const auto f = v.asInt(-1);
+                if (f != 1 && !viewAt(static_cast<int>(f))) return "cframe " + v.toString() + " is no view";
+                return std::nullopt;
+            });
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+const std::vector<ViewRow>& views() { return kViews; }
+
+const ViewRow* viewAt(int frame) {
+    for (const auto& v : kViews)
+        if (v.frame == frame) return &v;
+    return nullptr;
+}
+
+const ViewRow* viewOf(const std::string& label) {
+    for (const auto& v : kViews)
+        if (v.label == label) return &v;
+    return nullptr;
+}
+
+const ViewRow* viewOfHotspot(int n) {
+    for (const auto& v : kViews)
+        if (n >= v.first && n <= v.last) return &v;
+    return nullptr;
+}
+
+const std::vector<FinishedLook>& finishedLooks() { return kFinished; }
+const std::vector<HotspotRow>& hotspots() { return kHotspotRows; }
+
+const HotspotRow* hotspot(int n) {
+    for (const auto& h : kHotspotRows)
+        if (h.n == n) return &h;
+    return nullptr;
+}
+
+const std::vector<std::string>& itemNames() { return kItemNames; }
+
+const tpl::SelectConfig& config() {
+    static const tpl::SelectConfig c = build();
+    return c;
+}
+
+const tpl::SelectBarLayout& barLayout() {
+    static const tpl::SelectBarLayout l = [] {
+        tpl::SelectBarLayout b;
+        b.perPage = 5;
+        b.inset = 56;
+        b.spacing = 52;
+        b.iconAlong = 48;
+        b.iconAcross = 66;
+        b.zoomMark = true;
+        return b;
+    }();
+    return l;
+}
+
+rt::Point hotspotPosition(int n) {
+    const ViewRow* v = viewOfHotspot(n);
+    const int i = v ? n - v->first : 0;
+    return {235.0 + (i % 3) * 277, 135.0 + (i / 3) * 150};
+}
+
+}  // namespace game4

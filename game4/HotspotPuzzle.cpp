@@ -1,0 +1,44 @@
+#include "game4/HotspotPuzzle.h"
+
+#include "game4/NHouseMc4.h"
+
+namespace game4 {
+
+HotspotPuzzle::HotspotPuzzle(int inputOnFrame) : inputOnFrame_(inputOnFrame) {}
+
+NHouseMc4* HotspotPuzzle::game() const { return NHouseMc4::of(*this); }
+
+rt::Clip* HotspotPuzzle::part(const std::string& name) const {
+    rt::Clip* c = content();
+    return c ? c->child(name) : nullptr;
+}
+
+void HotspotPuzzle::solved(int ms) {
+    if (NHouseMc4* g = game()) g->DisabledFunc();
+    // Bound to this clip: a close-up gone meanwhile plays nothing.
+    setTimeout(ms, [this] { gotoAndPlay(std::string_view("a3")); });
+}
+
+void HotspotPuzzle::frameScript(int frame) {
+    NHouseMc4* g = game();
+    if (frame == 1) {
+        stop();
+    } else if (frame == 2) {
+        stop();
+        if (!opening()) gotoAndStop(std::string_view("a4"));
+    } else if (frame == 3) {
+        if (g) {
+            g->DisabledFunc();
+            g->closeUps().ended();
+        }
+    } else if (frame == inputOnFrame_) {
+        if (g) g->EnabledFunc();
+    }
+    if (frame == totalFrames() && frame > 2) {
+        stop();
+        if (g) g->BtnVisible_Fun();
+        rewards();
+    }
+}
+
+}  // namespace game4
