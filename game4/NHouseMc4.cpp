@@ -84,6 +84,20 @@ void NHouseMc4::firstViewCatchUps() {
     GtextFun();
 }
 
+void NHouseMc4::loadFun() {
+    const bool shown = once;
+    SelectGame::loadFun();
+    rt::Clip* door = shown ? hotspotClip(22) : nullptr;
+    if (!door || door->currentLabel() != "a3") return;
+    MyVar4& g = myVar();
+    g.key2_hitted = g.key_2_hitted = g.mv22Done = true;
+    g.downPressed = false;
+    g.TopCount = 0;
+    gameStatus = true;
+    if (player()) player()->clock().clear(tInt);
+    if (rt::Clip* left = arrow("Left_btn")) left->visible = false;
+}
+
 // ------------------------------------------------------------------ arrows and views
 
 void NHouseMc4::arrowPress(const std::string& arrow) {
@@ -122,7 +136,9 @@ void NHouseMc4::applyFinishedLooks(const ViewRow& v) {
     if (!c) return;
     for (const auto& f : finishedLooks()) {
         if (f.hotspot < v.first || f.hotspot > v.last || !flag(f.flag)) continue;
-        if (rt::Clip* h = c->child("mv" + std::to_string(f.hotspot))) h->gotoAndStop(std::string_view("a4"));
+        // A hotspot playing its finishing animation (opened again at entry) plays on to its end.
+        if (rt::Clip* h = c->child("mv" + std::to_string(f.hotspot)); h && !h->isPlaying())
+            h->gotoAndStop(std::string_view("a4"));
     }
 }
 

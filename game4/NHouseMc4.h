@@ -82,6 +82,9 @@ public:
     void onePieceMore(int item) override;
 
     void frameScript(int frame) override;
+    // A read over the view already shown (the shell's second read on continue) keeps an
+    // escape that the view started: the record's older flags do not undo it.
+    void loadFun() override;
 
 protected:
     void enterView(const tpl::FrameRow& row) override;

@@ -59,7 +59,7 @@ void registerLocks(rt::Registry& registry) {
 // A holder whose item `box1` takes the selected `tool`: `flag` set, the item sent to `next`
 // (played when `plays`), or straight to `passed` when the flag is already set.
 std::shared_ptr<tpl::StageClipSpec> holderSpec(int tool, const std::string& flag, const std::string& next, bool plays,
-                                               const std::string& passed) {
+                                               const std::string& passed, bool consumes = false) {
     auto s = std::make_shared<tpl::StageClipSpec>();
     tpl::Stage st;
     st.at = atFrame(1);
@@ -70,6 +70,7 @@ std::shared_ptr<tpl::StageClipSpec> holderSpec(int tool, const std::string& flag
     st.next = atLabel(next);
     st.plays = plays;
     st.passed = atLabel(passed);
+    st.consumes = consumes;
     s->stages = {st};
     return s;
 }
@@ -119,7 +120,7 @@ rt::Placement reward(const std::string& name, int from, int to, double x, double
 
 void registerItems(rt::Registry& registry) {
     // Page 2: paper 2 takes the tape piece; taped, it holds the fingerprint.
-    addClass<tpl::StageClip>(registry, "quor742_101", holderSpec(kTapePiece, "cellotapepiece_hitted", "a2", false, "a2"),
+    addClass<tpl::StageClip>(registry, "quor742_101", holderSpec(kTapePiece, "cellotapepiece_hitted", "a2", false, "a2", true),
                              holding("quor659_102"));
     {
         rt::Timeline tl = frames(2, {{"a2", 2}});
