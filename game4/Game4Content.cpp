@@ -81,7 +81,7 @@ void addViewPlacements(rt::Timeline& tl) {
     // The document's own down button: the close-ups carry theirs; this one is never shown.
     arrow("Down_btn", 512, 580, 80, 30, "v", false);
     pl.push_back(rt::place(kNamesClass, "ntxt", first, last, 500, 500));
-    pl.push_back(rt::place(kClockTextClass, "tmt", first, last, 900, 560));
+    pl.push_back(rt::place(kClockTextClass, "tmt", first, last, 500, 545));
     rt::Placement bar = rt::place(kBarClass, "pannals", first, last, kBarX, kBarY);
     bar.scaleX = bar.scaleY = kBarScale;
     pl.push_back(bar);

@@ -31,6 +31,8 @@ void PanelItem::entered(int frame) {
     StageClip::entered(frame);
     if (!showsOpened() || frame != currentFrame()) return;
     stop();
+    // Opened, the item is no control of its own any more: its rewards are.
+    control = false;
     for (const auto& r : item_->rewards)
         if (rt::Clip* c = child(r.instance); c && flagOn(r.marker)) c->visible = false;
     if (left() == 0) return;

@@ -49,6 +49,17 @@ TEST_F(Game4Document, NewGameAndTheFirstViewOfARun) {
     EXPECT_TRUE(noOverlaps("main"));
 }
 
+TEST_F(Game4Document, ThePagesAroundTheViewsHaveNoOverlappingControls) {
+    run(std::string(kToPlayPage));
+    EXPECT_TRUE(noOverlaps("play page"));
+    run("tap game/play_btn\n");
+    EXPECT_TRUE(noOverlaps("instructions page"));
+    run("tap game/next_btns\n");
+    game()->gotoAndStop(std::string_view("finalpages"));
+    run("expect game label \"finalpages\"\nexpect game/again_btn visible\n");
+    EXPECT_TRUE(noOverlaps("final page"));
+}
+
 TEST_F(Game4Document, EachViewShowsTheArrowsItLeadsByAndTheyLeadThere) {
     run(std::string(kToPlayPage) + kNewGame);
     for (const auto& v : game4::views()) {

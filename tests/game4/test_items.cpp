@@ -336,3 +336,27 @@ TEST_F(Game4Items, ArrowsShotComeBackAtTheFirstViewAndWhenTheirViewsCloseUpClose
 }
 
 }  // namespace game4test
+
+namespace game4test {
+
+TEST_F(Game4Items, ThePanelsItemPagesHaveNoOverlappingControlsInAnyState) {
+    const rt::List held = {9, 8, 24, 5, 10, 23, 20};
+    for (bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "opened" : "closed");
+        TearDown();
+        SetUp();
+        rt::Record more;
+        if (opened)
+            more = {{"cellotapepiece_hitted", true}, {"open2", true}, {"toykey_hitted", true}, {"knife1_hitted", true},
+                    {"knife_1_hitted", true}, {"lock1open", true}, {"lock3open", true}};
+        saved(savedWith(4, held, more));
+        run(std::string(kToPlayPage) + kContinue);
+        for (int item : {9, 8, 24, 5}) {
+            run("tap game/md" + std::to_string(item) + "\n");
+            EXPECT_TRUE(noOverlaps("the page of item " + std::to_string(item)));
+            run("tap game/panel/btn\nexpect game/panel frame 1\n");
+        }
+    }
+}
+
+}  // namespace game4test
