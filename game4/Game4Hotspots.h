@@ -9,7 +9,8 @@
 // `registerPlaceholders` runs; that step gives every class still missing a plain stand-in (a
 // hotspot whose close-up holds only its Down_btn, a container holding only its hotspots), so
 // the game runs at every stage. A class built on `hotspotTimeline` and `containerTimeline`
-// keeps the layout, the looks and the protocol the views rely on.
+// keeps the layout, the looks and the protocol the views rely on; Game4Actions holds the
+// calls their family tables repeat, HotspotPuzzle the frames a puzzle hotspot shares.
 #pragma once
 
 #include <string>

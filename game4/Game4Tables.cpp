@@ -84,6 +84,8 @@ tpl::SelectConfig build() {
     c.moveWaitMs = 100;
     c.loopSound = "bgSound";
     c.clockText = "0";
+    c.resetClearsSoundSwitches = true;  // a new game and the final page switch both sounds on
+    c.againOutOfTab = true;
 
     // The bar: three pages of 321 side by side, two seconds a slide, both arrows on their press.
     c.bar.axis = tpl::BarAxis::Horizontal;

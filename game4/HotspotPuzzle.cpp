@@ -1,5 +1,6 @@
 #include "game4/HotspotPuzzle.h"
 
+#include "game4/Game4Actions.h"
 #include "game4/NHouseMc4.h"
 
 namespace game4 {
@@ -27,10 +28,7 @@ void HotspotPuzzle::frameScript(int frame) {
         stop();
         if (!opening()) gotoAndStop(std::string_view("a4"));
     } else if (frame == 3) {
-        if (g) {
-            g->DisabledFunc();
-            g->closeUps().ended();
-        }
+        if (g) closeUpEnds()(*g);
     } else if (frame == inputOnFrame_) {
         if (g) g->EnabledFunc();
     }

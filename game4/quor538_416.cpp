@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/NHouseMc4.h"
 #include "game4/quor444_52.h"
@@ -90,7 +91,7 @@ void quor538_416::CheckFun() {
 void quor538_416::rewards() {
     NHouseMc4* g = game();
     if (!g) return;
-    g->armPickup(child("pipe1"), "pipe1Num", kPipe, [](tpl::FamilyHost& h) { h.setFlag("mv23Done", true); });
+    g->armPickup(child("pipe1"), "pipe1Num", kPipe, doneWhenAll({"pipe1Num"}, "mv23Done"));
 }
 
 void registerClock(rt::Registry& registry) {

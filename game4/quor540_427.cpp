@@ -1,5 +1,6 @@
 #include "game4/quor540_427.h"
 
+#include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/NHouseMc4.h"
 #include "game4/quor444_52.h"
@@ -89,9 +90,7 @@ void quor540_427::BoardFunDone() {
 void quor540_427::rewards() {
     NHouseMc4* g = game();
     if (!g) return;
-    auto both = [](tpl::FamilyHost& h) {
-        if (h.flag("icon1Num") && h.flag("icon2Num")) h.setFlag("mv26Done", true);
-    };
+    const tpl::FamilyAction both = doneWhenAll({"icon1Num", "icon2Num"}, "mv26Done");
     g->armPickup(child("icon1"), "icon1Num", kIcon1, both);
     g->armPickup(child("icon2"), "icon2Num", kIcon2, both);
 }

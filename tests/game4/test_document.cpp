@@ -49,6 +49,26 @@ TEST_F(Game4Document, NewGameAndTheFirstViewOfARun) {
     EXPECT_TRUE(noOverlaps("main"));
 }
 
+TEST_F(Game4Document, ANewGameSwitchesBothSoundsOnAndTheFinalPageShowsTheScoreThenResetsIt) {
+    run(std::string(kToPlayPage));
+    game()->bg_mut = game()->ef_mut = true;
+    run("tap game/play_btn\n"
+        "expect game.bg_mut false\n"
+        "expect game.ef_mut false\n"
+        "tap game/next_btns\n"
+        "wait 2000\n");
+    vars().FlowerDone = true;
+    game()->score = 4242;
+    game()->gotoAndStop(std::string_view("finalpages"));
+    run("expect game/total_txt text \"4242\"\n"
+        "expect game.score 0\n"
+        "expect game.gameStatus true\n"
+        "expect game.once false\n"
+        "expect MyVar4.FlowerDone false\n"
+        "expect game/again_btn.tabEnabled false\n"
+        "expect store tollimer empty\n");
+}
+
 TEST_F(Game4Document, ThePagesAroundTheViewsHaveNoOverlappingControls) {
     run(std::string(kToPlayPage));
     EXPECT_TRUE(noOverlaps("play page"));
