@@ -102,9 +102,10 @@ void registerExitDoor(rt::Registry& registry) {
                               rt::label(f >= kLockOpen ? "Open" : "Pull down", -45, 80, 90, 24, 13)};
     auto hit = [](int from, int to, double x, double y) {
         rt::Placement p = rt::place("", "hit", from, to, x, y);
-        rt::Shape s = rt::box(-12, -12, 24, 24, 0x80FFFF00, 0);
+        rt::Shape s = rt::box(-14, -12, 28, 24, 0xC0FFE040, 0);
         s.hit = false;
         p.look = {s};
+        p.caption = "bolt";
         return p;
     };
     lock.placements.push_back(hit(1, kLockOpen - 1, 0, -80));
@@ -116,6 +117,7 @@ void registerExitDoor(rt::Registry& registry) {
     rt::Shape dds = rt::box(-20, -20, 40, 40, 0x4000FF00, 0xFF008000);
     dds.hit = false;
     dd.look = {dds};
+    dd.caption = "catch";
     target.placements.push_back(dd);
     registry.addPlain("Game4LockTarget", target);
 
@@ -126,16 +128,9 @@ void registerExitDoor(rt::Registry& registry) {
     lf.control = true;
     pl.push_back(lf);
     pl.push_back(rt::place("Game4LockTarget", "hit1", 1, 1, kTargetX, kTargetY));
-    rt::Placement ball = rt::place("", "ball", 1, 1, kLockX, kLockY - 130);
-    rt::Shape bs = rt::ellipse(-8, -8, 16, 16, 0xFFE04040, 0);
-    bs.hit = false;
-    ball.look = {bs};
-    pl.push_back(ball);
-    rt::Placement marker = rt::place("quor440_376", "quor440_376", 1, 1, kLockX, kLockY);
-    rt::Shape ms = rt::box(-48, -113, 96, 226, 0, 0xFF404040, 2);
-    ms.hit = false;
-    marker.look = {ms};
-    pl.push_back(marker);
+    // The drag marker follows the pointer unseen; the pass-through marker draws nothing.
+    pl.push_back(rt::place("", "ball", 1, 1, kLockX, kLockY - 130));
+    pl.push_back(rt::place("quor440_376", "quor440_376", 1, 1, kLockX, kLockY));
     rt::Placement key = rt::place("quor585_378", "box1", 1, 2, 150, -10);
     key.control = true;
     pl.push_back(key);
