@@ -88,14 +88,8 @@ tpl::SelectConfig build() {
     c.againOutOfTab = true;
 
     // The bar: three pages of 321 side by side, two seconds a slide, both arrows on their press.
-    c.bar.axis = tpl::BarAxis::Horizontal;
-    c.bar.step = 321;
-    c.bar.first = 0;
-    c.bar.pages = 3;
-    c.bar.slideSeconds = 2;
-    c.bar.forwardArrow = "mov_up1";
-    c.bar.backArrow = "mov_dwn";
-    c.bar.backOnPress = true;
+    c.bar = {.axis = tpl::BarAxis::Horizontal, .step = 321, .first = 0, .pages = 3, .slideSeconds = 2,
+             .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true};
 
     c.select.pressAgainDeselects = true;
     c.select.lightSlots = true;
@@ -186,16 +180,9 @@ const tpl::SelectConfig& config() {
 }
 
 const tpl::SelectBarLayout& barLayout() {
-    static const tpl::SelectBarLayout l = [] {
-        tpl::SelectBarLayout b;
-        b.perPage = 5;
-        b.inset = 56;
-        b.spacing = 52;
-        b.iconAlong = 48;
-        b.iconAcross = 66;
-        b.zoomMark = true;
-        return b;
-    }();
+    // Five slots a page, clear of the paging arrows inside the window's ends.
+    static const tpl::SelectBarLayout l{.perPage = 5, .inset = 56, .spacing = 52, .iconAlong = 48, .iconAcross = 66,
+                                        .zoomMark = true};
     return l;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game4/Game4Actions.h"
 #include "game4/NHouseMc4.h"
+#include "runtime/button.h"
 
 namespace game4 {
 
@@ -18,6 +19,23 @@ void HotspotPuzzle::solved(int ms) {
     if (NHouseMc4* g = game()) g->DisabledFunc();
     // Bound to this clip: a close-up gone meanwhile plays nothing.
     setTimeout(ms, [this] { gotoAndPlay(std::string_view("a3")); });
+}
+
+void HotspotPuzzle::armButtons(const std::string& prefix, int n) {
+    for (int k = 1; k <= n; ++k) {
+        rt::Clip* b = part(prefix + std::to_string(k));
+        if (!b) continue;
+        tpl::InPlaceCloseUps::setNumber(*b, "num", k);
+        rt::armButton(b, rt::Event::Click, "num_fun", [this, k](const rt::PointerEvent&) { num_fun(k); }, {false, this});
+    }
+}
+
+void HotspotPuzzle::disarmButtons(const std::string& prefix, int n) {
+    for (int k = 1; k <= n; ++k) rt::disarmButton(part(prefix + std::to_string(k)), rt::Event::Click, "num_fun");
+}
+
+void HotspotPuzzle::offer(const std::string& instance, const std::string& marker, int item, tpl::FamilyAction taken) {
+    if (NHouseMc4* g = game()) g->armPickup(child(instance), marker, item, std::move(taken));
 }
 
 void HotspotPuzzle::frameScript(int frame) {

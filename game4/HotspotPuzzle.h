@@ -9,6 +9,7 @@
 #include <string>
 
 #include "runtime/clip.h"
+#include "template/families/FamilyHost.h"
 
 namespace game4 {
 
@@ -25,6 +26,14 @@ public:
     rt::Clip* part(const std::string& name) const;
     // Solved: input off, and after `ms` the finishing animation.
     void solved(int ms);
+    // The content's buttons <prefix>1..<prefix>n numbered (`num`), their taps to num_fun; and
+    // unhooked again.
+    void armButtons(const std::string& prefix, int n);
+    void disarmButtons(const std::string& prefix, int n);
+    // Offers the finished look's reward `instance` (hidden once `marker` is set).
+    void offer(const std::string& instance, const std::string& marker, int item, tpl::FamilyAction taken);
+    // A tap on button k of the close-up.
+    virtual void num_fun(int k) = 0;
 
 protected:
     // The close-up opens: a new attempt. Return false when the puzzle is solved already.

@@ -61,14 +61,8 @@ void registerLocks(rt::Registry& registry) {
 std::shared_ptr<tpl::StageClipSpec> holderSpec(int tool, const std::string& flag, const std::string& next, bool plays,
                                                const std::string& passed, bool consumes = false) {
     auto s = std::make_shared<tpl::StageClipSpec>();
-    tpl::Stage st;
-    st.at = atFrame(1);
-    st.area = "box1";
-    st.item = tool;
-    st.flag = flag;
+    tpl::Stage st = tpl::stageAt(atFrame(1), "box1", tool, flag, atLabel(next), plays);
     st.moves = "box1";
-    st.next = atLabel(next);
-    st.plays = plays;
     st.passed = atLabel(passed);
     st.consumes = consumes;
     s->stages = {st};
@@ -133,12 +127,7 @@ void registerItems(rt::Registry& registry) {
     // Page 3: the cellotape's door opens by a tap; inside lies the tape piece.
     {
         auto s = itemSpec(2, kCellotape, "a2", {{"cellotapepiece", "cellotapepieceNum", kTapePiece}});
-        tpl::Stage door;
-        door.at = atFrame(1);
-        door.area = "open2door";
-        door.flag = "open2";
-        door.next = atLabel("a2");
-        s->stages.stages = {door};
+        s->stages.stages = {tpl::stageAt(atFrame(1), "open2door", 0, "open2", atLabel("a2"))};
         rt::Timeline tl = frames(2, {{"a2", 2}});
         tl.frameLooks[1] = tpl::labelledBox(220, 170, kItem, "Cellotape");
         tl.frameLooks[2] = tpl::labelledBox(220, 170, kItem, "Cellotape (open)");

@@ -40,14 +40,7 @@ bool quor538_416::opening() {
     return true;
 }
 
-void quor538_416::FunStart() {
-    for (int k = 1; k <= 2; ++k) {
-        rt::Clip* c = part("c" + std::to_string(k));
-        if (!c) continue;
-        tpl::InPlaceCloseUps::setNumber(*c, "num", k);
-        rt::armButton(c, rt::Event::Click, "num_fun", [this, k](const rt::PointerEvent&) { num_fun(k); }, {false, this});
-    }
-}
+void quor538_416::FunStart() { armButtons("c", 2); }
 
 void quor538_416::num_fun(int k) {
     NHouseMc4* g = game();
@@ -84,15 +77,11 @@ void quor538_416::CheckFun() {
     NHouseMc4* g = game();
     if (!g) return;
     g->myVar().TimeDone = true;
-    for (const char* c : {"c1", "c2"}) rt::disarmButton(part(c), rt::Event::Click, "num_fun");
+    disarmButtons("c", 2);
     solved(300);
 }
 
-void quor538_416::rewards() {
-    NHouseMc4* g = game();
-    if (!g) return;
-    g->armPickup(child("pipe1"), "pipe1Num", kPipe, doneWhenAll({"pipe1Num"}, "mv23Done"));
-}
+void quor538_416::rewards() { offer("pipe1", "pipe1Num", kPipe, doneWhenAll({"pipe1Num"}, "mv23Done")); }
 
 void registerClock(rt::Registry& registry) {
     rt::Timeline hand;

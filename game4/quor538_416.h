@@ -15,7 +15,7 @@ public:
     quor538_416();
 
     void FunStart();
-    void num_fun(int button);
+    void num_fun(int button) override;
     void TimeFunDone();
     void CheckFun();
 

@@ -39,12 +39,7 @@ bool quor540_427::opening() {
 void quor540_427::FunStart() {
     for (int k = 1; k <= kCells; ++k)
         if (rt::Clip* c = part("c" + std::to_string(k))) c->tabEnabled = false;
-    for (int k = 1; k <= 3; ++k) {
-        rt::Clip* d = part("d" + std::to_string(k));
-        if (!d) continue;
-        tpl::InPlaceCloseUps::setNumber(*d, "num", k);
-        rt::armButton(d, rt::Event::Click, "num_fun", [this, k](const rt::PointerEvent&) { num_fun(k); }, {false, this});
-    }
+    armButtons("d", 3);
 }
 
 void quor540_427::num_fun(int k) {
@@ -83,16 +78,14 @@ void quor540_427::BoardFunDone() {
     }
     g->myVar().BoardDone = true;
     g->myVar().mv17Done = true;
-    for (int k = 1; k <= 3; ++k) rt::disarmButton(part("d" + std::to_string(k)), rt::Event::Click, "num_fun");
+    disarmButtons("d", 3);
     solved(300);
 }
 
 void quor540_427::rewards() {
-    NHouseMc4* g = game();
-    if (!g) return;
     const tpl::FamilyAction both = doneWhenAll({"icon1Num", "icon2Num"}, "mv26Done");
-    g->armPickup(child("icon1"), "icon1Num", kIcon1, both);
-    g->armPickup(child("icon2"), "icon2Num", kIcon2, both);
+    offer("icon1", "icon1Num", kIcon1, both);
+    offer("icon2", "icon2Num", kIcon2, both);
 }
 
 void registerColourBoard(rt::Registry& registry) {

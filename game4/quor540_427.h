@@ -18,7 +18,7 @@ public:
     quor540_427();
 
     void FunStart();
-    void num_fun(int button);
+    void num_fun(int button) override;
     void ColorCountFun();
     void BoardFunDone();
 

@@ -8,32 +8,38 @@
 #include <fstream>
 #include <string>
 
+#include "app/app_host.h"
 #include "game4/NHouseMc4.h"
-#include "game4/register.h"
 #include "runtime/player.h"
-#include "shell/register.h"
 #include "tests/common/AppTest.h"
+#include "tests/common/PackScripts.h"
 #include "tests/common/Overlap.h"
 
 namespace game4test {
 
 class Game4Test : public apptest::AppTest {
 protected:
-    void start() {
-        startApp("Ads", [](rt::Registry& r) {
-            game4::registerClasses(r);
-            shell::registerClasses(r);
-        });
-    }
+    // The pack as it ships: every module registered, the shell as the root.
     void run(const std::string& script) {
-        if (!app_) start();
+        if (!app_) startApp("Ads", app::registerModules);
         runScript(script);
+    }
+    // A record left in view `frame` holding `held`, with further keys.
+    static rt::Record savedWith(int frame, rt::List held = {}, rt::Record more = {}) {
+        rt::Record r = {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", frame}, {"array", std::move(held)}};
+        for (auto& kv : more) r.push_back(std::move(kv));
+        return r;
     }
     // Writes the saved record of store "tollimer" as the app finds it at start-up; a record
     // names its frame, held items and progress, the other keys take their defaults.
     void saved(const rt::Record& record) {
         std::ofstream f(dir_ / "tollimer.store");
         f << rt::recordToJson(record);
+    }
+    // Continues the run `record` was left by, from the select screen, then runs `script`.
+    void continueFrom(const rt::Record& record, const std::string& script = "") {
+        saved(record);
+        run(kToPlayPage + kContinue + script);
     }
     game4::NHouseMc4* game() { return dynamic_cast<game4::NHouseMc4*>(app_->player().anchor("game")); }
     game4::MyVar4& vars() { return game4::MyVar4::of(app_->player()); }
@@ -43,21 +49,9 @@ protected:
         return apptest::noOverlappingControls(app_->player(), screen);
     }
 
-    // Start-up to game 4's play page: title, instructions, host screen, select, loading.
-    static constexpr const char* kToPlayPage =
-        "waitfor shell frame 2 30000\n"
-        "tap shell/play_btn\n"
-        "tap shell/next_btns\n"
-        "waitfor shell label \"main\" 5000\n"
-        "tap shell/lmc/m4\n"
-        "waitfor game label \"playpage\" 30000\n"
-        "wait 200\n";
-    // New game, its instructions page and the shell's go button.
-    static constexpr const char* kNewGame =
-        "tap game/play_btn\n"
-        "expect game label \"instrcutionpage\"\n"
-        "tap game/next_btns\n"
-        "expect game label \"main\"\n";
+    // Start-up to game 4's play page, and a new game to its first view.
+    inline static const std::string kToPlayPage = apptest::toPlayPage(4);
+    static constexpr const char* kNewGame = apptest::kNewGame;
     static constexpr const char* kContinue =
         "expect game/loadbtn frame 1\n"
         "tap game/loadbtn\n";

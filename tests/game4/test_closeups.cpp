@@ -15,11 +15,6 @@ namespace {
 
 std::string mv(int n) { return "game/mv" + std::to_string(n); }
 
-rt::Record savedIn(int frame, rt::Record more = {}) {
-    rt::Record r = {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", frame}};
-    for (auto& kv : more) r.push_back(std::move(kv));
-    return r;
-}
 
 }  // namespace
 
@@ -82,9 +77,8 @@ TEST_F(Game4CloseUps, AnOpenCloseUpSurvivesHomeAndContinueWithTheArrowsHidden) {
 }
 
 TEST_F(Game4CloseUps, TheArrowTargetIsNeverOpenedAgainOnEntry) {
-    saved(savedIn(7, {{"TopCount", 14}, {"downPressed", true}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "expect game label \"f3\"\n"
+    continueFrom(savedWith(7, {}, {{"TopCount", 14}, {"downPressed", true}}),
+                 "expect game label \"f3\"\n"
         "expect game/mv14 frame 1\n"
         "expect MyVar4.TopCount 0\n"
         "expect MyVar4.downPressed false\n"
@@ -92,9 +86,8 @@ TEST_F(Game4CloseUps, TheArrowTargetIsNeverOpenedAgainOnEntry) {
 }
 
 TEST_F(Game4CloseUps, ARecordNamingAHotspotOfAnotherViewOpensNothing) {
-    saved(savedIn(4, {{"TopCount", 23}, {"downPressed", true}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "expect game label \"main\"\n"
+    continueFrom(savedWith(4, {}, {{"TopCount", 23}, {"downPressed", true}}),
+                 "expect game label \"main\"\n"
         "expect MyVar4.downPressed false\n"
         "expect MyVar4.TopCount 0\n"
         "expect game/Right_btn visible\n");
@@ -102,9 +95,8 @@ TEST_F(Game4CloseUps, ARecordNamingAHotspotOfAnotherViewOpensNothing) {
 
 TEST_F(Game4CloseUps, ASolvedPuzzleSavedBeforeItsFinishingAnimationComesBackWithTheArrows) {
     // Saved in the 300 ms between the clock's last step and its finishing animation.
-    saved(savedIn(9, {{"TopCount", 23}, {"downPressed", true}, {"cframe", 9}, {"TimeDone", true}, {"TimeClue", true}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "expect game label \"f5\"\n"
+    continueFrom(savedWith(9, {}, {{"TopCount", 23}, {"downPressed", true}, {"cframe", 9}, {"TimeDone", true}, {"TimeClue", true}}),
+                 "expect game label \"f5\"\n"
         "expect game/mv23 label \"a4\"\n"
         "expect MyVar4.downPressed false\n"
         "expect MyVar4.TopCount 0\n"
@@ -118,9 +110,8 @@ TEST_F(Game4CloseUps, ASolvedPuzzleSavedBeforeItsFinishingAnimationComesBackWith
 }
 
 TEST_F(Game4CloseUps, FinishedLooksOnEntryAndTheFirstHotspotArmedInItsOwn) {
-    saved(savedIn(4, {{"StarDone", true}, {"DirectionDone", true}, {"FlowerDone", true}, {"mv4Done", true}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "expect game/mv1 label \"a4\"\n"
+    continueFrom(savedWith(4, {}, {{"StarDone", true}, {"DirectionDone", true}, {"FlowerDone", true}, {"mv4Done", true}}),
+                 "expect game/mv1 label \"a4\"\n"
         "expect game/mv3 label \"a4\"\n"
         "expect game/mv4 label \"a4\"\n"
         "expect game/mv2 frame 1\n"
@@ -170,9 +161,8 @@ TEST_F(Game4CloseUps, TheDocumentsDownButtonDoesNothingWithNoCloseUpOpen) {
 }
 
 TEST_F(Game4CloseUps, TappingAHotspotDeselectsTheSelectedItem) {
-    saved(savedIn(4, {{"array", rt::List{17}}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/md17\n"
+    continueFrom(savedWith(4, {17}),
+                 "tap game/md17\n"
         "expect game/md17 frame 2\n"
         "tap game/mv2\n"
         "expect game/md17 frame 1\n"

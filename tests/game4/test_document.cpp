@@ -118,20 +118,12 @@ TEST_F(Game4Document, HomeSavesTheRecordInOrderAndContinueBringsItBack) {
     // last), then the 176 globals from TopCount to ArrowTakeCount.
     const auto& writes = game()->record().keys();
     ASSERT_EQ(writes.size(), 203u);
-    EXPECT_EQ(writes[0].key, "clueArr");
-    EXPECT_EQ(writes[1].key, "lastFrame");
-    EXPECT_EQ(writes[22].key, "arr");
-    EXPECT_EQ(writes[23].key, "arr");
-    EXPECT_EQ(writes[26].key, "array");
-    EXPECT_EQ(writes[27].key, "TopCount");
-    EXPECT_EQ(writes[34].key, "downPressed");
-    EXPECT_EQ(writes[35].key, "mv1Done");
-    EXPECT_EQ(writes[69].key, "wood1Num");
-    EXPECT_EQ(writes[96].key, "RoundCount");
-    EXPECT_EQ(writes[115].key, "FlowerClue");
-    EXPECT_EQ(writes[147].key, "RotateDone");
-    EXPECT_EQ(writes[201].key, "ArrowCountnew");
-    EXPECT_EQ(writes[202].key, "ArrowTakeCount");
+    const std::pair<std::size_t, const char*> order[] = {
+        {0, "clueArr"},    {1, "lastFrame"},     {22, "arr"},         {23, "arr"},
+        {26, "array"},     {27, "TopCount"},     {34, "downPressed"}, {35, "mv1Done"},
+        {69, "wood1Num"},  {96, "RoundCount"},   {115, "FlowerClue"}, {147, "RotateDone"},
+        {201, "ArrowCountnew"}, {202, "ArrowTakeCount"}};
+    for (const auto& [at, key] : order) EXPECT_EQ(writes[at].key, key) << "write " << at + 1;
     run(std::string(kHomeYes) +
         "expect store tollimer lastFrame 11\n"
         "expect store tollimer clueArr [\"\"]\n"
@@ -163,9 +155,8 @@ TEST_F(Game4Document, NothingIsSavedBeforeTheFirstViewNorAfterTheFinalPage) {
 }
 
 TEST_F(Game4Document, KeysARecordLacksTakeTheirPlayPageValues) {
-    saved({{"lastFrame", 5}, {"array", rt::List{9}}, {"FlowerClue", true}});
-    run(std::string(kToPlayPage) + kContinue +
-        "expect game label \"f1\"\n"
+    continueFrom({{"lastFrame", 5}, {"array", rt::List{9}}, {"FlowerClue", true}},
+                 "expect game label \"f1\"\n"
         "expect game.timeCnt 480\n"
         "expect game.array [9]\n"
         "expect game.clueArr [\"\"]\n"

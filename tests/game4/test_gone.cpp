@@ -9,19 +9,8 @@ namespace game4test {
 
 using Game4Gone = Game4Test;
 
-namespace {
-
-rt::Record savedWith(int frame, rt::List held, rt::Record more = {}) {
-    rt::Record r = {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", frame}, {"array", std::move(held)}};
-    for (auto& kv : more) r.push_back(std::move(kv));
-    return r;
-}
-
-}  // namespace
-
 TEST_F(Game4Gone, AClosedCloseUpsGlowTimerTouchesNothing) {
-    saved(savedWith(10, {}));
-    run(std::string(kToPlayPage) + kContinue + "tap game/mv26\n");
+    continueFrom(savedWith(10, {}), "tap game/mv26\n");
     auto& ads = *dynamic_cast<shell::Ads*>(app_->player().root());
     // Tapped and closed at once, inside the 200 ms of the glow.
     run("tap game/mv26/MClip1/d1\n");
@@ -34,15 +23,13 @@ TEST_F(Game4Gone, AClosedCloseUpsGlowTimerTouchesNothing) {
 }
 
 TEST_F(Game4Gone, ADragLeftByAGameDroppedByHomeEndsNothing) {
-    saved(savedWith(8, {27}));
-    run(std::string(kToPlayPage) + kContinue + "tap game/mv22\npress-at 342 160\nmove-to 342 200\n");
+    continueFrom(savedWith(8, {27}), "tap game/mv22\npress-at 342 160\nmove-to 342 200\n");
     dynamic_cast<shell::Ads*>(app_->player().root())->hmeyes_Fun();
     run("move-to 342 240\nrelease-at 342 240\nwait 100\nexpect shell.currentSWF \"null\"\n");
 }
 
 TEST_F(Game4Gone, TimersOfTakesHighlightsAndThePanelDieWithTheGame) {
-    saved(savedWith(9, {6}, {{"TimeDone", true}}));
-    run(std::string(kToPlayPage) + kContinue + "tap game/pannals/mov_up1\nwait 2000\ntap game/mv23/pipe1\nwait 100\n");
+    continueFrom(savedWith(9, {6}, {{"TimeDone", true}}), "tap game/pannals/mov_up1\nwait 2000\ntap game/mv23/pipe1\nwait 100\n");
     auto& ads = *dynamic_cast<shell::Ads*>(app_->player().root());
     // The zoom waits for 2001 ms: the game goes first.
     ads.hmeyes_Fun();

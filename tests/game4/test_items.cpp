@@ -8,20 +8,9 @@ namespace game4test {
 
 using Game4Items = Game4Test;
 
-namespace {
-
-rt::Record savedWith(int frame, rt::List held, rt::Record more = {}) {
-    rt::Record r = {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", frame}, {"array", std::move(held)}};
-    for (auto& kv : more) r.push_back(std::move(kv));
-    return r;
-}
-
-}  // namespace
-
 TEST_F(Game4Items, APressSelectsASecondDeselectsAndOnlyOneIsEverSelected) {
-    saved(savedWith(4, {9, 17, 3}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/md17\n"
+    continueFrom(savedWith(4, {9, 17, 3}),
+                 "tap game/md17\n"
         "expect game/md17 frame 2\n"
         "expect game/ntxt frame 17\n"
         "expect game/nn1 frame 2\n"
@@ -40,9 +29,8 @@ TEST_F(Game4Items, APressSelectsASecondDeselectsAndOnlyOneIsEverSelected) {
 }
 
 TEST_F(Game4Items, AViewableItemOpensItsPageAndOverAnotherPageOnlySelects) {
-    saved(savedWith(4, {9, 7}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/md9\n"
+    continueFrom(savedWith(4, {9, 7}),
+                 "tap game/md9\n"
         "expect game/panel frame 2\n"
         "expect game/panel.x 595\n"
         "expect game/panel.y 181\n"
@@ -53,20 +41,20 @@ TEST_F(Game4Items, AViewableItemOpensItsPageAndOverAnotherPageOnlySelects) {
         "tap game/md9\n"
         "expect game/panel frame 2\n"
         "expect game/md9 frame 1\n"
+        // The book's page would open over no other page; over paper 2's it only selects.
         "tap game/md7\n"
-        "expect game/panel frame 2\n"
         "expect game/md7 frame 2\n"
+        "expect game/ntxt frame 7\n"
+        "expect game/panel frame 2\n"
         "tap game/panel/btn\n"
-        "expect game/panel frame 1\n"
-        "expect game/panel.x 1500\n"
-        "expect game/panel.y 230\n"
+        "expect game.DragClip false\n"
         "expect game/md7 frame 1\n"
-        "expect game.DragClip false\n");
+        "expect game/panel.y 230\n"
+        "expect game/panel frame 1\n");
 }
 
 TEST_F(Game4Items, CluePagesSetTheirCluesAndMarkTheirItems) {
-    saved(savedWith(4, {21, 2, 7, 13, 6}));
-    run(std::string(kToPlayPage) + kContinue);
+    continueFrom(savedWith(4, {21, 2, 7, 13, 6}));
     const struct {
         int item, page;
         const char* clue;
@@ -87,9 +75,8 @@ TEST_F(Game4Items, CluePagesSetTheirCluesAndMarkTheirItems) {
 }
 
 TEST_F(Game4Items, PaperTwoTakesTheTapeThenItsLockThenGivesTheFingerprint) {
-    saved(savedWith(4, {9, 10}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/md9\n"
+    continueFrom(savedWith(4, {9, 10}),
+                 "tap game/md9\n"
         "expect game/panel/box/box1 frame 1\n"
         "tap game/panel/box/box1\n"  // nothing selected: nothing happens
         "expect MyVar4.cellotapepiece_hitted false\n"
@@ -124,9 +111,8 @@ TEST_F(Game4Items, PaperTwoTakesTheTapeThenItsLockThenGivesTheFingerprint) {
 }
 
 TEST_F(Game4Items, TheCellotapeOpensByHandAndAnOpenLockArmsItsRewardAtOnce) {
-    saved(savedWith(4, {8}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/md8\n"
+    continueFrom(savedWith(4, {8}),
+                 "tap game/md8\n"
         "tap game/panel/box1/open2door\n"
         "expect MyVar4.open2 true\n"
         "expect game/panel/box1 label \"a2\"\n"
@@ -146,9 +132,8 @@ TEST_F(Game4Items, TheCellotapeOpensByHandAndAnOpenLockArmsItsRewardAtOnce) {
 }
 
 TEST_F(Game4Items, TheToyKeyOpensTheToyWhoseTwoSymbolsAreTakenOneByOne) {
-    saved(savedWith(4, {24, 23}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/md24\n"
+    continueFrom(savedWith(4, {24, 23}),
+                 "tap game/md24\n"
         "tap game/md23\n"
         "tap game/panel/box/box1\n"
         "expect MyVar4.toykey_hitted true\n"
@@ -175,9 +160,8 @@ TEST_F(Game4Items, TheToyKeyOpensTheToyWhoseTwoSymbolsAreTakenOneByOne) {
 }
 
 TEST_F(Game4Items, TheKnifeCutsTheBallAndComesBackWhenThePanelCloses) {
-    saved(savedWith(4, {5, 20}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/md5\n"
+    continueFrom(savedWith(4, {5, 20}),
+                 "tap game/md5\n"
         "expect game/md5/bb frame 2\n"
         "tap game/md20\n"
         "tap game/panel/box/box1\n"
@@ -199,31 +183,27 @@ TEST_F(Game4Items, TheKnifeCutsTheBallAndComesBackWhenThePanelCloses) {
 }
 
 TEST_F(Game4Items, TheKnifeUsedOnTheBallInALeftRunComesBackAtTheFirstView) {
-    saved(savedWith(4, {5}, {{"knife1_hitted", true}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "expect game.array [20,5]\n"
+    continueFrom(savedWith(4, {5}, {{"knife1_hitted", true}}),
+                 "expect game.array [20,5]\n"
         "expect MyVar4.knife_1_hitted true\n"
         "expect store tollimer array [20,5]\n");
 }
 
 TEST_F(Game4Items, TheKnifesUseInTheCornerViewComesBackOrLeavesForGoodOnClosing) {
     // Used once, in the corner view: closing one of its close-ups gives the knife back.
-    saved(savedWith(8, {}, {{"knife2_hitted", true}}));
-    run(std::string(kToPlayPage) + kContinue + "tap game/mv17\ntap game/mv17/MClip1/Down_btn\n"
+    continueFrom(savedWith(8, {}, {{"knife2_hitted", true}}), "tap game/mv17\ntap game/mv17/MClip1/Down_btn\n"
         "expect MyVar4.knife_2_hitted true\n"
         "expect game.array [20]\n");
     TearDown();
     SetUp();
     // Used in both places: it stays gone.
-    saved(savedWith(8, {}, {{"knife1_hitted", true}, {"knife_1_hitted", true}, {"knife2_hitted", true}}));
-    run(std::string(kToPlayPage) + kContinue + "tap game/mv17\ntap game/mv17/MClip1/Down_btn\n"
+    continueFrom(savedWith(8, {}, {{"knife1_hitted", true}, {"knife_1_hitted", true}, {"knife2_hitted", true}}), "tap game/mv17\ntap game/mv17/MClip1/Down_btn\n"
         "expect game.array []\n");
 }
 
 TEST_F(Game4Items, ATakeOnALaterPageSlidesBackHoldsAtOnceAndZoomsAfter2001Ms) {
-    saved(savedWith(9, {9}, {{"TimeDone", true}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/pannals/mov_up1\n"
+    continueFrom(savedWith(9, {9}, {{"TimeDone", true}}),
+                 "tap game/pannals/mov_up1\n"
         "wait 2000\n"
         "expect game/pannals/content.x -321\n"
         "tap game/mv23/pipe1\n"
@@ -243,8 +223,7 @@ TEST_F(Game4Items, ATakeOnALaterPageSlidesBackHoldsAtOnceAndZoomsAfter2001Ms) {
 }
 
 TEST_F(Game4Items, TakingAnItemAlreadyHeldChangesNothing) {
-    saved(savedWith(4, {9, 17}));
-    run(std::string(kToPlayPage) + kContinue);
+    continueFrom(savedWith(4, {9, 17}));
     const int plays = app_->sound().playCount("object");
     game()->subtakeInv(17);
     EXPECT_EQ(app_->sound().playCount("object"), plays);
@@ -308,9 +287,8 @@ TEST_F(Game4Items, AFurtherGoldenCupOnALaterPageCountsWhenTheBarIsBack) {
 
 TEST_F(Game4Items, ArrowsShotComeBackAtTheFirstViewAndWhenTheirViewsCloseUpCloses) {
     // Two arrows taken and both shot in a left run.
-    saved(savedWith(7, {}, {{"ArrowTakeCount", 2}, {"ArrowCount", 0}, {"arrow1_hitted", true}, {"arrow2_hitted", true}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "expect game.array [14]\n"
+    continueFrom(savedWith(7, {}, {{"ArrowTakeCount", 2}, {"ArrowCount", 0}, {"arrow1_hitted", true}, {"arrow2_hitted", true}}),
+                 "expect game.array [14]\n"
         "expect MyVar4.arrow1_hitted false\n"
         "wait 300\n"
         "expect MyVar4.ArrowCount 2\n"
@@ -330,8 +308,7 @@ TEST_F(Game4Items, ArrowsShotComeBackAtTheFirstViewAndWhenTheirViewsCloseUpClose
     // Once the Arrow lock is solved (it takes them) they never come back.
     TearDown();
     SetUp();
-    saved(savedWith(7, {}, {{"ArrowTakeCount", 4}, {"ArrowDone", true}}));
-    run(std::string(kToPlayPage) + kContinue + "wait 300\nexpect game.array []\n"
+    continueFrom(savedWith(7, {}, {{"ArrowTakeCount", 4}, {"ArrowDone", true}}), "wait 300\nexpect game.array []\n"
         "tap game/mv15\ntap game/mv15/MClip1/Down_btn\nexpect game.array []\n");
 }
 

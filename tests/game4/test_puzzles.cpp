@@ -10,12 +10,6 @@ using Game4Puzzles = Game4Test;
 
 namespace {
 
-rt::Record savedWith(int frame, rt::List held, rt::Record more = {}) {
-    rt::Record r = {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", frame}, {"array", std::move(held)}};
-    for (auto& kv : more) r.push_back(std::move(kv));
-    return r;
-}
-
 std::string taps(const std::string& path, int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += "tap " + path + "\n";
@@ -23,7 +17,7 @@ std::string taps(const std::string& path, int n) {
 }
 
 // The lock frame of the door's close-up spans x 297..387, y 142..362 on the stage.
-const char* kLock = "game/mv22/MClip1/lockFrame";
+const std::string kLock = "game/mv22/MClip1/lockFrame";
 const char* kOpenTheLock =
     "press-at 342 160\n"
     "move-to 342 220\n"
@@ -33,9 +27,8 @@ const char* kOpenTheLock =
 }  // namespace
 
 TEST_F(Game4Puzzles, TheLockFrameStepsWithThePointerAndSpringsBackOnRelease) {
-    saved(savedWith(8, {27}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/mv22\n"
+    continueFrom(savedWith(8, {27}),
+                 "tap game/mv22\n"
         "expect game/mv22/MClip1 label \"a1\"\n"
         "expect " + kLock + ".buttonMode true\n"
         // The key slot takes nothing while the lock is shut.
@@ -74,9 +67,8 @@ TEST_F(Game4Puzzles, TheLockFrameStepsWithThePointerAndSpringsBackOnRelease) {
 }
 
 TEST_F(Game4Puzzles, KeyTwoInTheSlotStartsTheEscapeToTheFinalPage) {
-    saved(savedWith(8, {27, 9}, {{"lockFrameDone", true}, {"score", 700}}));
-    run(std::string(kToPlayPage) + kContinue +
-        "tap game/mv22\n"
+    continueFrom(savedWith(8, {27, 9}, {{"lockFrameDone", true}, {"score", 700}}),
+                 "tap game/mv22\n"
         "tap game/md27\n"
         "tap game/mv22/MClip1/box1\n"
         "expect game/mv22/MClip1/box1 label \"a2\"\n"
@@ -111,8 +103,7 @@ TEST_F(Game4Puzzles, KeyTwoInTheSlotStartsTheEscapeToTheFinalPage) {
 }
 
 TEST_F(Game4Puzzles, AKeyThatLeftTheBarBeforeASaveIsInAfterContinue) {
-    saved(savedWith(8, {27}, {{"lockFrameDone", true}}));
-    run(std::string(kToPlayPage) + kContinue + "tap game/mv22\ntap game/md27\ntap game/mv22/MClip1/box1\nframes 2\n");
+    continueFrom(savedWith(8, {27}, {{"lockFrameDone", true}}), "tap game/mv22\ntap game/md27\ntap game/mv22/MClip1/box1\nframes 2\n");
     // Saved during the key's animation (the shell saves on a key press on ARM devices).
     game()->saveFun();
     run("expect store tollimer array []\n"
@@ -120,18 +111,16 @@ TEST_F(Game4Puzzles, AKeyThatLeftTheBarBeforeASaveIsInAfterContinue) {
         "expect store tollimer TopCount 22\n");
     TearDown();
     SetUp();
-    saved({{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", 8}, {"array", rt::List{}}, {"lockFrameDone", true},
-           {"key2_hitted", true}, {"TopCount", 22}, {"downPressed", true}});
-    run(std::string(kToPlayPage) + kContinue +
+    continueFrom({{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", 8}, {"array", rt::List{}}, {"lockFrameDone", true},
+                    {"key2_hitted", true}, {"TopCount", 22}, {"downPressed", true}},
         "expect MyVar4.key_2_hitted true\n"
         "expect game/mv22 label \"a3\"\n"
         "waitfor game label \"finalpages\" 10000\n");
 }
 
 TEST_F(Game4Puzzles, ARecordSavedDuringTheEscapeEndsOnTheFinalPage) {
-    saved(savedWith(8, {}, {{"lockFrameDone", true}, {"key2_hitted", true}, {"key_2_hitted", true}, {"mv22Done", true},
-                            {"gameStatus", true}, {"score", 420}}));
-    run(std::string(kToPlayPage) + kContinue +
+    continueFrom(savedWith(8, {}, {{"lockFrameDone", true}, {"key2_hitted", true}, {"key_2_hitted", true}, {"mv22Done", true},
+                                     {"gameStatus", true}, {"score", 420}}),
         "expect game label \"f4\"\n"
         "expect game/mv22 label \"a4\"\n"
         "wait 100\n"
@@ -180,8 +169,7 @@ TEST_F(Game4Puzzles, TheClocksFourStepsWithHandsComingRound) {
 }
 
 TEST_F(Game4Puzzles, TheClockWithoutItsClueLightsNothing) {
-    saved(savedWith(9, {}));
-    run(std::string(kToPlayPage) + kContinue + "tap game/mv23\n" + taps("game/mv23/MClip1/c1", 3) +
+    continueFrom(savedWith(9, {}), "tap game/mv23\n" + taps("game/mv23/MClip1/c1", 3) +
         "expect game/mv23/MClip1/r1 frame 4\n"
         "expect game/mv23/MClip1/d1 frame 1\n"
         "expect game/mv23.TimeDone1 false\n");
@@ -205,8 +193,7 @@ TEST_F(Game4Puzzles, TheColourBoardPaintsInTurnAndSolvesOnceItsClueIsSeen) {
     EXPECT_TRUE(noOverlaps("f6, the colour board"));
     TearDown();
     SetUp();
-    saved(savedWith(10, {}, {{"BoardClue", true}}));
-    run(std::string(kToPlayPage) + kContinue + "tap game/mv26\n" + taps(d + "1", 1) + taps(d + "3", 2) + taps(d + "2", 3) +
+    continueFrom(savedWith(10, {}, {{"BoardClue", true}}), "tap game/mv26\n" + taps(d + "1", 1) + taps(d + "3", 2) + taps(d + "2", 3) +
         "expect MyVar4.BoardDone true\n"
         "expect MyVar4.mv17Done true\n"
         "wait 300\n"

@@ -3,53 +3,17 @@
 // and the virtual clock, and checks what the player and the save file would show. A script
 // with a .store file of the same name continues the run that record was left by (it is the
 // store "tollimer" the app finds at start-up).
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "app/app_host.h"
-#include "app/runner.h"
+#include "tests/common/PlayScript.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct ScriptRun {
-    int code = -1;
-    std::string out, err;
-};
-
-ScriptRun runFile(const std::string& name) {
-    const fs::path dir = fs::path(GAME4_PLAY_DIR);
-    std::ifstream in(dir / (name + ".script"));
-    EXPECT_TRUE(in.good()) << "cannot read " << name;
-    const fs::path data = fs::temp_directory_path() / ("game4_play_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(data);
-    fs::create_directories(data);
-    if (fs::exists(dir / (name + ".store"))) fs::copy_file(dir / (name + ".store"), data / "tollimer.store");
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.traceToStderr = false;
-    options.traceFile = (data / "trace.log").string();
-    ScriptRun r;
-    {
-        app::HeadlessApp host(options, app::registerModules);
-        EXPECT_TRUE(host.start());
-        std::ostringstream out, err;
-        r.code = app::runScript(in, host, out, err);
-        r.out = out.str();
-        r.err = err.str();
-    }
-    fs::remove_all(data);
-    return r;
-}
-
 void expectPasses(const std::string& name) {
-    ScriptRun r = runFile(name);
+    const std::filesystem::path dir(GAME4_PLAY_DIR);
+    std::vector<std::pair<std::filesystem::path, std::string>> stores;
+    if (std::filesystem::exists(dir / (name + ".store"))) stores.emplace_back(dir / (name + ".store"), "tollimer.store");
+    const apptest::PlayRun r = apptest::runPlayScript(dir / (name + ".script"), stores);
     EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err << "\noutput:\n" << r.out;
 }
 
