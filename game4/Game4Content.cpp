@@ -12,6 +12,7 @@
 #include "game4/quor538_416.h"
 #include "game4/quor540_427.h"
 #include "game4/quor581_369.h"
+#include "template/RoomClasses.h"
 #include "template/families/FamilyLooks.h"
 #include "template/select/SelectClasses.h"
 
@@ -25,11 +26,6 @@ const char* const kBarClass = "quor592_132";
 const char* const kStripClass = "quor592_132_content";
 const char* const kNamesClass = "Game4ItemNames";
 const char* const kClockTextClass = "Game4ClockText";
-
-// What each view shows behind its hotspots.
-const std::vector<std::string> kViewNames = {"Washroom: the door wall", "Washroom: the basin", "Washroom: the shelves",
-                                             "Washroom: the corner",    "Washroom: the exit",  "Washroom: the clock wall",
-                                             "Washroom: the bath",      "Washroom: the window"};
 
 void registerTexts(rt::Registry& registry) {
     // The item-name text: frame n names item n, "end" (frame 31) is blank.
@@ -51,7 +47,7 @@ void registerTexts(rt::Registry& registry) {
 }  // namespace
 
 void registerContentClasses(rt::Registry& registry) {
-    tpl::registerSelectBar(registry, kBarClass, kStripClass, config(), barLayout(), itemNames(), true);
+    tpl::registerSelectBar(registry, kBarClass, kStripClass, config(), barLayout(), true);
     registerTexts(registry);
     registerPanel(registry);
     registerExitDoor(registry);
@@ -62,12 +58,7 @@ void registerContentClasses(rt::Registry& registry) {
 void addViewPlacements(rt::Timeline& tl) {
     auto& pl = tl.placements;
     const int first = views().front().frame, last = views().back().frame;
-    for (std::size_t i = 0; i < views().size(); ++i) {
-        const ViewRow& v = views()[i];
-        tl.frameLooks[v.frame] = {rt::box(0, 0, 1024, 600, 0xFFD8CBB0, 0),
-                                  rt::label(kViewNames[i], 300, 40, 424, 24, 16, 0xFF605848)};
-        pl.push_back(rt::place(v.containerClass, v.container, v.frame, v.frame, 0, 0));
-    }
+    for (const auto& v : views()) pl.push_back(rt::place(v.containerClass, v.container, v.frame, v.frame, 0, 0));
     auto arrow = [&](const std::string& name, double x, double y, double w, double h, const std::string& text,
                      bool visible) {
         rt::Placement p = tpl::placeBox(name, first, last, x, y, w, h, kArrow, text);
@@ -75,11 +66,11 @@ void addViewPlacements(rt::Timeline& tl) {
         p.visible = visible;
         pl.push_back(p);
     };
-    arrow("Right_btn", 984, 300, 50, 90, ">", true);
-    arrow("Left_btn", 40, 300, 50, 90, "<", true);
-    arrow("Up_btn", 512, 30, 80, 40, "^", false);
+    arrow("Right_btn", 984, 300, 50, 90, tpl::standardCaption("Right_btn"), true);
+    arrow("Left_btn", 40, 300, 50, 90, tpl::standardCaption("Left_btn"), true);
+    arrow("Up_btn", 512, 30, 80, 40, tpl::standardCaption("Up_btn"), false);
     // The document's own down button: the close-ups carry theirs; this one is never shown.
-    arrow("Down_btn", 512, 580, 80, 30, "v", false);
+    arrow("Down_btn", 512, 580, 80, 30, tpl::standardCaption("Down_btn"), false);
     pl.push_back(rt::place(kNamesClass, "ntxt", first, last, 500, 500));
     pl.push_back(rt::place(kClockTextClass, "tmt", first, last, 500, 545));
     rt::Placement bar = rt::place(kBarClass, "pannals", first, last, kBarX, kBarY);

@@ -10,14 +10,14 @@ using tpl::FrameKind;
 using tpl::SaveKey;
 
 const std::vector<ViewRow> kViews = {
-    {4, "main", "Clip1", "Game4View1", 1, 5, "f1", "f7"},
-    {5, "f1", "Clip2", "quor751_233", 6, 9, "", "main"},
-    {6, "f2", "Clip3", "quor752_282", 10, 13, "", "f1"},
-    {7, "f3", "Clip4", "quor753_341", 14, 16, "", "f7"},
-    {8, "f4", "Clip5", "Game4View5", 17, 22, "", "f2"},
-    {9, "f5", "Clip6", "Game4View6", 23, 25, "", "f6"},
-    {10, "f6", "Clip7", "Game4View7", 26, 29, "f5", "main"},
-    {11, "f7", "Clip8", "quor757_515", 30, 34, "main", ""},
+    {4, "main", "Washroom: the door wall", "Clip1", "Game4View1", 1, 5, "f1", "f7"},
+    {5, "f1", "Washroom: the basin", "Clip2", "quor751_233", 6, 9, "", "main"},
+    {6, "f2", "Washroom: the shelves", "Clip3", "quor752_282", 10, 13, "", "f1"},
+    {7, "f3", "Washroom: the corner", "Clip4", "quor753_341", 14, 16, "", "f7"},
+    {8, "f4", "Washroom: the exit", "Clip5", "Game4View5", 17, 22, "", "f2"},
+    {9, "f5", "Washroom: the clock wall", "Clip6", "Game4View6", 23, 25, "", "f6"},
+    {10, "f6", "Washroom: the bath", "Clip7", "Game4View7", 26, 29, "f5", "main"},
+    {11, "f7", "Washroom: the window", "Clip8", "quor757_515", 30, 34, "main", ""},
 };
 
 const std::vector<FinishedLook> kFinished = {
@@ -79,11 +79,21 @@ tpl::SelectConfig build() {
     c.total = kItemCount;
     c.frames = kFinalFrame;
     std::vector<tpl::FrameRow> rows;
-    for (const auto& v : kViews) rows.push_back({v.frame, v.label, FrameKind::RoomView});
+    for (const auto& v : kViews) rows.push_back({v.frame, v.label, FrameKind::RoomView, v.title});
     c.frameRows = tpl::documentFrames(std::move(rows), kFinalFrame);
     c.moveWaitMs = 100;
     c.loopSound = "bgSound";
     c.clockText = "0";
+    c.title = "Escape the Washroom";
+    c.itemUse = tpl::ItemUse::Select;
+    c.howToPlay = {
+        "Tap a place in a room to look at it closer; the arrows at the sides lead to the next room.",
+        "What you find goes into the bar: tap an item to select it, then tap the place where it fits. "
+        "Some items open to be looked at closer.",
+        "A close-up closes with its Close button.",
+        "Solve the puzzles and find the way out!",
+    };
+    for (std::size_t n = 0; n < kItemNames.size(); ++n) c.itemNames[static_cast<int>(n) + 1] = kItemNames[n];
     c.resetClearsSoundSwitches = true;  // a new game and the final page switch both sounds on
     c.againOutOfTab = true;
 
@@ -122,15 +132,29 @@ tpl::SelectConfig build() {
 #undef GAME4_KEY_M
 #undef GAME4_KEY_I
 #undef GAME4_KEY_N
-    // A record is trusted only with an open close-up that is one of the game's hotspots and a
-    // view frame to return to (frame 1 after a reset).
+    // Each item tied to the marker that records its taking (one per piece of a counted item).
+    c.itemFlags = {{kWood1, "wood1Num"},        {kWood2, "wood2Num"},       {3, "laserpenNum"},
+                   {4, "machine1Num"},          {kBall, "ball1Num"},        {kPaper1, "paper1Num"},
+                   {kPaper2, "paper2Num"},      {kPaper3, "paper3Num"},     {kBook, "book1Num"},
+                   {kCellotape, "cellotapeNum"}, {kTapePiece, "cellotapepieceNum"}, {kFingerprint, "fingerprint1Num"},
+                   {15, "cloth1Num"},           {kPipe, "pipe1Num"},        {17, "key1Num"},
+                   {kKey2, "key2Num"},          {kIcon1, "icon1Num"},       {kIcon2, "icon2Num"},
+                   {25, "icon3Num"},            {26, "icon4Num"},           {kKnife, "knifeNum"},
+                   {kSymbol1, "symbolicon1Num"}, {28, "symbolicon2Num"},    {kSymbol3, "symbolicon3Num"},
+                   {kSymbol4, "symbolicon4Num"}, {kToyKey, "toykeyNum"},    {kToy, "toy1Num"}};
+    for (int k = 1; k <= 5; ++k) c.itemFlags.push_back({kRounds, "round" + std::to_string(k) + "Num"});
+    for (int k = 1; k <= 6; ++k) c.itemFlags.push_back({kGoldencups, "goldencup" + std::to_string(k) + "Num"});
+    for (int k = 1; k <= 4; ++k) c.itemFlags.push_back({kArrowsItem, "arrow" + std::to_string(k) + "Num"});
+    // Ranges play cannot pass: the open close-up is one of the 34 hotspots, the counters count
+    // the pieces there are, the last shot at the arrow target is one of four.
     for (auto& k : keys) {
-        if (k.key == "TopCount") {
-            k.checkedBy([](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
-                if (v.asInt(-1) < 0 || v.asInt(-1) > kHotspots) return "TopCount " + v.toString() + " is no hotspot";
-                return std::nullopt;
-            });
-        } else if (k.key == "cframe") {
+        if (k.key == "TopCount") k.within(0, kHotspots);
+        else if (k.key == "RoundCount") k.countsPiecesOf(kRounds);
+        else if (k.key == "GoldencupCount") k.countsPiecesOf(kGoldencups);
+        else if (k.key == "ArrowCount" || k.key == "ArrowTakeCount") k.countsPiecesOf(kArrowsItem);
+        else if (k.key == "ArrowhitCount") k.within(0, 4);
+        // A view frame to return to (frame 1 after a reset).
+        else if (k.key == "cframe") {
             k.checkedBy([](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
                 const auto f = v.asInt(-1);
                 if (f != 1 && !viewAt(static_cast<int>(f))) return "cframe " + v.toString() + " is no view";

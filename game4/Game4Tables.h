@@ -26,6 +26,7 @@ inline constexpr int kRounds = 1, kWood1 = 2, kBall = 5, kPaper1 = 6, kBook = 7,
 struct ViewRow {
     int frame = 0;
     std::string label;
+    std::string title;           // what the view shows, in the player's words
     std::string container;       // "Clip1" .. "Clip8"
     std::string containerClass;
     int first = 0, last = 0;

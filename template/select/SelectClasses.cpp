@@ -75,8 +75,7 @@ rt::Point selectSlotPosition(const BarPagerParams& params, const SelectBarLayout
 }
 
 void registerSelectBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                       const SelectConfig& config, const SelectBarLayout& l, const std::vector<std::string>& names,
-                       bool deselects) {
+                       const SelectConfig& config, const SelectBarLayout& l, bool deselects) {
     registerSelectClasses(registry);
     const BarPagerParams& params = config.bar;
     const bool vertical = params.axis == BarAxis::Vertical;
@@ -98,8 +97,7 @@ void registerSelectBar(rt::Registry& registry, const std::string& barClass, cons
     const rt::Point park = vertical ? rt::Point{-500, l.inset} : rt::Point{l.inset, -500};
     for (int n = 1; n <= config.total; ++n) {
         const CountedItem* c = config.counted(n);
-        const std::string name = n - 1 < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n - 1)]
-                                                                         : "item " + std::to_string(n);
+        const std::string name = config.itemName(n).empty() ? "item " + std::to_string(n) : config.itemName(n);
         rt::Placement p = rt::place(c ? countedClass(registry, c->text, l) : "SelectIcon", "md" + std::to_string(n), 1, 1,
                                     park.x, park.y);
         const double w = vertical ? l.iconAcross : l.iconAlong, h = vertical ? l.iconAlong : l.iconAcross;

@@ -24,9 +24,17 @@ protected:
         if (!app_) startApp("Ads", app::registerModules);
         runScript(script);
     }
-    // A record left in view `frame` holding `held`, with further keys.
+    // A record left in view `frame` holding `held` (each item with the first marker that
+    // records its taking set, as play leaves it), with further keys.
     static rt::Record savedWith(int frame, rt::List held = {}, rt::Record more = {}) {
-        rt::Record r = {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", frame}, {"array", std::move(held)}};
+        rt::Record r = {{"clueArr", rt::List{rt::Value("")}}, {"lastFrame", frame}};
+        for (const auto& item : held)
+            for (const auto& t : game4::config().itemFlags)
+                if (t.item == item.asInt()) {
+                    r.emplace_back(t.flag, 1);
+                    break;
+                }
+        r.emplace_back("array", std::move(held));
         for (auto& kv : more) r.push_back(std::move(kv));
         return r;
     }

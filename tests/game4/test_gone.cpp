@@ -38,8 +38,11 @@ TEST_F(Game4Gone, TimersOfTakesHighlightsAndThePanelDieWithTheGame) {
         "tap shell/lmc/m4\nwaitfor game label \"playpage\" 30000\nwait 200\n" + std::string(kContinue) +
         "expect game.array [16,6]\n");
     // A further round's highlight (1000 ms after the bar slides back), and the panel's 500 ms.
+    // The rounds are handed over as their pick-ups do: each marker set, then the take.
+    vars().round1Num = 1;
     game()->takeItem(game4::kRounds);
     run("wait 800\ntap game/pannals/mov_up1\nwait 2000\n");
+    vars().round2Num = 1;
     game()->takeItem(game4::kRounds);
     run("wait 2100\n");
     ads.hmeyes_Fun();

@@ -183,7 +183,7 @@ TEST_F(Game4Items, TheKnifeCutsTheBallAndComesBackWhenThePanelCloses) {
 }
 
 TEST_F(Game4Items, TheKnifeUsedOnTheBallInALeftRunComesBackAtTheFirstView) {
-    continueFrom(savedWith(4, {5}, {{"knife1_hitted", true}}),
+    continueFrom(savedWith(4, {5}, {{"knife1_hitted", true}, {"knifeNum", 1}}),
                  "expect game.array [20,5]\n"
         "expect MyVar4.knife_1_hitted true\n"
         "expect store tollimer array [20,5]\n");
@@ -191,13 +191,14 @@ TEST_F(Game4Items, TheKnifeUsedOnTheBallInALeftRunComesBackAtTheFirstView) {
 
 TEST_F(Game4Items, TheKnifesUseInTheCornerViewComesBackOrLeavesForGoodOnClosing) {
     // Used once, in the corner view: closing one of its close-ups gives the knife back.
-    continueFrom(savedWith(8, {}, {{"knife2_hitted", true}}), "tap game/mv17\ntap game/mv17/MClip1/Down_btn\n"
+    continueFrom(savedWith(8, {}, {{"knife2_hitted", true}, {"knifeNum", 1}}), "tap game/mv17\ntap game/mv17/MClip1/Down_btn\n"
         "expect MyVar4.knife_2_hitted true\n"
         "expect game.array [20]\n");
     TearDown();
     SetUp();
     // Used in both places: it stays gone.
-    continueFrom(savedWith(8, {}, {{"knife1_hitted", true}, {"knife_1_hitted", true}, {"knife2_hitted", true}}), "tap game/mv17\ntap game/mv17/MClip1/Down_btn\n"
+    continueFrom(savedWith(8, {}, {{"knife1_hitted", true}, {"knife_1_hitted", true}, {"knife2_hitted", true},
+                                   {"knifeNum", 1}}), "tap game/mv17\ntap game/mv17/MClip1/Down_btn\n"
         "expect game.array []\n");
 }
 
@@ -209,6 +210,8 @@ TEST_F(Game4Items, ATakeOnALaterPageSlidesBackHoldsAtOnceAndZoomsAfter2001Ms) {
         "tap game/mv23/pipe1\n"
         "expect game.array [16,9]\n"
         "expect store tollimer array [16,9]\n"
+        // The marker of its taking goes with it, so the stored record agrees with itself.
+        "expect store tollimer pipe1Num 1\n"
         "wait 1900\n"
         "expect game/md16.y -500\n"  // laid out by the zoom only
         "wait 200\n"
@@ -220,6 +223,7 @@ TEST_F(Game4Items, ATakeOnALaterPageSlidesBackHoldsAtOnceAndZoomsAfter2001Ms) {
         "expect game/md16.scaleX 1\n"
         "expect game/pannals/content/anim hidden\n");
     EXPECT_TRUE(game()->mouseChildren);
+    EXPECT_FALSE(game()->record().check(*game(), store()).has_value());
 }
 
 TEST_F(Game4Items, TakingAnItemAlreadyHeldChangesNothing) {

@@ -33,6 +33,10 @@ tpl::SelectConfig buildSelect() {
     c.moveWaitMs = 100;
     c.loopSound = "bgSound";
     c.bar = docBar();
+    for (std::size_t n = 0; n < kNames.size(); ++n) c.itemNames[static_cast<int>(n) + 1] = kNames[n];
+    c.itemUse = tpl::ItemUse::Select;
+    c.itemFlags = {{1, "key1Num"}, {2, "noteNum"}, {3, "coin1Num"}, {3, "coin2Num"}, {4, "cupNum"},
+                   {5, "stoneNum"}, {6, "brushNum"}, {7, "mapNum"}};
     c.select.lightSlots = true;
     c.select.nameText = "ntxt";
     c.select.views = {{2, 2}, {7, 3}};
@@ -261,7 +265,7 @@ void registerSelectTestClasses(rt::Registry& registry) {
     const auto& c = testSelectConfig();
     tpl::SelectBarLayout layout;
     layout.zoomMark = true;
-    tpl::registerSelectBar(registry, "SelBar", "SelStrip", c, layout, kNames, true);
+    tpl::registerSelectBar(registry, "SelBar", "SelStrip", c, layout, true);
 
     registry.addPlain("SelPlain", hotspotTimeline("Shelf 1", 200, 200));
     {

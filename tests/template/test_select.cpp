@@ -88,7 +88,10 @@ TEST_F(SelectBase, UsingTheSelectedItemUpClosesTheGapAndLeavesTheStoreAsItWas) {
         "expect game/md4.y 1000\n"
         "expect game/md4 frame 1\n"
         "expect game/md1.x 109\n"
-        "expect store testselect array [2,4,1]\n");
+        "expect store testselect array [2,4,1]\n"
+        // Each take stored the flag of its taking with the held list.
+        "expect store testselect key1Num 1\n"
+        "expect store testselect cupNum 1\n");
 }
 
 TEST_F(SelectBase, CountedPiecesRaiseTheCounterAndAreUsedOneAtATime) {
@@ -147,8 +150,7 @@ TEST_F(SelectBase, ACloseUpOpensOnTopInPlaceAndGoesBackToItsPlace) {
     run(std::string(RoomTest::kToMain));
     EXPECT_EQ(indexOf("mv1"), 0);
     EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), "main"));
-    run("tap game/md1\n"  // nothing held: no icon takes the press
-        "tap game/mv1\n"
+    run("tap game/mv1\n"
         "expect game/mv1 frame 2\n"
         "expect SelGlobals.TopCount 1\n"
         "expect SelGlobals.downPressed true\n"
