@@ -14,6 +14,7 @@
 #include "shell/Ads.h"
 #include "shell/register.h"
 #include "tests/common/AppTest.h"
+#include "tests/common/PackScripts.h"
 
 namespace game3test {
 
@@ -56,21 +57,9 @@ protected:
         start(fps);
     }
 
-    // Start-up to game 3's play page: title, instructions, host screen, select, loading.
-    static constexpr const char* kToPlayPage =
-        "waitfor shell frame 2 30000\n"
-        "tap shell/play_btn\n"
-        "tap shell/next_btns\n"
-        "waitfor shell label \"main\" 5000\n"
-        "tap shell/lmc/m3\n"
-        "waitfor game label \"playpage\" 30000\n"
-        "wait 200\n";
-    // New game, its instructions page and the shell's go button.
-    static constexpr const char* kNewGame =
-        "tap game/play_btn\n"
-        "expect game label \"instrcutionpage\"\n"
-        "tap game/next_btns\n"
-        "expect game label \"main\"\n";
+    // Start-up to game 3's play page, and a new game to its first view.
+    inline static const std::string kToPlayPage = apptest::toPlayPage(3);
+    static constexpr const char* kNewGame = apptest::kNewGame;
     // Continue from the play page.
     static constexpr const char* kContinue =
         "expect game/loadbtn frame 1\n"

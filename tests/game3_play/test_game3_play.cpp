@@ -18,6 +18,7 @@
 #include "game3/NHouseMc3.h"
 #include "runtime/sim_services.h"
 #include "tests/common/Overlap.h"
+#include "tests/common/PlayScript.h"
 
 namespace {
 
@@ -49,12 +50,8 @@ struct PackApp {
 };
 
 void expectPasses(const std::string& name) {
-    std::ifstream in(scriptPath(name));
-    ASSERT_TRUE(in.good()) << "cannot read " << scriptPath(name);
-    PackApp pack(name);
-    std::ostringstream out, err;
-    const int code = app::runScript(in, *pack.host, out, err);
-    EXPECT_EQ(code, 0) << name << " failed:\n" << err.str() << "\noutput:\n" << out.str();
+    const apptest::PlayRun r = apptest::runPlayScript(scriptPath(name));
+    EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err << "\noutput:\n" << r.out;
 }
 
 // What tells one screen of the game from another: its frame, the panel's page and the frame
