@@ -1,6 +1,7 @@
 #include "game4/Game4Actions.h"
 
 #include "game4/NHouseMc4.h"
+#include "runtime/button.h"
 
 namespace game4 {
 
@@ -37,6 +38,40 @@ tpl::FamilyAction doorTo(std::string label) {
     return [label = std::move(label)](tpl::FamilyHost& h) {
         if (NHouseMc4* g = game4Of(h)) g->moveTo(label);
     };
+}
+
+tpl::FamilyAction sounds(std::string name) {
+    return [name = std::move(name)](tpl::FamilyHost& h) {
+        if (NHouseMc4* g = game4Of(h)) g->playSound(name);
+    };
+}
+
+tpl::FamilyAction inputOff() {
+    return [](tpl::FamilyHost& h) { h.DisabledFunc(); };
+}
+
+tpl::FamilyAction sets(std::vector<std::string> flags) {
+    return [flags = std::move(flags)](tpl::FamilyHost& h) {
+        for (const auto& f : flags) h.setFlag(f, true);
+    };
+}
+
+tpl::FamilyAction all(std::vector<tpl::FamilyAction> actions) {
+    return [actions = std::move(actions)](tpl::FamilyHost& h) {
+        for (const auto& a : actions)
+            if (a) a(h);
+    };
+}
+
+void armDoor(rt::Clip* door, const std::string& label, const rt::Clip& owner) {
+    if (!door) return;
+    const rt::Clip* at = &owner;
+    rt::armButton(door, rt::Event::Click, "door1fun",
+                  [door, label, at](const rt::PointerEvent&) {
+                      rt::disarmButton(door, rt::Event::Click, "door1fun");
+                      if (NHouseMc4* g = NHouseMc4::of(*at)) g->moveTo(label);
+                  },
+                  {false, &owner});
 }
 
 }  // namespace game4

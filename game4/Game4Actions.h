@@ -5,10 +5,13 @@
 //  - its finished look ("a4"): the view's arrows shown: `showsArrows`;
 //  - a reward taken: the hotspot done once all of its rewards are taken: `doneWhenAll`;
 //  - a door in a finished look: input off and, 100 ms later, on and the game in the view
-//    behind it: `doorTo`;
-//  - a use animation's first frame: the selected item used up (tpl::consumesSelected).
+//    behind it: `doorTo`, or `armDoor` for a door a clip arms itself;
+//  - a use animation's first frame: the selected item used up (tpl::consumesSelected);
+//  - a tap on a puzzle's part: its sound (`sounds`); a solving step: input off (`inputOff`),
+//    flags set (`sets`); several in turn (`all`).
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,5 +23,13 @@ tpl::FamilyAction closeUpEnds();
 tpl::FamilyAction showsArrows();
 tpl::FamilyAction doneWhenAll(std::vector<std::string> markers, std::string doneFlag);
 tpl::FamilyAction doorTo(std::string label);
+tpl::FamilyAction sounds(std::string name);
+tpl::FamilyAction inputOff();
+tpl::FamilyAction sets(std::vector<std::string> flags);
+tpl::FamilyAction all(std::vector<tpl::FamilyAction> actions);
+
+// Arms `door` (a clip of `owner`) as a way on: a tap unhooks it and moves the game to the
+// view `label` after its wait, with input off meanwhile.
+void armDoor(rt::Clip* door, const std::string& label, const rt::Clip& owner);
 
 }  // namespace game4

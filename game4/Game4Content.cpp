@@ -5,12 +5,22 @@
 // text and the clock text. The item panel opens over the middle (x 310..880, y 66..466).
 #include "game4/Game4Content.h"
 
+#include "game4/DialLocks.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Tables.h"
 #include "game4/NHouseMc4.h"
 #include "game4/PanelPages.h"
+#include "game4/RoomProps.h"
+#include "game4/ArrowTarget.h"
+#include "game4/quor481_245.h"
+#include "game4/quor490_271.h"
+#include "game4/quor514_304.h"
+#include "game4/quor542_444.h"
+#include "game4/quor547_516.h"
+#include "game4/quor555_67.h"
 #include "game4/quor538_416.h"
 #include "game4/quor540_427.h"
+#include "game4/quor544_492.h"
 #include "game4/quor581_369.h"
 #include "template/RoomClasses.h"
 #include "template/families/FamilyLooks.h"
@@ -53,6 +63,16 @@ void registerContentClasses(rt::Registry& registry) {
     registerExitDoor(registry);
     registerClock(registry);
     registerColourBoard(registry);
+    registerDialLocks(registry);
+    registerSoapBox(registry);
+    registerRoomProps(registry);
+    registerArrowTarget(registry);
+    registerWoodPuzzle(registry);
+    registerSlidingTiles(registry);
+    registerBallPath(registry);
+    registerRoundsBoard(registry);
+    registerSymbolSlide(registry);
+    registerBlockRotation(registry);
 }
 
 void addViewPlacements(rt::Timeline& tl) {

@@ -50,6 +50,20 @@ rt::Timeline contentTimeline(rt::Look look, int frames) {
     return tl;
 }
 
+void placeRewards(rt::Timeline& tl, int n, const std::vector<std::pair<std::string, std::string>>& rewards) {
+    const int last = tl.frames;
+    tl.frameLooks[last] = {rt::box(-75, -55, 150, 110, kFinished), rt::label(whatOf(n), -75, -53, 150, 26, 14)};
+    // Below the middle, which stays the hotspot's own (a tap there raises it).
+    const double w = 66, h = 22;
+    for (std::size_t k = 0; k < rewards.size(); ++k) {
+        const double x = rewards.size() == 1 ? 0 : (k % 2 ? 37 : -37), y = 15 + static_cast<double>(k / 2) * 26;
+        rt::Placement p = tpl::placeBox(rewards[k].first, last, last, x, y, w, h, 0xFFF0E0A0, rewards[k].second);
+        p.look = tpl::labelledBox(w, h, 0xFFF0E0A0, rewards[k].second, 11);
+        p.control = true;
+        tl.placements.push_back(p);
+    }
+}
+
 rt::Timeline containerTimeline(const ViewRow& view) {
     rt::Timeline tl;
     for (int n = view.first; n <= view.last; ++n) {

@@ -34,6 +34,9 @@ public:
     void offer(const std::string& instance, const std::string& marker, int item, tpl::FamilyAction taken);
     // A tap on button k of the close-up.
     virtual void num_fun(int k) = 0;
+    // The close-up has been shown and the game is done setting it up (see
+    // NHouseMc4::closeUpShown).
+    virtual void shown() {}
 
 protected:
     // The close-up opens: a new attempt. Return false when the puzzle is solved already.

@@ -1,5 +1,8 @@
 #include "game4/NHouseMc4.h"
 
+#include "game4/HotspotPuzzle.h"
+#include "game4/quor444_52.h"
+
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "template/select/SelectPager.h"
@@ -57,11 +60,21 @@ void NHouseMc4::enterView(const tpl::FrameRow& row) {
     if (row.frame == 4) coomonfunscalls();
     // The close-up that was open when the view was left (or the record written) opens again;
     // the arrow target's never does.
-    if (rt::Clip* c = container()) closeUps().reopen(*c, v->first, v->last, [](int n) { return n == 14; });
+    rt::Clip* reopened = nullptr;
+    if (rt::Clip* c = container()) reopened = closeUps().reopen(*c, v->first, v->last, [](int n) { return n == 14; });
+    std::weak_ptr<rt::Clip> shown = reopened ? reopened->weak_from_this() : std::weak_ptr<rt::Clip>();
     BtnVisible_Fun();
     BgFun(*v);
     recordLastFrame(row.frame);
     if (row.frame != 4) coomonfunscalls();
+    // After the first view's set-up, whose counters switch input on.
+    if (auto h = shown.lock()) closeUpShown(*h);
+}
+
+void NHouseMc4::closeUpShown(rt::Clip& hot) {
+    if (hot.currentFrame() != 2) return;
+    if (rt::Clip* content = hot.child("MClip1")) quor444_52::hookDown(*content);
+    if (auto* puzzle = dynamic_cast<HotspotPuzzle*>(&hot)) puzzle->shown();
 }
 
 void NHouseMc4::firstViewExtras() {
@@ -176,6 +189,7 @@ void NHouseMc4::bgFun(rt::Clip& hot, int n) {
     DisabledFunc();
     closeUps().open(hot, n);
     EnabledFunc();
+    closeUpShown(hot);
 }
 
 void NHouseMc4::Down_btnFun() {
@@ -296,6 +310,8 @@ void NHouseMc4::MtextFun() {
 }
 
 void NHouseMc4::SUBTAKE_14_FUN() {
+    // Once the Arrow lock has taken them, the arrows never come back.
+    if (myVar().ArrowDone) return;
     if (!holds(kArrowsItem)) subtakeInv(kArrowsItem);
     else MtextFun();
 }

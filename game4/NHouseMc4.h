@@ -39,6 +39,10 @@ public:
     void Down_btnFun();
     // The hotspot whose close-up is open, or was tapped last (none after an arrow).
     rt::Clip* MClip() const { return closeUps().current(); }
+    // A close-up just shown (opened, or opened again on entry) and set up: its content's
+    // Down_btn closes it, and a puzzle whose opening runs with input off switches it off again
+    // (the opening of a close-up switches input on after the close-up's own frame script).
+    void closeUpShown(rt::Clip& hotspot);
     // The container of the view shown, or null.
     rt::Clip* container() const;
     const ViewRow* view() const;

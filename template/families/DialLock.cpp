@@ -1,6 +1,7 @@
 #include "template/families/DialLock.h"
 
 #include "runtime/button.h"
+#include "template/select/GameFields.h"
 
 namespace tpl {
 
@@ -16,7 +17,7 @@ DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::s
 
 std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& lock) {
     auto out = std::make_shared<FlagClipSpec>(lock.clip);
-    if (!lock.solvedFlag.empty() && lock.lastFrame > 0)
+    if (lock.solvedRestoresLast && !lock.solvedFlag.empty() && lock.lastFrame > 0)
         out->restores.insert(out->restores.begin(), Restore{{lock.solvedFlag}, atFrame(lock.lastFrame)});
     if (lock.offFrame > 0) out->frames[lock.offFrame].inputOff = true;
     if (lock.onFrame > 0) out->frames[lock.onFrame].inputOn = true;
@@ -36,7 +37,10 @@ DialLock::DialLock(std::shared_ptr<const DialLockSpec> desc)
     }, {});
 }
 
-rt::Clip* DialLock::dial(int k) const { return child(lock_->dialPrefix + std::to_string(k)); }
+rt::Clip* DialLock::dial(int k) const {
+    rt::Clip* holder = childPath(const_cast<DialLock*>(this), lock_->dialHolder);
+    return holder ? holder->child(lock_->dialPrefix + std::to_string(k)) : nullptr;
+}
 
 void DialLock::unrestored() {
     if (lock_->cover && lock_->coverFrame == 1) {
@@ -85,6 +89,7 @@ void DialLock::DiscountFun() {
 
 void DialLock::FunCall(rt::Clip& d) {
     Dclip = d.weak_from_this();
+    callGame(lock_->onTurn);
     if (d.currentFrame() < d.totalFrames()) d.gotoAndStop(d.currentFrame() + 1);
     else if (lock_->wrap) d.gotoAndStop(1);
     // Without wrap a dial on its last frame stays there.

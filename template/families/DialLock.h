@@ -9,7 +9,8 @@
 // member may hide its dials behind a cover `w1` whose tap leads to the dial frame
 // (optionally remembered by a cover flag), may play its opening on its parent clip (a lock
 // that is one part of a larger close-up clip), may test its solved flag again on the dial
-// frame, and may let its dials wrap from their last frame to their first.
+// frame, may let its dials wrap from their last frame to their first, may keep its dials in
+// a part of its own (a close-up's content) and may make a call into the game on every tap.
 #pragma once
 
 #include <memory>
@@ -41,6 +42,15 @@ struct DialLockSpec {
     bool openOnParent = false;     // the opening plays on the lock's parent clip, not on the lock
     bool retestOnDialFrame = false;// the dial frame shows the last frame when the lock is solved
     bool wrap = false;             // a dial on its last frame goes to its frame 1 (else it stays)
+    // Frame 1 shows the last frame once the lock is solved. False: frame 1 is the lock's look
+    // from outside (a room look), restored by the member's own restores, and only the dial
+    // frame shows the last frame (with retestOnDialFrame).
+    bool solvedRestoresLast = true;
+    // Path from the lock of the clip holding the dials ("" the lock itself; "MClip1" a
+    // close-up's content).
+    std::string dialHolder;
+    // Runs on every tap of a dial, before it turns (a sound).
+    FamilyAction onTurn;
 
     // Cover: when `cover` is set, the script of `coverFrame` arms `w1` instead of the dials;
     // its tap sets `coverFlag` (if any) and shows `dialFrame`, whose script arms the dials.

@@ -5,6 +5,7 @@
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "template/families/SwapTile.h"
+#include "template/select/GameFields.h"
 
 namespace tpl {
 
@@ -33,7 +34,7 @@ rt::Glow swapGlow() {
 }
 
 SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> desc)
-    : FlagClip(clipPart(desc), true), glow(swapGlow()), puzzle_(std::move(desc)) {
+    : FlagClip(clipPart(desc), true), glow(desc->glow.value_or(swapGlow())), puzzle_(std::move(desc)) {
     fields().add("correctCount", correctCount);
     fields().add("temp", [this] { return handleName(temp); }, {});
     fields().add("secondclip", [this] { return handleName(secondclip); }, {});
@@ -41,12 +42,13 @@ SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> desc)
 }
 
 SwapTile* SwapPuzzle::tile(int k) const {
-    return dynamic_cast<SwapTile*>(child(puzzle_->tilePrefix + std::to_string(k)));
+    rt::Clip* holder = childPath(const_cast<SwapPuzzle*>(this), puzzle_->tileHolder);
+    return holder ? dynamic_cast<SwapTile*>(holder->child(puzzle_->tilePrefix + std::to_string(k))) : nullptr;
 }
 
 void SwapPuzzle::setUp() {
     correctCount = 0;
-    glow = swapGlow();
+    glow = puzzle_->glow.value_or(swapGlow());
 }
 
 void SwapPuzzle::unrestored() {
@@ -55,7 +57,7 @@ void SwapPuzzle::unrestored() {
 }
 
 void SwapPuzzle::entered(int frame) {
-    if (frame != 1 && frame == puzzle_->tileFrame) {
+    if (frame != 1 && puzzle_->tileFrame > 0 && frame == puzzle_->tileFrame) {
         stop();
         setUp();
         MoveFun1();
@@ -77,7 +79,21 @@ void SwapPuzzle::MoveFun1() {
     }
 }
 
+void SwapPuzzle::dropChoices() {
+    for (auto& w : {temp, secondclip})
+        if (auto* t = dynamic_cast<SwapTile*>(w.lock().get())) {
+            t->x = t->dx;
+            t->y = t->dy;
+            t->glow.reset();
+        }
+    temp.reset();
+    secondclip.reset();
+    correctCount = 0;
+    unlockInput();
+}
+
 void SwapPuzzle::fun1(SwapTile& t) {
+    callGame(puzzle_->onTap);
     clip = t.weak_from_this();
     auto first = std::dynamic_pointer_cast<SwapTile>(temp.lock());
     if (!first) {
@@ -90,7 +106,17 @@ void SwapPuzzle::fun1(SwapTile& t) {
     const auto idx = static_cast<std::size_t>(first->num);
     if (idx >= lists.size()) return;
     const auto& next = lists[idx];
-    if (std::find(next.begin(), next.end(), t.num) == next.end()) return;
+    const bool listed = std::find(next.begin(), next.end(), t.num) != next.end();
+    if (const int blank = puzzle_->blankFace) {
+        // A picture slides into a neighbouring blank; any other second tap drops both choices.
+        const bool firstBlank = first->currentFrame() == blank, secondBlank = t.currentFrame() == blank;
+        if (!listed || &t == first.get() || firstBlank == secondBlank) {
+            dropChoices();
+            return;
+        }
+    } else if (!listed) {
+        return;
+    }
     secondclip = t.weak_from_this();
     t.glow = glow;
     first->fm = first->currentFrame();
@@ -141,7 +167,12 @@ void SwapPuzzle::checkFun() {
     setGameFlag(puzzle_->solvedFlag);
     callGame(puzzle_->onSolve);
     for (int k = 1; k <= puzzle_->tiles; ++k) rt::disarmButton(tile(k), rt::Event::Click, "fun1");
-    gotoAndPlay(puzzle_->solveFrom);
+    if (puzzle_->delayMs <= 0) {
+        gotoAndPlay(puzzle_->solveFrom);
+        return;
+    }
+    // Bound to the puzzle: a puzzle gone meanwhile plays nothing.
+    setTimeout(puzzle_->delayMs, [this] { gotoAndPlay(puzzle_->solveFrom); });
 }
 
 }  // namespace tpl

@@ -7,12 +7,18 @@
 // read from the first tile's list only.
 //
 // The tiles are armed (`MoveFun1`) on the member's tile frame: by frame 1's script when it is
-// 1, else by that frame's script. The frames around (restores, slots to fill, input off and
-// on, the last frame with its rewards) are the member's FlagClipSpec.
+// 1, else by that frame's script (0: only when the member calls MoveFun1). The frames around
+// (restores, slots to fill, input off and on, the last frame with its rewards) are the
+// member's FlagClipSpec.
+//
+// A sliding member names a blank face: a move is then legal only between a tile and a
+// listed neighbour when exactly one of the two shows the blank (the picture slides into the
+// blank), and any other second tap drops both choices.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +42,17 @@ struct SwapPuzzleSpec {
     int tileFrame = 1;   // frame whose script arms the tiles
     double glideSeconds = 0.4;
     std::string tilePrefix = "m";
+    // Wait between the solving move and the opening (bound to the puzzle); 0 plays at once.
+    int delayMs = 0;
+    // The selection highlight; none: swapGlow().
+    std::optional<rt::Glow> glow;
+    // Path from the puzzle of the clip holding the tiles ("" the puzzle; "MClip1" a
+    // close-up's content).
+    std::string tileHolder;
+    // The blank face of a sliding member (0: every listed neighbour swaps).
+    int blankFace = 0;
+    // Runs on every tap of a tile, first (a sound).
+    FamilyAction onTap;
 };
 
 // The selection highlight of every swap puzzle.
@@ -63,6 +80,7 @@ protected:
 
 private:
     void setUp();
+    void dropChoices();
     std::shared_ptr<const SwapPuzzleSpec> puzzle_;
 };
 

@@ -29,7 +29,8 @@ TEST_F(Game4CloseUps, EveryHotspotOpensOnTopOfItsViewAndClosesBackToItsPlace) {
             rt::Clip* h = container->child("mv" + std::to_string(n));
             ASSERT_NE(h, nullptr);
             const int place = container->childIndex(h);
-            run("tap " + mv(n) + "\n"
+            // The symbol slide's intro runs with input off for 1.3 s.
+            run("tap " + mv(n) + "\n" + (n == 13 ? "wait 1300\n" : "") +
                 "expect " + mv(n) + " frame 2\n"
                 "expect MyVar4.TopCount " + std::to_string(n) + "\n"
                 "expect MyVar4.downPressed true\n"
