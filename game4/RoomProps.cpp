@@ -109,6 +109,7 @@ void registerMachineBox(rt::Registry& registry) {
     tl.frameLooks[1] = tpl::labelledBox(150, 110, kProp, "Box with a lens hole");
     tl.frameLooks[2] = tpl::labelledBox(150, 110, kProp, "The laser cuts it open...");
     tl.frameLooks[43] = {rt::box(-75, -55, 150, 110, kOpen), rt::label("Box (open)", -75, -53, 150, 24, 14)};
+    tl.doneFrom = 43;
     tl.placements.push_back(pickup("machine1", 43, 0, 15, "Machine"));
     add(registry, "quor495_283", s, tl);
 }
@@ -285,7 +286,8 @@ void registerSoapClueBox(rt::Registry& registry) {
     add(registry, "quor579_364", s, box);
 
     rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContent)});
-    face.placements.push_back(asControl(rt::place("quor579_364", "box1", 1, 1, 0, 0)));
+    // Not drawn as a control: its door is the control of the closed box.
+    face.placements.push_back(rt::place("quor579_364", "box1", 1, 1, 0, 0));
     registry.add<quor444_52>("Game4SoapClueFace", face);
     registry.addPlain("quor529_361", hotspotTimeline(18, 4, "Game4SoapClueFace"));
 }

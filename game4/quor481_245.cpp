@@ -76,11 +76,11 @@ void registerBallPath(rt::Registry& registry) {
         r.control = true;
         face.placements.push_back(r);
     }
-    // The drag marker: it follows the pointer and takes none of it.
-    rt::Placement ball = rt::place("", "ball", 1, 1, cellAt(1).x, cellAt(1).y);
-    rt::Shape marker = rt::ellipse(-10, -10, 20, 20, 0x00000000, 0xFF203080, 2);
-    ball.look = {marker};
-    face.placements.push_back(ball);
+    // The drag marker: a ring that follows the pointer and takes none of it.
+    rt::Timeline marker;
+    marker.look = {rt::ellipse(-10, -10, 20, 20, 0x00000000, 0xFF203080, 2)};
+    registry.addPlain("Game4DragMarker", marker);
+    face.placements.push_back(rt::place("Game4DragMarker", "ball", 1, 1, cellAt(1).x, cellAt(1).y));
     registry.add<quor550_252>("quor550_252", face);
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kFrames, "quor550_252");

@@ -165,7 +165,7 @@ void registerBlockRotation(rt::Registry& registry) {
     rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, 0xFFEDE6D6)}, 2);
     content.labels = {{"a2", 2}};
     content.frameLooks[1] = {tpl::words("Select an icon and tap here to set it in its slot", -330, -144, 660, 24, 15)};
-    content.frameLooks[2] = {tpl::words("Turn the blocks: rows of 1, 2, 3, 4 from the top", -330, -144, 660, 24, 14)};
+    content.frameLooks[2] = {tpl::words("Turn the blocks until the rows show 1, 2, 3 and 4 from the top", 90, -60, 220, 120, 15)};
     for (std::size_t k = 0; k < iconSlots().size(); ++k)
         content.placements.push_back(rt::place(iconSlots()[k].cls, iconSlots()[k].instance, 1, 1, -180 + static_cast<double>(k) * 120, -10));
     for (int k = 1; k <= kTiles; ++k) {

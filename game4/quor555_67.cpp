@@ -30,7 +30,7 @@ const std::vector<SlotRow>& symbolSlots() {
 // Where slot k's tile stands in the content: the grid's slots 5..20 in four rows of four, the
 // extra slots 1..4 beside the grid's corners 5, 8, 17 and 20.
 rt::Point tileAt(int k) {
-    constexpr double kPitch = 64, kLeft = -96, kTop = -112;
+    constexpr double kPitch = 64, kLeft = -96, kTop = -108;
     if (k >= 5) return {kLeft + ((k - 5) % 4) * kPitch, kTop + ((k - 5) / 4) * kPitch};
     const bool right = k == 2 || k == 4, bottom = k == 3 || k == 4;
     return {right ? kLeft + 4 * kPitch + 16 : kLeft - kPitch - 16, bottom ? kTop + 3 * kPitch : kTop};
@@ -105,8 +105,8 @@ void registerSlidingTiles(rt::Registry& registry) {
     rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, 0xFFEDE6D6)}, 2);
     content.labels = {{"a2", 2}};
     content.frameLooks[1] = {tpl::words("Select a symbol and tap here to set it in its slot", -330, -144, 660, 24, 15)};
-    content.frameLooks[2] = {tpl::words("Slide a picture into a gap: tap it, then the gap", -330, -144, 660, 24, 14),
-                             tpl::words("1 2 3 4 go to the corners", -330, 118, 660, 24, 13)};
+    content.frameLooks[2] = {
+        tpl::words("Slide a picture into a gap (tap it, then the gap); 1, 2, 3 and 4 go beside the corners", -330, 122, 660, 24, 13)};
     for (std::size_t k = 0; k < symbolSlots().size(); ++k)
         content.placements.push_back(rt::place(symbolSlots()[k].cls, symbolSlots()[k].instance, 1, 1, -180 + static_cast<double>(k) * 120, -10));
     for (int k = 1; k <= kTiles; ++k) {
