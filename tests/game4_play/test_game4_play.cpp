@@ -2,19 +2,50 @@
 // runner script that starts at the shell's select screen, drives the pointer over named clips
 // and the virtual clock, and checks what the player and the save file would show. A script
 // with a .store file of the same name continues the run that record was left by (it is the
-// store "tollimer" the app finds at start-up).
+// store "tollimer" the app finds at start-up). The winning run is also played line by line:
+// every record the game would save on the way must be one it trusts, and no two controls
+// may overlap on any screen it shows (every view, close-up state and panel page it reaches).
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
+#include "game4/NHouseMc4.h"
+#include "game4/Game4Tables.h"
+#include "tests/common/Overlap.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+fs::path scriptPath(const std::string& name) { return fs::path(GAME4_PLAY_DIR) / (name + ".script"); }
+
 void expectPasses(const std::string& name) {
-    const std::filesystem::path dir(GAME4_PLAY_DIR);
-    std::vector<std::pair<std::filesystem::path, std::string>> stores;
-    if (std::filesystem::exists(dir / (name + ".store"))) stores.emplace_back(dir / (name + ".store"), "tollimer.store");
-    const apptest::PlayRun r = apptest::runPlayScript(dir / (name + ".script"), stores);
+    std::vector<std::pair<fs::path, std::string>> stores;
+    const fs::path dir(GAME4_PLAY_DIR);
+    if (fs::exists(dir / (name + ".store"))) stores.emplace_back(dir / (name + ".store"), "tollimer.store");
+    const apptest::PlayRun r = apptest::runPlayScript(scriptPath(name), stores);
     EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err << "\noutput:\n" << r.out;
+}
+
+// What tells one screen of game 4 from another: the frame, the item panel's page, and the
+// frame and visibility of every part of the view shown (its hotspots, props and pick-ups)
+// with the frame of the close-up's content on top.
+std::string screenOf(const game4::NHouseMc4& game) {
+    std::ostringstream key;
+    key << game.currentFrame();
+    if (const rt::Clip* panel = game.child("panel")) key << " panel:" << panel->currentFrame();
+    if (const rt::Clip* c = game.container()) {
+        for (const auto& part : c->children()) {
+            key << ' ' << part->name() << ':' << part->currentFrame() << (part->visible ? "" : "-");
+            for (const auto& inner : part->children()) key << (inner->visible ? "" : "!");
+        }
+        if (c->numChildren() > 0)
+            if (const rt::Clip* content = c->childAt(c->numChildren() - 1)->child("MClip1"))
+                key << " content:" << content->currentFrame();
+    }
+    return key.str();
 }
 
 }  // namespace
@@ -22,3 +53,57 @@ void expectPasses(const std::string& name) {
 TEST(Game4Play, ExploreTheViewsThenHomeWithACloseUpOpenAndContinue) { expectPasses("explore"); }
 TEST(Game4Play, TheClockTheColourBoardAndPaperTwoThenHomeAndContinue) { expectPasses("puzzles"); }
 TEST(Game4Play, TheExitDoorAndTheEscapeToTheFinalPage) { expectPasses("escape"); }
+TEST(Game4Play, ANewGameToTheFinalPage) { expectPasses("win"); }
+TEST(Game4Play, HomeWithTheSoapBoxHalfFilledThenContinueToTheEnd) { expectPasses("home_continue"); }
+
+TEST(Game4Play, EverySaveOfAWholeRunIsTrusted) { EXPECT_GT(apptest::expectEverySaveTrusted(scriptPath("win")), 1000); }
+
+TEST(Game4Play, EverySaveAroundHomeAndContinueIsTrusted) {
+    EXPECT_GT(apptest::expectEverySaveTrusted(scriptPath("home_continue")), 1000);
+}
+
+TEST(Game4Play, NoControlsOverlapOnAnyScreenOfTheWin) {
+    std::set<std::string> seen;
+    std::set<int> frames, hotspots;
+    const apptest::PlayRun r =
+        apptest::runPlayScript(scriptPath("win"), {}, [&](app::HeadlessApp& host, int number, const std::string& line) {
+            auto* game = dynamic_cast<game4::NHouseMc4*>(host.player().anchor("game"));
+            if (!game || game->currentFrame() < 4) return;
+            const std::string screen = screenOf(*game);
+            if (!seen.insert(screen).second) return;
+            frames.insert(game->currentFrame());
+            if (const game4::ViewRow* v = game->view())
+                for (int n = v->first; n <= v->last; ++n)
+                    if (const rt::Clip* h = game->hotspotClip(n); h && h->currentFrame() == 2) hotspots.insert(n);
+            EXPECT_TRUE(apptest::noOverlappingControls(host.player(), "after line " + std::to_string(number) + " (" + line +
+                                                                           "), frame " + game->currentLabel()));
+        });
+    EXPECT_EQ(r.code, 0) << r.err;
+    // Every view and the final page were seen, and every close-up open.
+    for (int f = 4; f <= game4::kFinalFrame; ++f) EXPECT_TRUE(frames.count(f)) << "frame " << f << " never shown";
+    for (int n = 1; n <= game4::kHotspots; ++n) EXPECT_TRUE(hotspots.count(n)) << "mv" << n << " never opened";
+}
+
+// The select screen's m4 launches game 4 (every script above); game 3's next-game button on
+// its final page leads to it too.
+TEST(Game4Play, GameThreesNextButtonLoadsGameFour) {
+    std::ifstream in(fs::path(GAME4_PLAY_DIR) / ".." / "game3_play" / "win.script");
+    ASSERT_TRUE(in.good());
+    std::string script, line;
+    while (std::getline(in, line)) {
+        script += line + "\n";
+        if (line == "expect game label finalpages") break;
+    }
+    script += "tap game/nxtset\n"
+              "waitfor game label \"playpage\" 30000\n"
+              "expect shell.currentSWF NHouseMc4\n"
+              "expect MyVar.ntmc 4\n"
+              "wait 200\n"
+              "tap game/play_btn\n"
+              "expect game label \"instrcutionpage\"\n";
+    const fs::path file = fs::temp_directory_path() / ("game3_to_game4_" + std::to_string(::getpid()) + ".script");
+    std::ofstream(file) << script;
+    const apptest::PlayRun r = apptest::runPlayScript(file);
+    fs::remove(file);
+    EXPECT_EQ(r.code, 0) << r.err;
+}
