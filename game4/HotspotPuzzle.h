@@ -37,6 +37,8 @@ public:
     // The close-up has been shown and the game is done setting it up (see
     // NHouseMc4::closeUpShown).
     virtual void shown() {}
+    // The record was read again over the close-up shown (the second read of a continue).
+    virtual void reread() {}
 
 protected:
     // The close-up opens: a new attempt. Return false when the puzzle is solved already.

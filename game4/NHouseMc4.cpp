@@ -1,6 +1,7 @@
 #include "game4/NHouseMc4.h"
 
 #include "game4/HotspotPuzzle.h"
+#include "game4/PlacedSlot.h"
 #include "game4/quor444_52.h"
 
 #include "runtime/button.h"
@@ -100,6 +101,12 @@ void NHouseMc4::firstViewCatchUps() {
 void NHouseMc4::loadFun() {
     const bool shown = once;
     SelectGame::loadFun();
+    // A close-up opened again by the view already shown may have moved on at its opening (a
+    // board whose last slot was filled just before the save): what it shows stands.
+    if (rt::Clip* open = shown ? closeUps().current() : nullptr) {
+        if (auto* board = dynamic_cast<SlotBoard*>(open)) board->reread();
+        else if (auto* puzzle = dynamic_cast<HotspotPuzzle*>(open)) puzzle->reread();
+    }
     rt::Clip* door = shown ? hotspotClip(22) : nullptr;
     if (!door || door->currentLabel() != "a3") return;
     MyVar4& g = myVar();

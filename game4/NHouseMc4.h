@@ -87,7 +87,8 @@ public:
 
     void frameScript(int frame) override;
     // A read over the view already shown (the shell's second read on continue) keeps an
-    // escape that the view started: the record's older flags do not undo it.
+    // escape that the view started, and what the close-up it opened again moved on to: the
+    // record's older flags do not undo them.
     void loadFun() override;
 
 protected:

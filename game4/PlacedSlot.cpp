@@ -61,4 +61,8 @@ bool allFilled(const tpl::FamilyHost& game, const std::vector<SlotRow>& slots) {
     return true;
 }
 
+void boardShown(tpl::FamilyHost& game, const rt::Clip* content, const std::vector<SlotRow>& slots, const std::string& flag) {
+    if (content && content->currentLabel() == "a2" && allFilled(game, slots)) game.setFlag(flag, true);
+}
+
 }  // namespace game4

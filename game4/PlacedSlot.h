@@ -26,6 +26,9 @@ class SlotBoard {
 public:
     virtual ~SlotBoard() = default;
     virtual void slotFilled() = 0;
+    // The record was read again over the board shown (the second read of a continue): the
+    // flag of a board that went past its slots at its opening is set again.
+    virtual void reread() = 0;
 };
 
 struct SlotSpec {
@@ -61,5 +64,7 @@ std::shared_ptr<tpl::StageClipSpec> slotBoard(const std::vector<SlotRow>& slots)
 void registerSlots(rt::Registry& registry, const std::vector<SlotRow>& slots);
 // Every slot filled (its flag set).
 bool allFilled(const tpl::FamilyHost& game, const std::vector<SlotRow>& slots);
+// `flag` set again when every slot is filled and `content` shows its board (label "a2").
+void boardShown(tpl::FamilyHost& game, const rt::Clip* content, const std::vector<SlotRow>& slots, const std::string& flag);
 
 }  // namespace game4

@@ -47,6 +47,11 @@ void quor481_245::PuzzOverFun() {
     gotoAndPlay(std::string_view("a3"));
 }
 
+void quor481_245::reread() {
+    // Playing its finishing animation since its opening.
+    if (NHouseMc4* g = game(); g && currentFrame() >= 3 && g->myVar().MoveDone) g->myVar().Move_Done = true;
+}
+
 void quor481_245::rewards() { offer("toy1", "toy1Num", kToy, doneWhenAll({"toy1Num"}, "mv7Done")); }
 
 void registerBallPath(rt::Registry& registry) {

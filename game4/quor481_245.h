@@ -16,6 +16,7 @@ public:
     // After the solve: the finishing animation, once (Move_Done).
     void PuzzOverFun();
     void num_fun(int) override {}
+    void reread() override;
 
 protected:
     bool opening() override;

@@ -46,6 +46,12 @@ void quor490_271::RoundFun() {
     if (content->currentFrame() == 1) content->armStages(1);
 }
 
+void quor490_271::reread() {
+    // Playing its finishing animation: all five rounds in.
+    NHouseMc4* g = game();
+    if (g && currentFrame() >= 3 && allFilled(*g, roundSlots())) g->myVar().Rounds_hitted = true;
+}
+
 void quor490_271::rewards() { offer("wood1", "wood1Num", kWood1, doneWhenAll({"wood1Num"}, "mv9Done")); }
 
 void registerRoundsBoard(rt::Registry& registry) {

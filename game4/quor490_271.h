@@ -17,6 +17,7 @@ public:
     // The slot test: five rounds in finishes the board; otherwise the content takes the next.
     void RoundFun();
     void slotFilled() override { RoundFun(); }
+    void reread() override;
     void num_fun(int) override {}
 
 protected:

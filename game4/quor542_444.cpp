@@ -150,6 +150,10 @@ void quor542_444::checkFun() {
     solved(500);
 }
 
+void quor542_444::reread() {
+    if (NHouseMc4* g = game()) boardShown(*g, content(), iconSlots(), "Icons_hitted");
+}
+
 void quor542_444::rewards() { offer("key2", "key2Num", kKey2, doneWhenAll({"key2Num"}, "mv28Done")); }
 
 void registerBlockRotation(rt::Registry& registry) {

@@ -22,6 +22,7 @@ public:
     // The slot test: the four icons in shows the board; otherwise the content takes the next.
     void IconFun();
     void slotFilled() override { IconFun(); }
+    void reread() override;
     // Arms the board in its start layout.
     void fun1();
     // A tap on rotation button k: its block turns a quarter.

@@ -53,6 +53,10 @@ void quor544_492::GoldencupFun() {
     if (face->currentFrame() == 1) face->armStages(1);
 }
 
+void quor544_492::reread() {
+    if (tpl::FamilyHost* h = host()) boardShown(*h, child("MClip1"), cupSlots(), "Goldencups_hitted");
+}
+
 void registerSoapBox(rt::Registry& registry) {
     registerSlots(registry, cupSlots());
     // The face: frame 1 the six cup slots, "a2" the six dials.

@@ -20,6 +20,7 @@ public:
     // Arms the six dials.
     void FunStarts() { DiscountFun(); }
     void slotFilled() override { GoldencupFun(); }
+    void reread() override;
 
 protected:
     void entered(int frame) override;

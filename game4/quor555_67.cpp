@@ -93,6 +93,10 @@ void quor555_67::SymboliconFun() {
     if (content->currentFrame() == 1) content->armStages(1);
 }
 
+void quor555_67::reread() {
+    if (tpl::FamilyHost* h = host()) boardShown(*h, child("MClip1"), symbolSlots(), "Symbolicons_hitted");
+}
+
 void registerSlidingTiles(rt::Registry& registry) {
     registerSlots(registry, symbolSlots());
     std::vector<std::string> faces;

@@ -24,6 +24,7 @@ public:
     // Arms the board in its start layout.
     void FunStart() { MoveFun1(); }
     void slotFilled() override { SymboliconFun(); }
+    void reread() override;
 
 protected:
     void entered(int frame) override;
