@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "runtime/registry.h"
@@ -58,10 +59,12 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
 rt::Timeline panelTimeline(int pages);
 
 // Registers the bar pager `barClass` with its strip `stripClass`: one icon per item
-// (md1..md<total>, parked off the bar; the counted item's with its count text), the slot
-// marks laid out by `params` (`slots` of them), and the two arrows.
+// (md1..md<total>, parked off the bar; the counted item's with its count text, the items of
+// `iconClasses` of their own class), the slot marks laid out by `params` (`slots` of them),
+// and the two arrows.
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                 const BarPagerParams& params, int total, int countedItem, int slots);
+                 const BarPagerParams& params, int total, int countedItem, int slots,
+                 const std::map<int, std::string>& iconClasses = {});
 
 // Registers the bar, its strip, the proxy and the panel (with `panel` as its timeline)
 // under the names given. Refuses (ConfigError, see requireValid) a config that leaves a

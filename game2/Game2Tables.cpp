@@ -1,0 +1,239 @@
+#include "game2/Game2Tables.h"
+
+#include <array>
+
+#include "game2/NHouseMc2.h"
+
+namespace game2 {
+
+namespace {
+
+using tpl::atFrame;
+using tpl::DropEnd;
+using tpl::DropRow;
+using tpl::FrameKind;
+using tpl::TargetChange;
+
+// Close-up label -> the room view its down arrow returns to.
+const std::vector<std::pair<std::string, std::string>> kDownTargets = {
+    {"f3", "main"},  {"f4", "main"},  {"f5", "main"},  {"f6", "main"},  {"f8", "main"},  {"f22", "main"},
+    {"f7", "f1"},    {"f9", "f1"},    {"f10", "f1"},   {"f11", "f1"},   {"f12", "f1"},   {"f13", "f1"},
+    {"f14", "f1"},   {"f15", "f1"},   {"f16", "f1"},   {"f17", "f1"},   {"f26", "f1"},   {"f27", "f1"},
+    {"f28", "f1"},   {"f18", "f2"},   {"f19", "f2"},   {"f20", "f2"},   {"f21", "f2"},   {"f23", "f2"},
+    {"f24", "f2"},   {"f25", "f2"},   {"f29", "f2"},
+};
+
+// Each hotspot is retired once every flag of its list is set; m23 (the exit door) never is.
+const std::vector<tpl::HotspotRow> kHotspots = {
+    {"m1", "main", "f22", {"ball_taken4"}},
+    {"m2", "main", "f8", {"star_taken5"}},
+    {"m3", "main", "f6", {"key_hitted1"}},
+    {"m4", "main", "f5", {"key_taken1"}},
+    {"m5", "main", "f3", {"paper_taken"}},
+    {"m6", "main", "f4", {"arrow_taken"}},
+    {"m7", "f1", "f15", {"chair_clue_used"}},
+    {"m8", "f1", "f11", {"battery_taken1"}},
+    {"m9", "f1", "f26", {"tool_colors_used"}},
+    {"m10", "f1", "f7", {"clock_angle_used"}},
+    {"m11", "f1", "f13", {"battery_taken2"}},
+    {"m12", "f1", "f16", {"paper_piece_taken2"}},
+    {"m13", "f1", "f28", {"key_taken4"}},
+    {"m14", "f1", "f17", {"key_taken2"}},
+    {"m15", "f1", "f10", {"calender_used"}},
+    {"m16", "f1", "f14", {"ball_taken1", "ball_taken2", "ball_taken3"}},
+    {"m17", "f1", "f9", {"paper_piece_taken1"}},
+    {"m18", "f1", "f12", {"num_74695_used"}},
+    {"m27", "f1", "f27", {"ball_taken6"}},
+    {"m19", "f2", "f19", {"star_taken3"}},
+    {"m20", "f2", "f18", {"star_taken4"}},
+    {"m21", "f2", "f21", {"ball_taken5"}},
+    {"m22", "f2", "f24", {"mobile_taken"}},
+    {"m23", "f2", "f29", {}},
+    {"m24", "f2", "f23", {"clock_num_used"}},
+    {"m25", "f2", "f20", {"star_taken2"}},
+    {"m26", "f2", "f25", {"tool_taken"}},
+};
+
+const std::array<std::string, kItemCount + 1> kItemNames = {
+    "",           "Shoe",        "Folded paper", "Arrow",   "Coloured arrow", "Door key",  "Knife",
+    "Battery",    "Paper piece", "Paper piece",  "Paper with pieces", "Second door key", "Star 1", "Star 2",
+    "Star 3",     "Star 4",      "Star 5",       "Mobile phone", "Tool",      "Ball 1",    "Ball 2",
+    "Ball 3",     "Ball 4",      "Ball 5",       "Ball 6",  "Exit key",       "Small key",
+};
+
+bool allSet(const tpl::RoomGame& g, const std::string& prefix, int n) {
+    for (int k = 1; k <= n; ++k)
+        if (!g.flag(prefix + std::to_string(k))) return false;
+    return true;
+}
+
+// After each paper piece: the icon of the assembled paper shows the pieces; with both on the
+// board the board shows the whole paper.
+void piecesPlaced(tpl::RoomGame& g) {
+    auto& game = static_cast<NHouseMc2&>(g);
+    game.StarVis();
+    if (!game.paper_piece_hitted1 || !game.paper_piece_hitted2) return;
+    game.all_paperpiece_hit = true;
+    if (rt::Clip* cc = game.path("panel/cc")) cc->gotoAndStop(2);
+}
+
+// After each star: with all five in, the star board plays on and reveals its ball.
+void starsPlaced(tpl::RoomGame& g) {
+    if (!allSet(g, "star_hitted", 5)) return;
+    g.setFlag("all_stars_hit", true);
+    if (rt::Clip* sst = g.path("sst")) sst->gotoAndPlay(2);
+}
+
+// After each ball: with all six in, the ball board turns into its tile swap.
+void ballsPlaced(tpl::RoomGame& g) {
+    if (!allSet(g, "ball_hitted", 6)) return;
+    g.setFlag("all_balls_hit", true);
+    if (rt::Clip* pzx = g.path("pzx")) pzx->gotoAndPlay(2);
+}
+
+std::vector<DropRow> dropTable() {
+    const auto Play = TargetChange::PlayFrom;
+    const auto Show = TargetChange::ShowFrame;
+    std::vector<DropRow> t;
+    t.push_back({.item = 3, .where = "main", .hits = "hh", .state = atFrame(1), .flags = {{"arrow_hitted", false}},
+                 .sets = "arrow_hitted", .change = Play, .to = atFrame(2)});
+    t.push_back({.item = 5, .where = "f6", .hits = "drs1/dd", .stateOf = "drs1", .state = atFrame(1),
+                 .flags = {{"key_hitted1", false}}, .sets = "key_hitted1", .change = Play, .to = atFrame(2)});
+    // The knife serves two targets: it flies back after the first and leaves after the second.
+    struct KnifeTarget {
+        const char *where, *hits, *stateOf, *flag;
+    };
+    for (const KnifeTarget& k : {KnifeTarget{"f14", "spx/ss", "spx", "knife_hitted1"},
+                                 KnifeTarget{"f20", "pbx", "", "knife_hitted2"}}) {
+        t.push_back({.item = 6, .where = k.where, .hits = k.hits, .stateOf = k.stateOf, .state = atFrame(1),
+                     .flags = {{k.flag, false}}, .sets = k.flag, .change = Play, .to = atFrame(2),
+                     .end = DropEnd::Reusable, .reuseDelayMs = kKnifeWaitMs,
+                     .leavesWhenAll = {"knife_hitted1", "knife_hitted2"}});
+    }
+    // The paper pieces onto the board of panel page 5: piece 8 fills b1, piece 9 fills b2.
+    for (int k = 1; k <= 2; ++k) {
+        const std::string f = "paper_piece_hitted" + std::to_string(k);
+        t.push_back({.item = 7 + k, .panelPage = 5, .hits = "panel/cc", .state = atFrame(1), .flags = {{f, false}},
+                     .sets = f, .changeOf = "panel/cc/b" + std::to_string(k), .change = Show, .to = atFrame(2),
+                     .after = piecesPlaced});
+    }
+    t.push_back({.item = 11, .where = "f1", .hits = "drs2", .state = atFrame(1), .flags = {{"key_hitted2", false}},
+                 .sets = "key_hitted2", .change = Play, .to = atFrame(2)});
+    t.push_back({.item = 26, .where = "f22", .hits = "wbx", .state = atFrame(2),
+                 .flags = {{"wall_click", true}, {"key_hitted3", false}}, .sets = "key_hitted3", .change = Play,
+                 .to = atFrame(3)});
+    // Stars 12 to 16 onto their own places s1 to s5 of the star board, in any order.
+    for (int k = 1; k <= 5; ++k) {
+        const std::string f = "star_hitted" + std::to_string(k);
+        t.push_back({.item = 11 + k, .where = "f21", .hits = "sst", .state = atFrame(1), .flags = {{f, false}},
+                     .sets = f, .changeOf = "sst/s" + std::to_string(k), .change = Show, .to = atFrame(2),
+                     .after = starsPlaced});
+    }
+    // The batteries into the phone of panel page 6, once its back is open.
+    t.push_back({.item = kBattery, .panelPage = 6, .hits = "panel/ph", .state = atFrame(3),
+                 .flags = {{"mobile_back_click", true}, {"battery_hitted1", false}}, .sets = "battery_hitted1",
+                 .change = Show, .to = atFrame(4), .end = DropEnd::CountedOne});
+    t.push_back({.item = kBattery, .panelPage = 6, .hits = "panel/ph", .state = atFrame(4),
+                 .flags = {{"battery_hitted1", true}, {"battery_hitted2", false}}, .sets = "battery_hitted2",
+                 .change = Show, .to = atFrame(5), .end = DropEnd::CountedOne});
+    t.push_back({.item = 18, .where = "f26", .hits = "bgx", .state = atFrame(1), .flags = {{"tool_hitted", false}},
+                 .sets = "tool_hitted", .change = Play, .to = atFrame(2)});
+    // Balls 19 to 24 into their own sockets s1 to s6 of the ball board, in any order.
+    for (int k = 1; k <= 6; ++k) {
+        const std::string f = "ball_hitted" + std::to_string(k);
+        t.push_back({.item = 18 + k, .where = "f28", .hits = "pzx/pp", .stateOf = "pzx", .state = atFrame(1),
+                     .flags = {{f, false}}, .sets = f, .changeOf = "pzx/s" + std::to_string(k), .change = Show,
+                     .to = atFrame(2), .after = ballsPlaced});
+    }
+    t.push_back({.item = kExitKey, .where = "f29", .hits = "drs3", .state = atFrame(1),
+                 .flags = {{"key_hitted4", false}}, .sets = "key_hitted4", .change = Play, .to = atFrame(2)});
+    return t;
+}
+
+tpl::RoomConfig build() {
+    tpl::RoomConfig c;
+    c.gameName = "game2";
+    c.total = kItemCount;
+    c.frames = kFinalFrame;
+    std::vector<tpl::FrameRow> views = {{4, "main", FrameKind::RoomView},
+                                        {5, "f1", FrameKind::RoomView},
+                                        {6, "f2", FrameKind::RoomView}};
+    for (int f = 7; f <= 33; ++f) views.push_back({f, "f" + std::to_string(f - 4), FrameKind::CloseUp});
+    c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
+
+    // Moves lock input for 200 ms; no sound. Door 1 opens the way from "main" (and up from
+    // its close-up "f6") to "f1", door 2 from "f1" to "f2".
+    c.moveWaitMs = 200;
+    c.arrows = {{"Right_btn", "main", "f1", {{"key_hitted1"}}},
+                {"Right_btn", "f1", "f2", {{"key_hitted2"}}},
+                {"Left_btn", "f1", "main"},
+                {"Left_btn", "f2", "f1"},
+                {"Up_btn", "f6", "f1", {{"key_hitted1"}}}};
+    for (const auto& [from, to] : kDownTargets) c.arrows.push_back({"Down_btn", from, to});
+    c.hotspots = kHotspots;
+    // Every view and close-up records itself and runs the first view's set-up before its arrows.
+    c.setupFirstOnEveryView = true;
+
+    c.loopSound = "gameSound";
+    c.cleanupRunsFinReset = true;
+    c.againOutOfTab = true;
+
+    c.countedItem = kBattery;
+    c.iconClasses = {{kAssembledPaper, "G2PaperIcon"}};
+    // Viewable items: the shoe (page 2), the paper (3), the coloured arrow (4), a paper piece
+    // while none is placed and the assembled paper (5), the mobile phone (6). A press on
+    // another viewable item while a page is open drags it instead.
+    c.panelRoutes = {{{1}, 2, {1, 2}, {}},
+                     {{2}, 3, {1, 3}, {}},
+                     {{4}, 4, {1, 4}, {}},
+                     {{8, 9}, 5, {1}, {"paper_piece_hitted1", "paper_piece_hitted2"}},
+                     {{kAssembledPaper}, 5, {1, 5}, {}},
+                     {{17}, 6, {1, 6}, {}}};
+    // The assembled paper is handed out once a piece lies on the board: when page 5 closes,
+    // or at the first view of a run saved before that.
+    c.handOuts = {{5,
+                   {"paper_piece_hitted1", "paper_piece_hitted2"},
+                   {},
+                   "any_paperpiece_hit",
+                   kAssembledPaper,
+                   [](tpl::RoomGame& g) { static_cast<NHouseMc2&>(g).StarVis(); }}};
+    c.drops = dropTable();
+
+    // The take flight grows the item to 4 at the middle; the exit key flies straight to the bar.
+    c.take.zoomScale = 4;
+    c.take.presetIconY = 74.2;
+    c.take.flights = {{kExitKey, tpl::Flight::Short}};
+    // The guard's and the fly-back's ends unhook the release of the drag they ended.
+    c.drag.guardEndUnhooksRelease = true;
+    // The bar: seven pages of 347 with the strip placed at y 20, four slots a page from 43.
+    c.bar.step = 347;
+    c.bar.first = 20;
+    c.bar.pages = 7;
+    c.bar.slotInset = 43;
+
+    // Save record after the header: the 87 flags in save order, the five counters (no total).
+#define GAME2_FLAG_NAME(name) c.progressFlags.push_back(#name);
+    GAME2_PROGRESS_FLAGS(GAME2_FLAG_NAME)
+#undef GAME2_FLAG_NAME
+    for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
+    for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
+    return c;
+}
+
+}  // namespace
+
+const tpl::RoomConfig& config() {
+    static const tpl::RoomConfig c = build();
+    return c;
+}
+
+const tpl::RoomClassNames& classNames() {
+    static const tpl::RoomClassNames n{"InventoryBar2", "BarStrip2", "ItemProxy2", "dornwick_188"};
+    return n;
+}
+
+const std::string& itemName(int n) {
+    return n >= 1 && n <= kItemCount ? kItemNames[static_cast<std::size_t>(n)] : kItemNames[0];
+}
+
+}  // namespace game2

@@ -1,0 +1,31 @@
+// Game 2's data: the timeline's frames and labels, the arrows and down targets, the
+// hotspots, the item panel's routes and its hand-out, the drop table, the take flight, the
+// bar, the save keys and the names of the items as the player reads them.
+#pragma once
+
+#include <string>
+
+#include "template/RoomClasses.h"
+#include "template/RoomConfig.h"
+
+namespace game2 {
+
+// Built once, on first use; lives for the app.
+const tpl::RoomConfig& config();
+// Class names of game 2's bar, strip, proxy and item panel.
+const tpl::RoomClassNames& classNames();
+// What item n is, in the player's words ("Shoe"); "" outside 1..kItemCount.
+const std::string& itemName(int n);
+
+inline constexpr int kFinalFrame = 34;
+inline constexpr int kItemCount = 26;
+inline constexpr int kBattery = 7;
+inline constexpr int kAssembledPaper = 10;
+inline constexpr int kExitKey = 25;
+// The knife's wait after each of its drops before it flies back or leaves the bar.
+inline constexpr int kKnifeWaitMs = 600;
+
+// Frame of close-up "fN".
+constexpr int closeUpFrame(int n) { return n + 4; }
+
+}  // namespace game2
