@@ -57,10 +57,23 @@ rt::Placement thing(const std::string& name, int from, int to, double x, double 
     return p;
 }
 
+// A part of a clip: in a live clip a `thing` with its caption; in a twin a picture whose words
+// are drawn at the thumbnail's scale (a caption would not fit there).
+rt::Placement part(bool live, const std::string& name, int from, int to, double x, double y, double w, double h,
+                   rt::Colour fill, const std::string& words, bool control = false) {
+    if (live) return thing(name, from, to, x, y, w, h, fill, words, control);
+    rt::Placement p = rt::place("", name, from, to, x, y);
+    p.look = tpl::labelledBox(w, h, fill, words);
+    return p;
+}
+
 // A pick-up: the item's picture, a control while it can be taken.
 rt::Placement pickup(const std::string& name, int frame, double x, double y, int item, bool live) {
-    return thing(name, frame, frame, x, y, 80, 70, kItem, itemName(item), live);
+    return part(live, name, frame, frame, x, y, 80, 70, kItem, itemName(item), true);
 }
+
+// What a child says in a live clip; in a twin, nothing.
+std::string says(bool live, const std::string& words) { return live ? words : ""; }
 
 rt::Placement placed(const std::string& cls, const std::string& name, int from, int to, double x, double y,
                      double scale = 1) {
@@ -175,7 +188,7 @@ rt::Timeline lockTimeline(const LockRow& l, bool live) {
         d.control = live;
         tl.placements.push_back(d);
     }
-    if (l.cover) tl.placements.push_back(thing("w1", 1, 1, 0, 8, w - 30, 90, kCover, "Seat cover (tap to lift)", live));
+    if (l.cover) tl.placements.push_back(part(live, "w1", 1, 1, 0, 8, w - 30, 90, kCover, "Seat cover (tap to lift)", true));
     tl.placements.push_back(pickup("pt1", last, 0, -120, l.item, live));
     return tl;
 }
@@ -228,7 +241,7 @@ rt::Timeline propTimeline(const std::string& what, int frames, int open, int ite
     texts.emplace(2, "opening...");
     texts.emplace(open, "open");
     rt::Timeline tl = boxTimeline(frames, what, 300, 200, kProp, texts, open);
-    tl.placements.push_back(thing("w1", 1, 1, 0, 10, 240, 150, kCover, what + " (tap to open)", live));
+    tl.placements.push_back(part(live, "w1", 1, 1, 0, 10, 240, 150, kCover, what + " (tap to open)", true));
     tl.placements.push_back(pickup("pt1", open, 0, 10, item, live));
     return tl;
 }
@@ -361,7 +374,7 @@ void registerTargets(rt::Registry& registry) {
                             {{"pt1", "ball_taken1", 19}, {"pt2", "ball_taken2", 20}, {"pt3", "ball_taken3", 21}});
         auto timeline = [](bool live) {
             rt::Timeline tl = boxTimeline(122, "Sack", 360, 230, kProp, {{2, "cutting..."}, {122, "cut open"}}, 122);
-            tl.placements.push_back(thing("ss", 1, 121, 0, 10, 200, 60, kCover, "Seam: cut it"));
+            tl.placements.push_back(part(live, "ss", 1, 121, 0, 10, 200, 60, kCover, "Seam: cut it"));
             for (int b = 1; b <= 3; ++b)
                 tl.placements.push_back(pickup("pt" + std::to_string(b), 122, (b - 2) * 100, 10, 18 + b, live));
             return tl;
@@ -388,7 +401,7 @@ void registerTargets(rt::Registry& registry) {
             rt::Timeline tl = boxTimeline(14, "Star board: a star on each place", 420, 220, kProp, {{2, "opening..."}}, 14);
             for (int k = 1; k <= 5; ++k) {
                 rt::Placement p = rt::place(kStarPlace, "s" + std::to_string(k), 1, 14, (k - 3) * 75, -35);
-                p.caption = std::to_string(k);
+                p.caption = says(live, std::to_string(k));
                 tl.placements.push_back(p);
             }
             tl.placements.push_back(pickup("pt1", 14, 0, 50, 24, live));
@@ -411,10 +424,10 @@ rt::Point tilePosition(int k) {
 rt::Timeline boardTimeline(bool live) {
     rt::Timeline tl = boxTimeline(21, "Ball board", 460, 380, kProp, {{3, "opening..."}, {21, "open"}}, 21);
     tl.frameLooks[2] = {rt::label("Swap with the middle tile: 1 to 7", -230, 160, 460, 20, 13)};
-    tl.placements.push_back(thing("pp", 1, 1, 0, 40, 300, 190, 0xFF706050, "Drop the balls here"));
+    tl.placements.push_back(part(live, "pp", 1, 1, 0, 40, 300, 190, 0xFF706050, "Drop the balls here"));
     for (int k = 1; k <= 6; ++k) {
         rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -150);
-        p.caption = std::to_string(k);
+        p.caption = says(live, std::to_string(k));
         tl.placements.push_back(p);
     }
     for (int k = 1; k <= 7; ++k) {
@@ -469,14 +482,14 @@ void registerDoors(rt::Registry& registry) {
         FrameScript open;
         open.call = showsArrow("Right_btn", true);
         tpl::addTwin(registry, "tytru_49", tpl::twinOf({{{"key_hitted1"}, atFrame(32)}}, {{32, open}}),
-                     boxTimeline(32, "Door", 260, 380, kDoor, {{1, "locked"}, {32, "open"}}, 32));
+                     boxTimeline(32, "Door to room 2", 120, 170, kDoor, {{1, "locked"}, {32, "open"}}, 32));
     }
     // Door 2 `drs2` in "f1": key 11 onto it; open, it shows the way right to "f2".
     {
         auto s = targetSpec("key_hitted2", 24, 25, {});
         s->frames[25].call = showsArrow("Right_btn", true);
         tpl::addMember<tpl::DropTarget>(registry, "tyht_243", s,
-                                        boxTimeline(25, "Door: use a key", 260, 380, kDoor,
+                                        boxTimeline(25, "Door to room 3", 120, 170, kDoor,
                                                     {{1, "locked"}, {2, "opening..."}, {25, "open"}}, 25));
     }
     // The exit door `drs3` of "f29": key 25 onto it; while it opens the close-up cannot be
@@ -512,9 +525,10 @@ void registerDotPath(rt::Registry& registry) {
         p.control = true;
         tl.placements.push_back(p);
     }
-    rt::Placement pen = rt::place("", "dragclip", 1, 1, -240, -180);
-    pen.look = {rt::box(-4, -4, 8, 8, 0xFFFF33FF, 0)};
-    tl.placements.push_back(pen);
+    rt::Timeline penTl;
+    penTl.look = {rt::box(-4, -4, 8, 8, 0xFFFF33FF, 0)};
+    registry.addPlain("G2PathPen", penTl);
+    tl.placements.push_back(rt::place("G2PathPen", "dragclip", 1, 1, -240, -180));
     tl.placements.push_back(pickup("pt1", 15, 0, 20, 11, true));
     registry.add<Symbol1copy14_453>("Symbol1copy14_453", tl);
 
@@ -674,37 +688,41 @@ const std::vector<std::pair<int, std::string>> kCluePictures = {
 
 struct RoomPlace {
     std::string cls, name;
-    int view;  // frame of the room view
-    double x, y, scale;
+    int view;             // frame of the room view
+    std::string under;    // a twin stands under the hotspot that opens its close-up ("" for none)
+    double x, y, scale;   // without a hotspot: where it stands
 };
 
-// Props, doors and twins of the room views (each twin in the view whose hotspot opens its
-// close-up), in the strip under the hotspots.
+// Props, doors and the state twins of the room views. Each twin, a thumbnail about 100 x 40,
+// stands just under the hotspot of the view that opens its close-up, in the gap between the
+// rows of hotspots.
 const std::vector<RoomPlace> kRoomPlaces = {
-    {"yetdujhe_59", "hh", 4, 620, 320, 0.55},
-    {"tytru_49", "tytru_49", 4, 880, 330, 0.35},
-    {"rtyrt5_68", "rtyrt5_68", 4, 250, 500, 0.3},
-    {"fghfhfj_78", "fghfhfj_78", 4, 400, 500, 0.3},
-    {"dftdgdfg_92", "dftdgdfg_92", 4, 560, 500, 0.3},
-    {"stfstgdgdfg_115", "stfstgdgdfg_115", 4, 720, 500, 0.3},
-    {"tyht_243", "drs2", 5, 880, 420, 0.35},
-    {"werwrwer_379", "werwrwer_379", 5, 200, 545, 0.22},
-    {"dsfgdxgdgg_322", "dsfgdxgdgg_322", 5, 290, 545, 0.18},
-    {"fgfhgh_338", "fgfhgh_338", 5, 380, 545, 0.22},
-    {"_74676_377", "_74676_377", 5, 470, 545, 0.22},
-    {"_7657_383", "_7657_383", 5, 560, 545, 0.16},
-    {"gfghfghgf_249", "gfghfghgf_249", 5, 650, 545, 0.17},
-    {"_8u6ti8_276", "_8u6ti8_276", 5, 740, 545, 0.2},
-    {"qweq43w54ew5_356", "qweq43w54ew5_356", 5, 830, 545, 0.25},
-    {"_547u5_292", "_547u5_292", 6, 560, 330, 0.45},
-    {"hgfjncopy_423", "hgfjncopy_423", 6, 760, 330, 0.45},
-    {"erfsdfsg_387", "erfsdfsg_387", 6, 250, 490, 0.3},
-    {"ddsgd_386", "ddsgd_386", 6, 380, 490, 0.22},
-    {"ardfewrwe_401", "ardfewrwe_401", 6, 510, 490, 0.3},
-    {"waewrererr_421", "waewrererr_421", 6, 640, 490, 0.3},
-    {"sfsfsfsd_426", "sfsfsfsd_426", 6, 770, 490, 0.3},
-    {"rfsffg_431", "rfsffg_431", 6, 900, 490, 0.22},
+    {"yetdujhe_59", "hh", 4, "", 620, 330, 1},
+    {"tytru_49", "tytru_49", 4, "", 880, 330, 1},
+    {"stfstgdgdfg_115", "stfstgdgdfg_115", 4, "m1", 0, 0, 0.2},
+    {"dftdgdfg_92", "dftdgdfg_92", 4, "m4", 0, 0, 0.3},
+    {"rtyrt5_68", "rtyrt5_68", 4, "m5", 0, 0, 0.3},
+    {"fghfhfj_78", "fghfhfj_78", 4, "m6", 0, 0, 0.3},
+    {"tyht_243", "drs2", 5, "", 880, 430, 1},
+    {"werwrwer_379", "werwrwer_379", 5, "m8", 0, 0, 0.3},
+    {"dsfgdxgdgg_322", "dsfgdxgdgg_322", 5, "m11", 0, 0, 0.27},
+    {"fgfhgh_338", "fgfhgh_338", 5, "m12", 0, 0, 0.3},
+    {"gfghfghgf_249", "gfghfghgf_249", 5, "m13", 0, 0, 0.1},
+    {"_7657_383", "_7657_383", 5, "m14", 0, 0, 0.1},
+    {"_8u6ti8_276", "_8u6ti8_276", 5, "m16", 0, 0, 0.17},
+    {"qweq43w54ew5_356", "qweq43w54ew5_356", 5, "m17", 0, 0, 0.2},
+    {"_74676_377", "_74676_377", 5, "m27", 0, 0, 0.3},
+    {"_547u5_292", "_547u5_292", 6, "", 560, 330, 0.45},
+    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 760, 330, 0.45},
+    {"ardfewrwe_401", "ardfewrwe_401", 6, "m19", 0, 0, 0.2},
+    {"sfsfsfsd_426", "sfsfsfsd_426", 6, "m20", 0, 0, 0.2},
+    {"rfsffg_431", "rfsffg_431", 6, "m21", 0, 0, 0.18},
+    {"erfsdfsg_387", "erfsdfsg_387", 6, "m22", 0, 0, 0.3},
+    {"waewrererr_421", "waewrererr_421", 6, "m25", 0, 0, 0.2},
+    {"ddsgd_386", "ddsgd_386", 6, "m26", 0, 0, 0.2},
 };
+// How far under its hotspot's centre a twin stands.
+constexpr double kTwinBelow = 68;
 
 // The close-up clips, by label number, with their instance names.
 const std::vector<std::pair<int, std::pair<std::string, std::string>>> kCloseUpClips = {
@@ -757,7 +775,17 @@ void addContentPlacements(rt::Timeline& tl) {
     // The pick-ups lying in "main": the shoe and the knife.
     pl.push_back(thing("shoe", 4, 4, 300, 320, 90, 60, kItem, "Shoe", true));
     pl.push_back(thing("kn", 4, 4, 430, 320, 90, 40, kItem, "Knife", true));
-    for (const auto& r : kRoomPlaces) pl.push_back(placed(r.cls, r.name, r.view, r.view, r.x, r.y, r.scale));
+    for (const auto& r : kRoomPlaces) {
+        double x = r.x, y = r.y;
+        if (!r.under.empty()) {
+            for (const auto& p : tl.placements)
+                if (p.name == r.under) {
+                    x = p.x;
+                    y = p.y + kTwinBelow;
+                }
+        }
+        pl.push_back(placed(r.cls, r.name, r.view, r.view, x, y, r.scale));
+    }
 }
 
 void addPanelPages(rt::Timeline& panel) {

@@ -56,7 +56,7 @@ const std::vector<tpl::HotspotRow> kHotspots = {
 
 const std::array<std::string, kItemCount + 1> kItemNames = {
     "",           "Shoe",        "Folded paper", "Arrow",   "Coloured arrow", "Door key",  "Knife",
-    "Battery",    "Paper piece", "Paper piece",  "Paper with pieces", "Second door key", "Star 1", "Star 2",
+    "Battery",    "Paper piece (left)", "Paper piece (right)", "Paper with pieces", "Second door key", "Star 1", "Star 2",
     "Star 3",     "Star 4",      "Star 5",       "Mobile phone", "Tool",      "Ball 1",    "Ball 2",
     "Ball 3",     "Ball 4",      "Ball 5",       "Ball 6",  "Exit key",       "Small key",
 };

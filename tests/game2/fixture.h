@@ -1,0 +1,85 @@
+// Game 2 in the real app: the shell "Ads" hosting NHouseMc2 (and game 1, whose next button
+// leads to it), driven by runner scripts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game1/register.h"
+#include "game2/NHouseMc2.h"
+#include "game2/register.h"
+#include "shell/Ads.h"
+#include "shell/register.h"
+#include "tests/common/AppTest.h"
+#include "tests/common/Overlap.h"
+
+namespace game2test {
+
+class Game2Test : public apptest::AppTest {
+protected:
+    void start() {
+        startApp("Ads", [](rt::Registry& r) {
+            game1::registerClasses(r);
+            game2::registerClasses(r);
+            shell::registerClasses(r);
+        });
+    }
+
+    void run(const std::string& script) {
+        if (!app_) start();
+        runScript(script);
+    }
+
+    game2::NHouseMc2* game() { return dynamic_cast<game2::NHouseMc2*>(app_->player().anchor("game")); }
+    shell::Ads* shell() { return dynamic_cast<shell::Ads*>(app_->player().root()); }
+    rt::Store& store() { return app_->stores().open("quennard"); }
+
+    // Start-up to the select screen.
+    static constexpr const char* kToSelect =
+        "waitfor shell frame 2 30000\n"
+        "tap shell/play_btn\n"
+        "tap shell/next_btns\n"
+        "waitfor shell label \"main\" 5000\n";
+    // The select screen's m2, then game 2's play page.
+    static constexpr const char* kLaunch =
+        "tap shell/lmc/m2\n"
+        "waitfor game label \"playpage\" 30000\n"
+        "wait 200\n";
+    // New game, its instructions page and the shell's go button.
+    static constexpr const char* kNewGame =
+        "tap game/play_btn\n"
+        "expect game label \"instrcutionpage\"\n"
+        "tap game/next_btns\n"
+        "expect game label \"main\"\n";
+    // A move: the tap, then the 200 ms wait with input locked.
+    static std::string go(const std::string& what) { return "tap game/" + what + "\nwait 220\n"; }
+    static std::string at(const std::string& label) { return "expect game label \"" + label + "\"\n"; }
+
+    void newGame() { run(std::string(kToSelect) + kLaunch + kNewGame); }
+    // Takes the items in turn (the last given ends up first on the bar).
+    void give(const std::vector<int>& items) {
+        for (int n : items) {
+            game()->subtakeInv(n);
+            run("wait 1200\n");
+        }
+    }
+    // A new game standing on `label`, holding `items`, with `flags` set.
+    void standOn(const std::string& label, const std::vector<int>& items = {}, const std::vector<std::string>& flags = {}) {
+        newGame();
+        for (const auto& f : flags) game()->setFlag(f, true);
+        game()->gotoAndStop(label);
+        give(items);
+    }
+    // Home confirmed: the run is saved and the game dropped; then the play page again.
+    void homeAndBack() {
+        run("tap game/hm_btn\ntap shell/HomeMc/hmeyes_Btn\nwait 200\n");
+        run(kLaunch);
+    }
+    ::testing::AssertionResult noOverlaps(const std::string& screen) {
+        return apptest::noOverlappingControls(app_->player(), screen);
+    }
+};
+
+}  // namespace game2test
