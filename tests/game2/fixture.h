@@ -19,12 +19,24 @@ namespace game2test {
 
 class Game2Test : public apptest::AppTest {
 protected:
-    void start() {
-        startApp("Ads", [](rt::Registry& r) {
-            game1::registerClasses(r);
-            game2::registerClasses(r);
-            shell::registerClasses(r);
-        });
+    static void registerAll(rt::Registry& r) {
+        game1::registerClasses(r);
+        game2::registerClasses(r);
+        shell::registerClasses(r);
+    }
+    void start() { startApp("Ads", registerAll); }
+    // The app on another processor (an ARM device saves on deactivation) or frame rate (moves
+    // of the pointer take four frames: at 240 a second they fit inside the 100 ms drop guard).
+    void startWith(const std::string& arch, int fps) {
+        app::AppOptions o;
+        o.headless = true;
+        o.rootClass = "Ads";
+        o.dataDir = dir_.string();
+        o.traceToStderr = false;
+        o.arch = arch;
+        o.fps = fps;
+        app_ = std::make_unique<app::HeadlessApp>(o, registerAll);
+        ASSERT_TRUE(app_->start());
     }
 
     void run(const std::string& script) {

@@ -5,7 +5,7 @@
 # and change only when the time a script takes changes.
 import os
 
-SCORES = {"win": "777"}
+SCORES = {"win": "777", "exit": "777", "home1": "217", "home2": "273", "home_win": "770"}
 
 # Dial locks: instance, answer frames (a dial needs its answer minus 1 taps), last frame.
 LOCKS = {
@@ -136,7 +136,7 @@ def room1():
     arrow("Up", "f1")
     w("expect game/Left_btn visible", "expect game/Right_btn hidden")
 
-def room2a():
+def room2a(home_in_f13=None):
     w("# ---- the clock clue and the star of lock f8; the calendar and the number clue, two batteries")
     go("m10", "f7"); w("expect game.clock_angle_seen true"); down("f1")
     arrow("Left", "main"); w("expect game/Right_btn visible", "expect game/m3.buttonMode false",
@@ -151,9 +151,16 @@ def room2a():
     w("# the second battery zooms at the middle and joins the first: one icon, count 2")
     go("m11", "f13"); dial("_777_449"); take("_777_449/pt1", "battery_taken2", 7, 900)
     w("expect game.IconCount1 2", "expect game/md7/gtxt text 2")
+    if home_in_f13:
+        w("# ---- home from close-up f13 with two batteries held")
+        home_continue(17, "f13", ["battery_taken2", "num_74695_used", "key_hitted1", "star_taken5", "colored_arrow_used"], 2,
+                      home_in_f13)
+        expect_held()
+        w("expect game/_777_449 frame 23", "expect game/_777_449/pt1 hidden", "expect game/md7/gtxt text 2",
+          "expect game/md7.x 40", "expect game/md7.y 43", "expect game/Down_btn visible", "expect game/Left_btn hidden")
     down("f1")
 
-def room2b():
+def room2b(home_on_board=None):
     w("# ---- the bin, the chair picture and the chair's cover; the two paper pieces on their board")
     go("m17", "f9"); w("tap game/_4tyerfv_447/w1", "waitfor game/_4tyerfv_447 frame 21 2000")
     take("_4tyerfv_447/pt1", "paper_piece_taken1", 8)
@@ -165,7 +172,14 @@ def room2b():
     page(8, 5)
     drag(8, "panel/cc", "expect game.paper_piece_hitted1 true"); w("expect game/panel/cc/b1 frame 2")
     drag(9, "panel/cc", "expect game.all_paperpiece_hit true"); w("expect game/panel/cc frame 2"); expect_held()
-    close_panel(); HELD.insert(0, 10)
+    if home_on_board:
+        w("# ---- home with page 5 still open: the record has the pieces placed but no assembled paper")
+        home_continue(5, "f1", ["paper_piece_hitted1", "paper_piece_hitted2", "all_paperpiece_hit"], 2, home_on_board,
+                      ["any_paperpiece_hit"])
+        w("# the first view of the continued run hands the assembled paper out; the shell's second read keeps it")
+        HELD.insert(0, 10)
+    else:
+        close_panel(); HELD.insert(0, 10)
     w("wait 1200", "expect game.any_paperpiece_hit true", "expect game/md10/cc/b1 frame 2", "expect game/md10/cc/b2 frame 2")
     expect_held()
     w("# ---- the dot path drawn along the paper's path: key 11")
@@ -268,6 +282,46 @@ def ending(score):
       "expect game/total_txt text %s" % score, "expect game.score 0",
       "tap game/again_btn", "expect game label playpage", "expect game/play_btn visible", "expect game/loadbtn frame 2")
 
+def home_continue(frame, label, flags, count, score, unset=()):
+    w("# ---- home: the run is saved and the game dropped; the select screen, then continue")
+    w("tap game/hm_btn", "expect HomeMc visible", "tap hmeyes_Btn", "wait 300", "expect shell.currentSWF \"null\"",
+      "expect sound gameSound stopped",
+      "expect store quennard lastFrame %d" % frame, "expect store quennard array %s" % arr(),
+      "expect store quennard IconCount1 %d" % count, "expect store quennard score %s" % score)
+    for f in flags: w("expect store quennard %s true" % f)
+    for f in unset: w("expect store quennard %s false" % f)
+    w("tap lmc/m2", "waitfor game frame 2 20000", "wait 150", "expect game/loadbtn frame 1", "expect game/play_btn hidden",
+      "wait 2000", "expect game.score 0",
+      "tap game/loadbtn", "wait 50", "expect game label %s" % label, "expect game.once true",
+      "expect game.gametimeStart true", "expect game.IconCount1 %d" % count, "expect game.score %s" % score,
+      "expect sound gameSound playing")
+    for f in flags: w("expect game.%s true" % f)
+    BAR["page"] = 0
+
+def home_continue_script(out):
+    L.clear(); HELD.clear(); BAR["page"] = 0
+    to_first_view(); room1(); room2a(SCORES.get("home1", "0"))
+    room2b(SCORES.get("home2", "0")); room3(); room2c(); ending(SCORES.get("home_win", "0"))
+    open(out, 'w').write("# Game 2 left twice by home, from a close-up with two batteries held and from a room view\n# with both paper pieces on their board and the panel still open, and continued from the\n# play page: the frame, the score, the held items in order, the battery count and the\n# progress come back, the assembled paper is handed out, and the run goes on to the final\n# page.\n" + "\n".join(L) + "\n")
+
+def exit_home_script(out):
+    L.clear(); HELD.clear(); BAR["page"] = 0
+    to_first_view(); room1(); room2a(); room2b(); room3(); room2c()
+    w("# ---- home confirmed in the 200 ms after the exit's clean-up: no final page for the dropped game")
+    go("m23", "f29")
+    drag(25, "drs3", "expect game.key_hitted4 true", 100)
+    w("# the pointer waits over the home button while the door opens",
+      "move-to game/hm_btn", "waitfor game/drs3 frame 50 4000", "expect store quennard empty",
+      "expect game.gametimeStart false", "tap game/hm_btn", "expect HomeMc visible", "tap hmeyes_Btn", "wait 1000", "expect shell.currentSWF \"null\"",
+      "expect store quennard lastFrame 33", "expect store quennard key_hitted4 true",
+      "expect store quennard score %s" % SCORES.get("exit", "0"),
+      "# continue shows the open exit door, which ends the run again: the final page follows",
+      "tap lmc/m2", "waitfor game frame 2 20000", "wait 150", "expect game/loadbtn frame 1", "tap game/loadbtn", "wait 50",
+      "expect game label f29", "expect game/drs3 frame 50", "expect store quennard empty", "wait 250",
+      "expect game label finalpages", "expect game/total_txt text %s" % SCORES.get("exit", "0"),
+      "expect game.gameStatus true", "expect store quennard empty")
+    open(out, 'w').write("# Game 2's exit door and home: home confirmed in the 200 ms between the exit's clean-up\n# and the final page drops the game without a final page; continuing the saved run shows the\n# open exit door, which ends the run again with the saved score.\n" + "\n".join(L) + "\n")
+
 def win_script(out):
     L.clear(); HELD.clear(); BAR["page"] = 0
     to_first_view(); room1(); room2a(); room2b(); room3(); room2c(); ending(SCORES.get("win", "0"))
@@ -276,3 +330,5 @@ def win_script(out):
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     win_script(os.path.join(here, "win.script"))
+    home_continue_script(os.path.join(here, "home_continue.script"))
+    exit_home_script(os.path.join(here, "exit_home.script"))
