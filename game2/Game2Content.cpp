@@ -34,16 +34,13 @@ namespace game2 {
 namespace {
 
 using tpl::atFrame;
-using tpl::ChildRule;
-using tpl::FlagClipSpec;
 using tpl::FrameScript;
-using tpl::Restore;
-using tpl::Reward;
 
-constexpr double kCloseUpX = 560, kCloseUpY = 300;
-constexpr rt::Colour kLock = 0xFF8090A0, kOpen = 0xFFA0C0A0, kDial = 0xFFE8E8F0, kItem = 0xFFF0E0A0,
-                     kProp = 0xFFB08860, kCover = 0xFF907050, kClue = 0xFFFFFFD0, kTile = 0xFFD0E0F0,
-                     kDoor = 0xFF8A6A4A, kPage = 0xFFFFF8E0, kPhone = 0xFF404858, kDot = 0xFFF0D0F0;
+// Where every close-up clip stands, and the placeholder colours of the pictures.
+constexpr rt::Point kCloseUp{560, 300};
+constexpr rt::Colour kLock = 0xFF8090A0, kOpen = 0xFFA0C0A0, kDial = 0xFFE8E8F0, kItem = 0xFFF0E0A0, kProp = 0xFFB08860,
+                     kCover = 0xFF907050, kClue = 0xFFFFFFD0, kTile = 0xFFD0E0F0, kDoor = 0xFF8A6A4A, kPage = 0xFFFFF8E0,
+                     kPhone = 0xFF404858, kDot = 0xFFF0D0F0;
 
 // ------------------------------------------------------------------ looks
 
@@ -263,7 +260,7 @@ void registerProps(rt::Registry& registry) {
         FrameScript open;
         open.rewards = {{"pt1", "key_taken3", 26, tpl::jumpsClip("hgfjncopy_423", atFrame(9))}};
         auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("cap_click", 8, open, true, 7));
-        desc->clip.restores.insert(desc->clip.restores.begin(), Restore{{"key_taken3"}, atFrame(9)});
+        desc->clip.restores.insert(desc->clip.restores.begin(), tpl::Restore{{"key_taken3"}, atFrame(9)});
         desc->clip.frames[9].stop = true;
         rt::Timeline tl = propTimeline("Cap", 9, 8, 26, true, {{9, "empty"}});
         tl.labels = {{"dd", 8}};
@@ -276,7 +273,7 @@ void registerProps(rt::Registry& registry) {
         FrameScript ball;
         ball.rewards = {{"pt1", "ball_taken4", 22}};
         auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("wall_click", 2, {}, false));
-        desc->clip.restores.insert(desc->clip.restores.begin(), Restore{{"key_hitted3"}, atFrame(31)});
+        desc->clip.restores.insert(desc->clip.restores.begin(), tpl::Restore{{"key_hitted3"}, atFrame(31)});
         desc->clip.frames[3].inputOff = true;
         desc->clip.frames[30].inputOn = true;
         desc->clip.frames[31] = ball;
@@ -310,8 +307,8 @@ tpl::FamilyAction endsRun(int finalDelayMs) {
 
 // A target that plays on a drop: restored to `last` by `flag` (or `restoreFlag`); input off
 // on 2, on at `onAt`; the last frame stops and offers `rewards`.
-std::shared_ptr<FlagClipSpec> targetSpec(const std::string& flag, int onAt, int last, std::vector<Reward> rewards) {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<tpl::FlagClipSpec> targetSpec(const std::string& flag, int onAt, int last, std::vector<tpl::Reward> rewards) {
+    auto s = std::make_shared<tpl::FlagClipSpec>();
     s->restores = {{{flag}, atFrame(last)}};
     s->frames[2].inputOff = true;
     if (onAt) s->frames[onAt].inputOn = true;
@@ -321,7 +318,7 @@ std::shared_ptr<FlagClipSpec> targetSpec(const std::string& flag, int onAt, int 
 }
 
 // A twin of a target: the same restores and last frame, never played.
-std::shared_ptr<FlagClipSpec> twinOfTarget(const FlagClipSpec& target, int last) {
+std::shared_ptr<tpl::FlagClipSpec> twinOfTarget(const tpl::FlagClipSpec& target, int last) {
     auto s = tpl::twinOf(target.restores, {{last, target.frames.at(last)}});
     s->afterRestore = target.afterRestore;
     return s;
@@ -329,8 +326,8 @@ std::shared_ptr<FlagClipSpec> twinOfTarget(const FlagClipSpec& target, int last)
 
 // The places of a board that fill one by one (stars, balls): place k shows frame 2 once its
 // flag `prefix` k is set.
-std::vector<ChildRule> placeRules(const std::string& prefix, int n) {
-    std::vector<ChildRule> r;
+std::vector<tpl::ChildRule> placeRules(const std::string& prefix, int n) {
+    std::vector<tpl::ChildRule> r;
     for (int k = 1; k <= n; ++k)
         r.push_back({"s" + std::to_string(k), {prefix + std::to_string(k)}, false, false, 2});
     return r;
@@ -562,7 +559,7 @@ void registerPages(rt::Registry& registry) {
     }
     // The shoe (page 2) and the coloured arrow (page 4): showing the page is reading its clue.
     auto cluePage = [&](const std::string& cls, const std::string& flag, const std::string& text) {
-        auto s = std::make_shared<FlagClipSpec>();
+        auto s = std::make_shared<tpl::FlagClipSpec>();
         s->frames[1].setFlags = {flag};
         rt::Timeline tl;
         tl.look = {tpl::labelledBox(460, 260, kClue, text, 18)};
@@ -586,7 +583,7 @@ void registerPages(rt::Registry& registry) {
     }
     // The board of page 5 `cc`: the two places b1 and b2; both pieces on it, the whole paper.
     {
-        auto s = std::make_shared<FlagClipSpec>();
+        auto s = std::make_shared<tpl::FlagClipSpec>();
         s->restores = {{{"all_paperpiece_hit"}, atFrame(2)}};
         s->afterRestore = {{"b1", {"paper_piece_hitted1"}, false, false, 2}, {"b2", {"paper_piece_hitted2"}, false, false, 2}};
         s->frames[2].stop = true;
@@ -765,13 +762,13 @@ void addContentPlacements(rt::Timeline& tl) {
         p.control = true;
     }
     auto at = [&](const std::string& cls, const std::string& name, int closeUp) {
-        pl.push_back(rt::place(cls, name, closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUpX, kCloseUpY));
+        pl.push_back(rt::place(cls, name, closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x, kCloseUp.y));
     };
     for (const auto& l : kLocks) at(l.cls, l.cls, l.closeUp);
     for (const auto& [closeUp, clip] : kCloseUpClips) at(clip.first, clip.second, closeUp);
     for (const auto& [closeUp, text] : kCluePictures)
-        pl.push_back(thing("clue" + std::to_string(closeUp), closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUpX,
-                           kCloseUpY, 380, 160, kClue, text));
+        pl.push_back(thing("clue" + std::to_string(closeUp), closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x,
+                           kCloseUp.y, 380, 160, kClue, text));
     // The pick-ups lying in "main": the shoe and the knife.
     pl.push_back(thing("shoe", 4, 4, 300, 320, 90, 60, kItem, "Shoe", true));
     pl.push_back(thing("kn", 4, 4, 430, 320, 90, 40, kItem, "Knife", true));

@@ -11,7 +11,6 @@ namespace {
 using tpl::atFrame;
 using tpl::DropEnd;
 using tpl::DropRow;
-using tpl::FrameKind;
 using tpl::TargetChange;
 
 // Close-up label -> the room view its down arrow returns to.
@@ -155,11 +154,8 @@ tpl::RoomConfig build() {
     c.gameName = "game2";
     c.total = kItemCount;
     c.frames = kFinalFrame;
-    std::vector<tpl::FrameRow> views = {{4, "main", FrameKind::RoomView},
-                                        {5, "f1", FrameKind::RoomView},
-                                        {6, "f2", FrameKind::RoomView}};
-    for (int f = 7; f <= 33; ++f) views.push_back({f, "f" + std::to_string(f - 4), FrameKind::CloseUp});
-    c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
+    // Three room views, 27 close-ups ("f3" to "f29" on frames 7 to 33), no escape frame.
+    c.frameRows = tpl::documentFrames(tpl::roomViewFrames({"main", "f1", "f2"}, 27), kFinalFrame);
 
     // Moves lock input for 200 ms; no sound. Door 1 opens the way from "main" (and up from
     // its close-up "f6") to "f1", door 2 from "f1" to "f2".
@@ -211,26 +207,27 @@ tpl::RoomConfig build() {
     c.bar.pages = 7;
     c.bar.slotInset = 43;
 
-    // Save record after the header: the 87 flags in save order, the five counters (no total).
-#define GAME2_FLAG_NAME(name) c.progressFlags.push_back(#name);
-    GAME2_PROGRESS_FLAGS(GAME2_FLAG_NAME)
-#undef GAME2_FLAG_NAME
-    for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
-    for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
+    // Save record after the header: the 87 flags in save order, then the five counters; game 2
+    // writes no item count.
+#define GAME2_FLAG_TEXT(name) #name,
+    c.progressFlags = {GAME2_PROGRESS_FLAGS(GAME2_FLAG_TEXT)};
+#undef GAME2_FLAG_TEXT
+    c.keysAfterHeader = tpl::flagKeys(c.progressFlags);
+    const auto counters = tpl::RoomGame::counterKeys();
+    c.keysAfterHeader.insert(c.keysAfterHeader.end(), counters.begin(), counters.end());
     return c;
 }
+
+const tpl::RoomClassNames kClassNames{"InventoryBar2", "BarStrip2", "ItemProxy2", "dornwick_188"};
 
 }  // namespace
 
 const tpl::RoomConfig& config() {
-    static const tpl::RoomConfig c = build();
-    return c;
+    static const tpl::RoomConfig built = build();
+    return built;
 }
 
-const tpl::RoomClassNames& classNames() {
-    static const tpl::RoomClassNames n{"InventoryBar2", "BarStrip2", "ItemProxy2", "dornwick_188"};
-    return n;
-}
+const tpl::RoomClassNames& classNames() { return kClassNames; }
 
 const std::string& itemName(int n) {
     return n >= 1 && n <= kItemCount ? kItemNames[static_cast<std::size_t>(n)] : kItemNames[0];

@@ -17,11 +17,9 @@ const tpl::RoomClassNames& classNames();
 // What item n is, in the player's words ("Shoe"); "" outside 1..kItemCount.
 const std::string& itemName(int n);
 
-inline constexpr int kFinalFrame = 34;
-inline constexpr int kItemCount = 26;
-inline constexpr int kBattery = 7;
-inline constexpr int kAssembledPaper = 10;
-inline constexpr int kExitKey = 25;
+inline constexpr int kFinalFrame = 34, kItemCount = 26;
+// Items the tables name: the counted batteries, the paper the game hands out, the exit key.
+inline constexpr int kBattery = 7, kAssembledPaper = 10, kExitKey = 25;
 // The knife's wait after each of its drops before it flies back or leaves the bar.
 inline constexpr int kKnifeWaitMs = 600;
 

@@ -26,16 +26,8 @@ std::shared_ptr<const tpl::FlagClipSpec> pathSpec() {
     return s;
 }
 
-rt::Glow pathGlow() {
-    rt::Glow g;
-    g.colour = 0xFFFF33FF;
-    g.alpha = 1;
-    g.blurX = 8;
-    g.blurY = 8;
-    g.strength = 3;
-    g.quality = 2;  // medium
-    return g;
-}
+// The lines' glow: medium quality (2).
+rt::Glow pathGlow() { return rt::Glow{.colour = 0xFFFF33FF, .alpha = 1, .blurX = 8, .blurY = 8, .strength = 3, .quality = 2}; }
 
 rt::Value layerNames(const std::vector<std::weak_ptr<rt::Clip>>& layers) {
     rt::List out;

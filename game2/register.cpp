@@ -10,16 +10,12 @@ namespace game2 {
 void registerClasses(rt::Registry& registry) {
     tpl::registerTemplateClasses(registry);
     registerContentClasses(registry);
-    rt::Timeline panel = tpl::panelTimeline(5);
+    rt::Timeline panel = tpl::panelTimeline(5);  // pages 2 to 6
     addPanelPages(panel);
-    tpl::registerRoomClasses(registry, config(), classNames(), std::move(panel));
-    rt::Timeline timeline = tpl::roomTimeline(config(), classNames(), addContentPlacements);
-    tpl::registerGame<NHouseMc2>(registry, "NHouseMc2", config(), std::move(timeline));
-    rt::SoundDef loop;
-    loop.durationMs = 60000;
-    loop.pitchHz = 247;
-    loop.music = true;
-    registry.addSound("gameSound", loop);
+    tpl::registerRoomGame<NHouseMc2>(registry, "NHouseMc2", config(), classNames(), std::move(panel),
+                                     addContentPlacements);
+    // The background loop and the one effect game 2 plays.
+    registry.addSound("gameSound", rt::SoundDef{.durationMs = 60000, .pitchHz = 247, .music = true});
     registry.addSound("Button", rt::SoundDef{});
 }
 

@@ -88,6 +88,10 @@ struct DocumentConfig {
 // final page "finalpages" on `finalFrame`.
 std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame);
 
+// The views of a room game from frame 4 on: the room views labelled `rooms` ("main", "f1",
+// ...), then `closeUps` close-ups, each labelled "f" followed by its frame number minus 4.
+std::vector<FrameRow> roomViewFrames(const std::vector<std::string>& rooms, int closeUps);
+
 // Throws ConfigError listing every problem of `config`; registration calls it before it adds
 // the game's classes.
 void requireValid(const DocumentConfig& config);

@@ -66,10 +66,25 @@ void registerBar(rt::Registry& registry, const std::string& barClass, const std:
                  const BarPagerParams& params, int total, int countedItem, int slots,
                  const std::map<int, std::string>& iconClasses = {});
 
+// Registers a room game in one step: its bar, strip, proxy and panel (registerRoomClasses),
+// and its document class T under `cls` with the room timeline that `content` adds to.
+template <class T>
+void registerRoomGame(rt::Registry& registry, const std::string& cls, const RoomConfig& config,
+                      const RoomClassNames& names, rt::Timeline panel,
+                      const std::function<void(rt::Timeline&)>& content);
+
 // Registers the bar, its strip, the proxy and the panel (with `panel` as its timeline)
 // under the names given. Refuses (ConfigError, see requireValid) a config that leaves a
 // required setting unset, before it registers anything.
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel);
+
+template <class T>
+void registerRoomGame(rt::Registry& registry, const std::string& cls, const RoomConfig& config,
+                      const RoomClassNames& names, rt::Timeline panel,
+                      const std::function<void(rt::Timeline&)>& content) {
+    registerRoomClasses(registry, config, names, std::move(panel));
+    registerGame<T>(registry, cls, config, roomTimeline(config, names, content));
+}
 
 }  // namespace tpl

@@ -14,6 +14,7 @@
 #include "shell/register.h"
 #include "tests/common/AppTest.h"
 #include "tests/common/Overlap.h"
+#include "tests/common/PlayScripts.h"
 
 namespace game2test {
 
@@ -48,23 +49,9 @@ protected:
     shell::Ads* shell() { return dynamic_cast<shell::Ads*>(app_->player().root()); }
     rt::Store& store() { return app_->stores().open("quennard"); }
 
-    // Start-up to the select screen.
-    static constexpr const char* kToSelect =
-        "waitfor shell frame 2 30000\n"
-        "tap shell/play_btn\n"
-        "tap shell/next_btns\n"
-        "waitfor shell label \"main\" 5000\n";
-    // The select screen's m2, then game 2's play page.
-    static constexpr const char* kLaunch =
-        "tap shell/lmc/m2\n"
-        "waitfor game label \"playpage\" 30000\n"
-        "wait 200\n";
-    // New game, its instructions page and the shell's go button.
-    static constexpr const char* kNewGame =
-        "tap game/play_btn\n"
-        "expect game label \"instrcutionpage\"\n"
-        "tap game/next_btns\n"
-        "expect game label \"main\"\n";
+    static constexpr const char* kToSelect = apptest::kToSelect;
+    static inline const std::string kLaunch = apptest::launchGame(2);
+    static constexpr const char* kNewGame = apptest::kNewGame;
     // A move: the tap, then the 200 ms wait with input locked.
     static std::string go(const std::string& what) { return "tap game/" + what + "\nwait 220\n"; }
     static std::string at(const std::string& label) { return "expect game label \"" + label + "\"\n"; }

@@ -82,33 +82,17 @@ def board_swaps():
     return sw
 
 def to_first_view():
-    w("""# Start-up to the host screen, then game 2's play page.
-waitfor shell frame 2 20000
-tap play_btn
-expect shell frame 3
-tap next_btns
-expect shell label main
-tap lmc/m2
-waitfor game frame 2 20000
-wait 150
-expect game label playpage
-expect game/play_btn visible
-expect game/loadbtn frame 2
-# New game: the instructions page, then go.
-tap game/play_btn
-expect game label instrcutionpage
-expect store quennard empty
-tap game/next_btns
-expect game label main
-expect game.once true
-expect game.gametimeStart true
-expect game.total 26
-expect sound gameSound playing
-# Door 1 is locked: no arrow leads out of the first room.
-expect game/Right_btn hidden
-expect game/Left_btn hidden
-expect game/Up_btn hidden
-expect game/Down_btn hidden""")
+    w("# Start-up to the host screen, then game 2's play page.")
+    for step in ("waitfor shell frame 2 20000", "tap play_btn", "expect shell frame 3", "tap next_btns",
+                 "expect shell label main", "tap lmc/m2", "waitfor game frame 2 20000", "wait 150"):
+        w(step)
+    w("expect game label playpage", "expect game/play_btn visible", "expect game/loadbtn frame 2")
+    w("# New game: the instructions page, then go.")
+    w("tap game/play_btn", "expect game label instrcutionpage", "expect store quennard empty", "tap game/next_btns",
+      "expect game label main", "expect game.once true", "expect game.gametimeStart true", "expect game.total 26",
+      "expect sound gameSound playing")
+    w("# Door 1 is locked: no arrow leads out of the first room.")
+    for a in ("Right", "Left", "Up", "Down"): w("expect game/%s_btn hidden" % a)
 
 def room1():
     w("# ---- the shoe, its stars, the paper, its symbols, the arrow, the coloured arrow, key 5")
@@ -327,8 +311,8 @@ def win_script(out):
     to_first_view(); room1(); room2a(); room2b(); room3(); room2c(); ending(SCORES.get("win", "0"))
     open(out, 'w').write("# Game 2 from the select screen to the final page, as a player plays it: taps on\n# hotspots, arrows, covers, dials, tiles and the phone, a path drawn over the dots, drags\n# from the bar onto targets in close-ups, room views and panel pages, waits on the virtual\n# clock.\n" + "\n".join(L) + "\n")
 
+SCRIPTS = {"win.script": win_script, "home_continue.script": home_continue_script, "exit_home.script": exit_home_script}
+
 if __name__ == "__main__":
-    here = os.path.dirname(os.path.abspath(__file__))
-    win_script(os.path.join(here, "win.script"))
-    home_continue_script(os.path.join(here, "home_continue.script"))
-    exit_home_script(os.path.join(here, "exit_home.script"))
+    for name, make in SCRIPTS.items():
+        make(os.path.join(os.path.dirname(os.path.abspath(__file__)), name))
