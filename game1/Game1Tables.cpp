@@ -50,6 +50,15 @@ const std::vector<tpl::HotspotRow> kHotspots = {
     {"m28", "f2", "f17", {"bell_taken4"}, false},
 };
 
+// Each item and the flag its taking sets (the bell, counted, has one per piece).
+const std::vector<tpl::ItemFlag> kItemFlags = {
+    {1, "towel_taken"},      {2, "wet_towel_taken"}, {3, "opener_taken"},       {4, "green_taken"},
+    {5, "weight_taken1"},    {6, "weight_taken2"},   {7, "weight_taken3"},      {8, "weight_taken4"},
+    {kBell, "bell_taken1"},  {kBell, "bell_taken2"}, {kBell, "bell_taken3"},    {kBell, "bell_taken4"},
+    {10, "fishfood_taken"},  {11, "knife_taken"},    {kBoat, "boat_taken"},     {kPaper, "paper_taken"},
+    {14, "peacockgreen_taken"}, {15, "rose_taken"},  {16, "blue_taken"},        {17, "red_taken"},
+};
+
 tpl::RoomConfig build() {
     tpl::RoomConfig c;
     c.gameName = "game1";
@@ -94,6 +103,7 @@ tpl::RoomConfig build() {
     c.keysAfterHeader.push_back(tpl::SaveKey::itemCount());
     for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
     for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
+    c.itemFlags = kItemFlags;
     return c;
 }
 

@@ -213,6 +213,17 @@ tpl::RoomConfig build() {
     c.progressFlags = {GAME2_PROGRESS_FLAGS(GAME2_FLAG_TEXT)};
 #undef GAME2_FLAG_TEXT
     c.keysAfterHeader = tpl::flagKeys(c.progressFlags);
+    // Each item tied to the flag of its taking (the batteries one row each; the assembled
+    // paper to its hand-out): a record holding an item none of whose flags is set is untrusted.
+    c.itemFlags = {{1, "shoe_taken"},          {2, "paper_taken"},         {3, "arrow_taken"},
+                   {4, "colored_arrow_taken"}, {5, "key_taken1"},          {6, "knife_taken"},
+                   {7, "battery_taken1"},      {7, "battery_taken2"},      {8, "paper_piece_taken1"},
+                   {9, "paper_piece_taken2"},  {10, "any_paperpiece_hit"}, {11, "key_taken2"},
+                   {12, "star_taken1"},        {13, "star_taken2"},        {14, "star_taken3"},
+                   {15, "star_taken4"},        {16, "star_taken5"},        {17, "mobile_taken"},
+                   {18, "tool_taken"},         {19, "ball_taken1"},        {20, "ball_taken2"},
+                   {21, "ball_taken3"},        {22, "ball_taken4"},        {23, "ball_taken6"},
+                   {24, "ball_taken5"},        {25, "key_taken4"},         {26, "key_taken3"}};
     const auto counters = tpl::RoomGame::counterKeys();
     c.keysAfterHeader.insert(c.keysAfterHeader.end(), counters.begin(), counters.end());
     return c;

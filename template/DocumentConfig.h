@@ -73,11 +73,18 @@ struct DocumentConfig {
     // Save record: the game's keys written before the common header (`clueArr`), and after it.
     std::vector<SaveKey> keysBeforeHeader;
     std::vector<SaveKey> keysAfterHeader;
+    // Each item tied to the save key (flag or 0/1 marker) that records its taking, one row per
+    // flag: a record holding the item while all its flags are false is not trusted, and a key
+    // that counts an item's pieces (SaveKey::countsPiecesOf) is bounded by its number of rows.
+    // Items without rows (handed out without a flag of their own) are not checked.
+    std::vector<ItemFlag> itemFlags;
 
     // What is missing or contradictory, one line per setting; empty when the config is usable.
     virtual std::vector<std::string> problems() const;
     // Frames whose number may stand in the record's lastFrame (views, close-ups, escape).
     std::set<int> resumableFrames() const;
+    // Whether `frame` (an exact integer, as a record holds it) is one of `frames`.
+    static bool resumableIn(const std::set<int>& frames, std::int64_t frame);
     const FrameRow* row(int frame) const;
     const FrameRow* row(const std::string& label) const;
     bool hasFrame(FrameKind kind) const;

@@ -1,11 +1,13 @@
 // Game 1 played through the pack as a player would: each .script file of this folder is a
 // runner script that starts at the shell's select screen, drives the pointer over named clips
-// and the virtual clock, and checks what the player and the save file would show.
+// and the virtual clock, and checks what the player and the save file would show. The same
+// scripts, played line by line, check every record the game would save along the way.
 #include "tests/common/PlayScripts.h"
 
 namespace {
 
 void expectPasses(const std::string& name) { apptest::expectScriptPasses(GAME1_PLAY_DIR, name); }
+void everySaveAlongIsTrusted(const std::string& name) { apptest::expectEverySaveTrusted(GAME1_PLAY_DIR, name); }
 
 }  // namespace
 
@@ -13,3 +15,6 @@ TEST(Game1Play, NewGameToTheFinalPage) { expectPasses("win.script"); }
 TEST(Game1Play, ExitMidRunAndContinue) { expectPasses("exit_continue.script"); }
 TEST(Game1Play, LocksPuzzlesAndDrops) { expectPasses("edges.script"); }
 TEST(Game1Play, HomeDuringTheDoorWaitThenContinue) { expectPasses("door_home.script"); }
+TEST(Game1Play, EverySaveOfAWholeRunIsTrusted) { everySaveAlongIsTrusted("win.script"); }
+TEST(Game1Play, EverySaveAroundExitAndContinueIsTrusted) { everySaveAlongIsTrusted("exit_continue.script"); }
+TEST(Game1Play, EverySaveThroughLocksPuzzlesAndDropsIsTrusted) { everySaveAlongIsTrusted("edges.script"); }

@@ -12,3 +12,13 @@ void expectPasses(const std::string& name) { apptest::expectScriptPasses(GAME2_P
 TEST(Game2Play, NewGameToTheFinalPage) { expectPasses("win.script"); }
 TEST(Game2Play, HomeTwiceMidRunAndContinue) { expectPasses("home_continue.script"); }
 TEST(Game2Play, HomeAfterTheExitsCleanUpThenContinue) { expectPasses("exit_home.script"); }
+
+namespace {
+
+void everySaveAlongIsTrusted(const std::string& name) { apptest::expectEverySaveTrusted(GAME2_PLAY_DIR, name); }
+
+}  // namespace
+
+TEST(Game2Play, EverySaveOfAWholeRunIsTrusted) { everySaveAlongIsTrusted("win.script"); }
+TEST(Game2Play, EverySaveAroundHomeAndContinueIsTrusted) { everySaveAlongIsTrusted("home_continue.script"); }
+TEST(Game2Play, EverySaveAroundTheExitIsTrusted) { everySaveAlongIsTrusted("exit_home.script"); }
