@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game1/register.h"
+#include "game2/Game2Tables.h"
 #include "game2/NHouseMc2.h"
 #include "game2/register.h"
 #include "shell/Ads.h"
@@ -57,9 +58,15 @@ protected:
     static std::string at(const std::string& label) { return "expect game label \"" + label + "\"\n"; }
 
     void newGame() { run(std::string(kToSelect) + kLaunch + kNewGame); }
-    // Takes the items in turn (the last given ends up first on the bar).
+    // Takes the items in turn (the last given ends up first on the bar), each with the flag
+    // that records its taking (the first of its flags not yet set), as its pick-up would.
     void give(const std::vector<int>& items) {
         for (int n : items) {
+            for (const auto& tie : game2::config().itemFlags) {
+                if (tie.item != n || game()->flag(tie.flag)) continue;
+                game()->setFlag(tie.flag, true);
+                break;
+            }
             game()->subtakeInv(n);
             run("wait 1200\n");
         }

@@ -114,6 +114,7 @@ TEST_F(Game2Flow, RecordHoldsTheHeaderTheFlagsAndTheCountersInOrder) {
     run("wait 2000\n");
     game()->key_hitted1 = true;
     game()->battery_taken1 = true;
+    game()->knife_taken = true;
     game()->IconCount1 = 1;
     game()->array = {7, 6};
     game()->saveFun();

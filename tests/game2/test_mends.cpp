@@ -63,7 +63,7 @@ TEST_F(Game2Mends, DragStartedInsideTheDropGuardKeepsItsDrop) {
 // the count, but it is still held.
 TEST_F(Game2Mends, SaveDuringABatteryDragCountsTheBatteryInHand) {
     startWith("arm64", 24);
-    standOn("f2", {7}, {"key_hitted1", "key_hitted2"});
+    standOn("f2", {7}, {"key_hitted1", "key_hitted2", "battery_taken1", "battery_taken2"});
     game()->IconCount1 = 2;
     game()->ItextFun1();
     run("press game/md7\nmove-to game/m21\n"
