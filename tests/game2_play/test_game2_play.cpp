@@ -1,24 +1,19 @@
 // Game 2 played through the pack as a player would: each .script file of this folder is a
 // runner script that starts at the shell's select screen, drives the pointer over named clips
-// and the virtual clock, and checks what the player and the save file would show.
+// and the virtual clock, and checks what the player and the save file would show. The same
+// scripts, played line by line, check every record the game would save along the way.
 #include "tests/common/PlayScripts.h"
 
 namespace {
 
 void expectPasses(const std::string& name) { apptest::expectScriptPasses(GAME2_PLAY_DIR, name); }
+void everySaveAlongIsTrusted(const std::string& name) { apptest::expectEverySaveTrusted(GAME2_PLAY_DIR, name); }
 
 }  // namespace
 
 TEST(Game2Play, NewGameToTheFinalPage) { expectPasses("win.script"); }
 TEST(Game2Play, HomeTwiceMidRunAndContinue) { expectPasses("home_continue.script"); }
 TEST(Game2Play, HomeAfterTheExitsCleanUpThenContinue) { expectPasses("exit_home.script"); }
-
-namespace {
-
-void everySaveAlongIsTrusted(const std::string& name) { apptest::expectEverySaveTrusted(GAME2_PLAY_DIR, name); }
-
-}  // namespace
-
 TEST(Game2Play, EverySaveOfAWholeRunIsTrusted) { everySaveAlongIsTrusted("win.script"); }
 TEST(Game2Play, EverySaveAroundHomeAndContinueIsTrusted) { everySaveAlongIsTrusted("home_continue.script"); }
 TEST(Game2Play, EverySaveAroundTheExitIsTrusted) { everySaveAlongIsTrusted("exit_home.script"); }
