@@ -5,10 +5,10 @@
 // drag box covers the stage from (5, 5) to (1019, 595)):
 //  - every close-up clip stands at (560, 300), clear of the bar, the arrows and the standard
 //    buttons;
-//  - in the room views the hotspots stand in the template's grid (rows at y 170, 300, 430);
-//    the pick-ups, props, the arrow holder and the doors stand beside or under them, and the
-//    state twins, scaled down, in a strip along the bottom (y 480..560), so nothing that
-//    takes input covers another control.
+//  - in the room views the hotspots stand where the template places them; each state twin,
+//    a thumbnail, stands just under the hotspot that opens its close-up, and the pick-ups,
+//    props, the arrow holder and the doors stand clear of the hotspots, so nothing that takes
+//    input covers another control.
 #include "game2/Game2Content.h"
 
 #include <map>
@@ -116,7 +116,7 @@ std::vector<std::string> letterDials() {
 }
 
 void registerDials(rt::Registry& registry) {
-    std::vector<std::string> digits, hours;
+    std::vector<std::string> digits;
     for (int f = 0; f < 12; ++f) digits.push_back(std::to_string(f));
     tpl::registerFaces(registry, kDigitDial, digits, 56, 56, kDial);
     tpl::registerFaces(registry, kHourDial, 12, 56, 56, kDial);
@@ -305,7 +305,7 @@ tpl::FamilyAction endsRun(int finalDelayMs) {
     };
 }
 
-// A target that plays on a drop: restored to `last` by `flag` (or `restoreFlag`); input off
+// A target that plays on a drop: restored to `last` by `flag`; input off
 // on 2, on at `onAt`; the last frame stops and offers `rewards`.
 std::shared_ptr<tpl::FlagClipSpec> targetSpec(const std::string& flag, int onAt, int last, std::vector<tpl::Reward> rewards) {
     auto s = std::make_shared<tpl::FlagClipSpec>();
