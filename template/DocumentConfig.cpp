@@ -51,6 +51,26 @@ bool DocumentConfig::hasFrame(FrameKind kind) const {
     return false;
 }
 
+std::string DocumentConfig::itemName(int item) const {
+    auto it = itemNames.find(item);
+    return it == itemNames.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> DocumentConfig::howToPlayLines() const {
+    return howToPlay.empty() ? standardHowToPlay(itemUse) : howToPlay;
+}
+
+std::vector<std::string> standardHowToPlay(ItemUse use) {
+    return {
+        "Tap a place in a room to look at it closer; the arrows at the sides lead to the next room.",
+        use == ItemUse::Drag ? "What you find goes into the bar: drag an item from the bar onto the place where it fits."
+                             : "What you find goes into the bar: tap an item in the bar to select it, then tap the place "
+                               "where it fits.",
+        "In a close-up, the down arrow goes back to the room.",
+        "Solve the puzzles and find the way out!",
+    };
+}
+
 std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame) {
     std::vector<FrameRow> out = {{1, "", FrameKind::Hold},
                                  {2, "playpage", FrameKind::PlayPage},

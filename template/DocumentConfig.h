@@ -6,6 +6,7 @@
 // unset is refused at registration (`requireValid`) with a message that names it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -32,6 +33,15 @@ struct FrameRow {
     int frame = 0;
     std::string label;  // "" for an unlabelled frame
     FrameKind kind = FrameKind::Blank;
+    // What the frame shows, in the player's words ("Sofa", "Room 2"), written on its backdrop;
+    // "" writes nothing (a frame label is no word for a player).
+    std::string title;
+};
+
+// How the instructions page says items are used (see standardHowToPlay).
+enum class ItemUse {
+    Drag,    // dragged from the bar onto where they fit
+    Select,  // selected in the bar, then tapped onto where they fit
 };
 
 // A game's settings refused at registration; the message names the game and each setting.
@@ -67,6 +77,19 @@ struct DocumentConfig {
     // The play-page value of the header's `min` and `sec` (shown by games with a clock text).
     std::string clockText;
 
+    // Words for the player (looks only). The play, instructions and final pages show the
+    // game's name; the instructions page shows `howToPlay`, line by line, or when it is empty
+    // the standard lines for `itemUse`. `itemNames` says what each item is (by item number)
+    // under its number on the bar icons and the item proxy; an item without a name shows its
+    // number alone.
+    std::string title;
+    ItemUse itemUse = ItemUse::Drag;
+    std::vector<std::string> howToPlay;
+    std::map<int, std::string> itemNames;
+    std::string itemName(int item) const;
+    // The lines the instructions page shows.
+    std::vector<std::string> howToPlayLines() const;
+
     // Names of the document's progress flags: resetvaribl sets them all false.
     std::vector<std::string> progressFlags;
 
@@ -98,6 +121,10 @@ std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame
 // The views of a room game from frame 4 on: the room views labelled `rooms` ("main", "f1",
 // ...), then `closeUps` close-ups, each labelled "f" followed by its frame number minus 4.
 std::vector<FrameRow> roomViewFrames(const std::vector<std::string>& rooms, int closeUps);
+
+// The template's standard how-to-play lines for a way of using items: tap a place to look
+// closer, the arrows lead on, drag (or select) items from the bar, the down arrow goes back.
+std::vector<std::string> standardHowToPlay(ItemUse use);
 
 // Throws ConfigError listing every problem of `config`; registration calls it before it adds
 // the game's classes.

@@ -98,7 +98,7 @@ rt::Clip* DocumentGame::bar() const { return child("pannals"); }
 
 rt::Clip* DocumentGame::barContent() const {
     auto* b = bar();
-    return b ? b->child("content") : nullptr;
+    return b ? b->find("content") : nullptr;
 }
 
 rt::Clip* DocumentGame::icon(int item) const {
@@ -115,6 +115,8 @@ rt::Clip* DocumentGame::itemPanel() const { return child("panel"); }
 rt::Clip* DocumentGame::arrow(const std::string& name) const { return child(name); }
 
 rt::Clip* DocumentGame::path(const std::string& p) const {
+    // Each step is the nearest descendant of the one before, as the runner reads paths (the
+    // bar's strip stands in the holder that carries its window: "pannals/content/md4").
     std::stringstream in(p);
     std::string part;
     const rt::Clip* at = this;
@@ -122,7 +124,7 @@ rt::Clip* DocumentGame::path(const std::string& p) const {
     while (std::getline(in, part, '/')) {
         if (part.empty()) return nullptr;
         rt::Clip* next = at->child(part);
-        if (!next && first) next = at->find(part);
+        if (!next) next = at->find(part);
         if (!next) return nullptr;
         at = next;
         first = false;

@@ -14,8 +14,8 @@
 //
 // Instance names the base drives on the document timeline: play_btn, loadbtn (frame 1 a saved
 // game exists, frame 2 none), again_btn, total_txt, the arrows Right_btn/Left_btn/Up_btn/
-// Down_btn, the bar pannals (its `content` holds md1..mdN and the slot marks nn0..) and the
-// item panel `panel` with its close button `btn`.
+// Down_btn, the bar pannals (its strip `content`, seen through the bar's window, holds
+// md1..mdN and the slot marks nn0..) and the item panel `panel` with its close button `btn`.
 #pragma once
 
 #include <memory>
@@ -136,7 +136,7 @@ public:
 
     // ------------------------------------------------------------ clips by name
     rt::Clip* bar() const;                 // pannals
-    rt::Clip* barContent() const;          // pannals/content
+    rt::Clip* barContent() const;          // pannals/window/content (found below the bar)
     rt::Clip* icon(int item) const;        // md<item> in the bar content
     rt::Clip* slot(int k) const;           // nn<k> in the bar content
     rt::Clip* itemPanel() const;           // panel

@@ -54,6 +54,7 @@ protected:
 
 private:
     void enterFirstFrame();
+    void showStateCaption();
     std::shared_ptr<const FlagClipSpec> spec_;
     bool live_;
 };

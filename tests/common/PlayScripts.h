@@ -1,7 +1,8 @@
 // Runner scripts that play a game through the whole pack: the start-up steps every game's
 // tests share, and a script file of a game's play folder run on the app with every module
 // linked in, on a fresh data directory of its own, as `escapepack --headless --script` does,
-// whole or line by line (checking every record the game would save along the way).
+// whole, line by line (checking every record the game would save along the way), or a screen
+// at a time (checking that no two controls overlap on any screen it reaches).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "app/runner.h"
 #include "runtime/sim_services.h"
 #include "template/DocumentGame.h"
+#include "tests/common/Overlap.h"
 
 namespace apptest {
 
@@ -37,6 +39,41 @@ inline constexpr const char* kNewGame =
     "tap game/next_btns\n"
     "expect game label \"main\"\n";
 
+// A data directory of its own for one run of a script: the app's options for a headless
+// run on it; the directory goes again when the run is over.
+class ScriptData {
+public:
+    // `tag` names the run (test and script), so runs side by side keep apart.
+    explicit ScriptData(const std::string& tag)
+        : dir_(std::filesystem::temp_directory_path() / (tag + "_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        options.headless = true;
+        options.dataDir = dir_.string();
+        options.traceToStderr = false;
+        options.traceFile = (dir_ / "trace.log").string();
+    }
+    ~ScriptData() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    ScriptData(const ScriptData&) = delete;
+    ScriptData& operator=(const ScriptData&) = delete;
+
+    const std::filesystem::path& dir() const { return dir_; }
+    app::AppOptions options;
+
+    // The script file `name` of the play folder `dir`, open for reading.
+    static std::ifstream open(const std::filesystem::path& dir, const std::string& name) {
+        std::ifstream in(dir / name);
+        EXPECT_TRUE(in.good()) << "cannot read " << (dir / name);
+        return in;
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
 struct ScriptRun {
     int code = -1;
     std::string out, err;
@@ -48,38 +85,24 @@ using AfterLine = std::function<void(app::HeadlessApp&, int, const std::string&)
 // Runs `dir`/`name` on a headless app of every linked module; with `afterLine`, line by line.
 inline ScriptRun runScriptFile(const std::filesystem::path& dir, const std::string& name,
                                const AfterLine& afterLine = {}) {
-    namespace fs = std::filesystem;
-    const fs::path script = dir / name;
-    std::ifstream in(script);
-    EXPECT_TRUE(in.good()) << "cannot read " << script;
-    const fs::path data =
-        fs::temp_directory_path() / ("play_" + dir.filename().string() + "_" + std::to_string(::getpid()) + "_" + name);
-    fs::remove_all(data);
-    fs::create_directories(data);
-    app::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.traceToStderr = false;
-    options.traceFile = (data / "trace.log").string();
+    std::ifstream in = ScriptData::open(dir, name);
+    ScriptData data("play_" + dir.filename().string() + "_" + name);
     ScriptRun r;
-    {
-        app::HeadlessApp host(options, app::registerModules);
-        EXPECT_TRUE(host.start());
-        std::ostringstream out, err;
-        if (!afterLine) {
-            r.code = app::runScript(in, host, out, err);
-        } else {
-            std::string line;
-            r.code = 0;
-            for (int number = 1; r.code == 0 && std::getline(in, line); ++number) {
-                r.code = app::runScript(line + "\n", host, out, err);
-                if (r.code == 0) afterLine(host, number, line);
-            }
+    app::HeadlessApp host(data.options, app::registerModules);
+    EXPECT_TRUE(host.start());
+    std::ostringstream out, err;
+    if (!afterLine) {
+        r.code = app::runScript(in, host, out, err);
+    } else {
+        std::string line;
+        r.code = 0;
+        for (int number = 1; r.code == 0 && std::getline(in, line); ++number) {
+            r.code = app::runScript(line + "\n", host, out, err);
+            if (r.code == 0) afterLine(host, number, line);
         }
-        r.out = out.str();
-        r.err = err.str();
     }
-    fs::remove_all(data);
+    r.out = out.str();
+    r.err = err.str();
     return r;
 }
 
@@ -108,6 +131,39 @@ inline void expectEverySaveTrusted(const std::filesystem::path& dir, const std::
     });
     EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err;
     EXPECT_GT(checked, atLeast) << name;
+}
+
+// A line after which the game shows a new screen, settled: a move checked by its label, or
+// the item panel opened or closed.
+inline bool newScreen(const std::string& line) {
+    return line.rfind("expect game label ", 0) == 0 || line.rfind("waitfor game label ", 0) == 0 ||
+           line.rfind("expect game/panel frame ", 0) == 0;
+}
+
+// No traps on any screen of the script: it is run a screen at a time, and every time the game
+// settles on a new frame or opens or closes its item panel, the overlap check runs on what is
+// shown. Returns how many screens were checked.
+inline int walkScreens(const std::filesystem::path& dir, const std::string& name) {
+    std::ifstream in = ScriptData::open(dir, name);
+    ScriptData data("traps_" + dir.filename().string() + "_" + name);
+    app::HeadlessApp host(data.options, app::registerModules);
+    EXPECT_TRUE(host.start());
+    int screens = 0;
+    std::string line, chunk;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        chunk += line + "\n";
+        if (!newScreen(line)) continue;
+        std::ostringstream out, err;
+        const int code = app::runScript(chunk, host, out, err);
+        chunk.clear();
+        EXPECT_EQ(code, 0) << name << " up to line " << lineNo << ": " << err.str();
+        if (code != 0) break;
+        ++screens;
+        EXPECT_TRUE(noOverlappingControls(host.player(), name + " line " + std::to_string(lineNo) + ": " + line));
+    }
+    return screens;
 }
 
 }  // namespace apptest

@@ -186,7 +186,8 @@ TEST_F(DotPath, TheFirstDotIsFreedAgainOnceSevenDotsHaveJoined) {
 
 TEST_F(Game2Puzzles, BallBoardTakesSixBallsThenSwapsAroundTheMiddleTile) {
     standOn("f28", {19, 20, 21, 22, 23, 24}, {"key_hitted1"});
-    for (int item : {19, 20, 21, 22, 23})
+    // The bar shows four items a page: the balls on its first page go first.
+    for (int item : {21, 22, 23, 19, 20})
         run("drag game/md" + std::to_string(item) + " game/pzx/pp\nwait 150\nexpect game/pzx/s" +
             std::to_string(item - 18) + " frame 2\n");
     // Five balls in: still a drop target; leaving and coming back shows the five sockets.

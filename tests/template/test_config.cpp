@@ -122,7 +122,7 @@ TEST(Config, BarIconsOfTheGamesOwnClass) {
     params.step = 300;
     params.first = 0;
     params.pages = 1;
-    tpl::registerBar(registry, "B", "S", params, 3, 2, 3, {{3, "OwnIcon"}});
+    tpl::registerBar(registry, "B", "S", params, 3, 2, 3, nullptr, {{3, "OwnIcon"}});
     const rt::Timeline* strip = registry.timeline("S");
     ASSERT_NE(strip, nullptr);
     std::map<std::string, std::string> classes;
