@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game2/Game2Tables.h"
@@ -44,29 +45,19 @@ constexpr rt::Colour kLock = 0xFF8090A0, kOpen = 0xFFA0C0A0, kDial = 0xFFE8E8F0,
 
 // ------------------------------------------------------------------ looks
 
-// A plain child drawn as a box, with what it is in the player's words.
-rt::Placement thing(const std::string& name, int from, int to, double x, double y, double w, double h,
-                    rt::Colour fill, const std::string& caption, bool control = false) {
-    rt::Placement p = rt::place("", name, from, to, x, y);
-    p.look = {rt::box(-w / 2, -h / 2, w, h, fill)};
-    p.caption = caption;
-    p.control = control;
-    return p;
-}
-
-// A part of a clip: in a live clip a `thing` with its caption; in a twin a picture whose words
-// are drawn at the thumbnail's scale (a caption would not fit there).
+// A part of a clip: in a live clip a box with its caption in the player's words (drawn as a
+// control when it takes taps); in a twin a picture whose words are drawn at the thumbnail's
+// scale (a caption would not fit there).
 rt::Placement part(bool live, const std::string& name, int from, int to, double x, double y, double w, double h,
                    rt::Colour fill, const std::string& words, bool control = false) {
-    if (live) return thing(name, from, to, x, y, w, h, fill, words, control);
-    rt::Placement p = rt::place("", name, from, to, x, y);
-    p.look = tpl::labelledBox(w, h, fill, words);
-    return p;
+    if (live && control) return tpl::placeControl(name, from, to, x, y, w, h, fill, words);
+    if (live) return tpl::placeCaptioned(name, from, to, x, y, w, h, fill, words);
+    return tpl::placeBox(name, from, to, x, y, w, h, fill, words);
 }
 
 // A pick-up: the item's picture, a control while it can be taken.
 rt::Placement pickup(const std::string& name, int frame, double x, double y, int item, bool live) {
-    return part(live, name, frame, frame, x, y, 80, 70, kItem, itemName(item), true);
+    return part(live, name, frame, frame, x, y, 80, 70, kItem, config().itemName(item), true);
 }
 
 // What a child says in a live clip; in a twin, nothing.
@@ -208,7 +199,9 @@ void registerLocks(rt::Registry& registry) {
         const int last = l.twinFrames ? l.twinFrames : l.last;
         FrameScript open;
         open.rewards = {{"pt1", l.taken, l.item}};
-        tpl::addTwin(registry, l.twin, tpl::twinOf({{{l.solved}, atFrame(last)}}, {{last, open}}), lockTimeline(l, false));
+        auto twin = tpl::twinOf({{{l.solved}, atFrame(last)}}, {{last, open}});
+        twin->captions = {{1, "locked"}, {last, "open"}};
+        tpl::addTwin(registry, l.twin, twin, lockTimeline(l, false));
     }
 }
 
@@ -249,9 +242,10 @@ void registerProps(rt::Registry& registry) {
         open.rewards = {{"pt1", p.taken, p.item}};
         auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(p.coverFlag, p.last, open, true, p.onAt));
         tpl::addMember<tpl::ClickReveal>(registry, p.cls, desc, propTimeline(p.what, p.last, p.last, p.item, true));
-        if (!p.twin.empty())
-            tpl::addTwin(registry, p.twin, tpl::twinOf({{{p.coverFlag}, atFrame(p.last)}}, {{p.last, open}}),
-                         propTimeline(p.what, p.last, p.last, p.item, false));
+        if (p.twin.empty()) continue;
+        auto twin = tpl::twinOf({{{p.coverFlag}, atFrame(p.last)}}, {{p.last, open}});
+        twin->captions = {{1, "closed"}, {p.last, "open"}};
+        tpl::addTwin(registry, p.twin, twin, propTimeline(p.what, p.last, p.last, p.item, false));
     }
 
     // The cap: an uncovered key left lying is offered again on frame 8 ("dd"); once it is
@@ -284,9 +278,9 @@ void registerProps(rt::Registry& registry) {
             return tl;
         };
         tpl::addMember<tpl::ClickReveal>(registry, "_46t4_464", desc, timeline(true));
-        tpl::addTwin(registry, "stfstgdgdfg_115",
-                     tpl::twinOf({{{"key_hitted3"}, atFrame(31)}, {{"wall_click"}, atFrame(2)}}, {{2, {}}, {31, ball}}),
-                     timeline(false));
+        auto twin = tpl::twinOf({{{"key_hitted3"}, atFrame(31)}, {{"wall_click"}, atFrame(2)}}, {{2, {}}, {31, ball}});
+        twin->captions = {{1, "closed"}, {2, "keyhole"}, {31, "open"}};
+        tpl::addTwin(registry, "stfstgdgdfg_115", twin, timeline(false));
     }
 }
 
@@ -317,10 +311,12 @@ std::shared_ptr<tpl::FlagClipSpec> targetSpec(const std::string& flag, int onAt,
     return s;
 }
 
-// A twin of a target: the same restores and last frame, never played.
-std::shared_ptr<tpl::FlagClipSpec> twinOfTarget(const tpl::FlagClipSpec& target, int last) {
+// A twin of a target: the same restores and last frame, never played, saying its state.
+std::shared_ptr<tpl::FlagClipSpec> twinOfTarget(const tpl::FlagClipSpec& target, int last,
+                                                 std::map<int, std::string> states) {
     auto s = tpl::twinOf(target.restores, {{last, target.frames.at(last)}});
     s->afterRestore = target.afterRestore;
+    s->captions = std::move(states);
     return s;
 }
 
@@ -377,7 +373,7 @@ void registerTargets(rt::Registry& registry) {
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "_64T_450", s, timeline(true));
-        tpl::addTwin(registry, "_8u6ti8_276", twinOfTarget(*s, 122), timeline(false));
+        tpl::addTwin(registry, "_8u6ti8_276", twinOfTarget(*s, 122, {{1, "whole"}, {122, "cut open"}}), timeline(false));
     }
     // The cushion `pbx` of "f20": the knife cuts it; a star comes out.
     {
@@ -388,7 +384,7 @@ void registerTargets(rt::Registry& registry) {
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "et_462", s, timeline(true));
-        tpl::addTwin(registry, "waewrererr_421", twinOfTarget(*s, 12), timeline(false));
+        tpl::addTwin(registry, "waewrererr_421", twinOfTarget(*s, 12, {{1, "whole"}, {12, "cut open"}}), timeline(false));
     }
     // The star board `sst` of "f21": five star places; the fifth star plays it; a ball.
     {
@@ -405,7 +401,7 @@ void registerTargets(rt::Registry& registry) {
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "_4y45r_463", s, timeline(true));
-        tpl::addTwin(registry, "rfsffg_431", twinOfTarget(*s, 14), timeline(false));
+        tpl::addTwin(registry, "rfsffg_431", twinOfTarget(*s, 14, {{1, "empty"}, {14, "open"}}), timeline(false));
     }
 }
 
@@ -457,6 +453,7 @@ void registerBoard(rt::Registry& registry) {
 
     auto twin = tpl::twinOf(s->clip.restores, {{21, s->clip.frames[21]}});
     twin->afterRestore = s->clip.afterRestore;
+    twin->captions = {{1, "empty"}, {2, "tiles"}, {21, "open"}};
     twin->frames[2].stop = true;
     for (int k = 1; k <= 7; ++k)
         twin->frames[2].children.push_back({"m" + std::to_string(k), {}, false, false, s->startFaces[static_cast<std::size_t>(k)]});
@@ -471,7 +468,7 @@ void registerDoors(rt::Registry& registry) {
         auto s = targetSpec("key_hitted1", 23, 24, {});
         s->frames[24].call = showsArrow("Up_btn", true);
         rt::Timeline tl = boxTimeline(24, "Door", 260, 380, kDoor, {{2, "opening..."}, {24, "open: go up"}}, 24);
-        tl.placements.push_back(thing("dd", 1, 23, 70, 0, 60, 70, 0xFF302820, "Keyhole"));
+        tl.placements.push_back(part(true, "dd", 1, 23, 70, 0, 60, 70, 0xFF302820, "Keyhole"));
         tpl::addMember<tpl::DropTarget>(registry, "_46tg46t4_445", s, tl);
     }
     // Door 1 as seen from "main": open, it shows the way right.
@@ -538,7 +535,9 @@ void registerDotPath(rt::Registry& registry) {
     twin.placements.push_back(pickup("pt1", 2, 0, 20, 11, false));
     FrameScript open;
     open.rewards = {{"pt1", "key_taken2", 11}};
-    tpl::addTwin(registry, "_7657_383", tpl::twinOf({{{"paper_clue_used"}, atFrame(2)}}, {{2, open}}), twin);
+    auto twinDesc = tpl::twinOf({{{"paper_clue_used"}, atFrame(2)}}, {{2, open}});
+    twinDesc->captions = {{1, "no path"}, {2, "open"}};
+    tpl::addTwin(registry, "_7657_383", twinDesc, twin);
 }
 
 // ------------------------------------------------------------------ item panel pages
@@ -578,7 +577,7 @@ void registerPages(rt::Registry& registry) {
         tl.doneFrom = 21;
         tl.frameLooks[2] = {tpl::labelledBox(300, 200, kPage, "unfolding...", 16)};
         tl.frameLooks[21] = {tpl::labelledBox(460, 260, kClue, "heart   key   moon", 22)};
-        tl.placements.push_back(thing("w1", 1, 1, 0, 0, 300, 200, kCover, "Folded paper (tap to unfold)", true));
+        tl.placements.push_back(part(true, "w1", 1, 1, 0, 0, 300, 200, kCover, "Folded paper (tap to unfold)", true));
         tpl::addMember<tpl::ClickReveal>(registry, "rtyhtgju_192", desc, tl);
     }
     // The board of page 5 `cc`: the two places b1 and b2; both pieces on it, the whole paper.
@@ -587,7 +586,7 @@ void registerPages(rt::Registry& registry) {
         s->restores = {{{"all_paperpiece_hit"}, atFrame(2)}};
         s->afterRestore = {{"b1", {"paper_piece_hitted1"}, false, false, 2}, {"b2", {"paper_piece_hitted2"}, false, false, 2}};
         s->frames[2].stop = true;
-        rt::Timeline tl = boxTimeline(2, "Board for the paper pieces", 460, 240, kPage, {{2, "the whole paper: a path"}}, 2);
+        rt::Timeline tl = boxTimeline(2, "Board for the paper pieces", 420, 240, kPage, {{2, "the whole paper: a path"}}, 2);
         tl.placements.push_back(rt::place(kPieceLeft, "b1", 1, 2, -100, 5));
         tl.placements.push_back(rt::place(kPieceRight, "b2", 1, 2, 100, 5));
         registry.add("_5uy75rt_195", [s] { return std::make_shared<tpl::FlagClip>(s, false); }, tl);
@@ -598,19 +597,19 @@ void registerPages(rt::Registry& registry) {
         tl.frames = yeruh_200::kLastFrame;
         tl.autoplay = false;
         tl.doneFrom = yeruh_200::kLastFrame;
-        tl.look = {rt::box(-110, -175, 220, 350, kPhone)};
+        tl.look = {rt::box(-110, -160, 220, 320, kPhone)};
         const std::map<int, std::string> states = {
             {1, "a phone"},          {2, "turned over"},      {3, "back open: no battery"},
             {4, "one battery in"},   {5, "two batteries in"}, {6, "back closed"},
             {7, "ready"},            {8, "starting..."},      {16, "W E L C O M E"}};
         for (const auto& [f, text] : states)
-            tl.frameLooks[f] = {rt::box(-95, -150, 190, 240, 0xFFB8D0E8), rt::label(text, -95, -150, 190, 30, 15)};
+            tl.frameLooks[f] = {rt::box(-95, -140, 190, 230, 0xFFB8D0E8), rt::label(text, -95, -140, 190, 30, 15)};
         const std::string taps[] = {"Phone (tap it)", "Back cover (tap to open)", "Back cover (tap to close)",
                                     "Phone (tap it)", "Buttons (tap them)"};
         const int on[] = {1, 2, 5, 6, 7};
         for (int k = 1; k <= 5; ++k)
-            tl.placements.push_back(thing("w" + std::to_string(k), on[k - 1], on[k - 1], 0, k == 5 ? 130 : 20, 170,
-                                          k == 5 ? 50 : 150, 0xFF8098B0, taps[k - 1], true));
+            tl.placements.push_back(part(true, "w" + std::to_string(k), on[k - 1], on[k - 1], 0, k == 5 ? 125 : -20, 170,
+                                         k == 5 ? 40 : 150, 0xFF8098B0, taps[k - 1], true));
         registry.add<yeruh_200>("yeruh_200", tl);
     }
     // The assembled paper's bar icon md10: a small board with the pieces placed so far.
@@ -628,51 +627,6 @@ void registerPages(rt::Registry& registry) {
 }
 
 // ------------------------------------------------------------------ room and close-up placements
-
-// What each view and close-up is, in the player's words.
-const std::map<int, std::string> kBackdrops = {
-    {4, "Room 1"},
-    {5, "Room 2"},
-    {6, "Room 3"},
-    {closeUpFrame(3), "Box with 3 number dials"},
-    {closeUpFrame(4), "Box with 3 symbol dials"},
-    {closeUpFrame(5), "Box with 4 clock dials"},
-    {closeUpFrame(6), "The door to room 2"},
-    {closeUpFrame(7), "A clock"},
-    {closeUpFrame(8), "Box with a clock dial"},
-    {closeUpFrame(9), "A bin"},
-    {closeUpFrame(10), "A calendar"},
-    {closeUpFrame(11), "Drawer with 3 number dials"},
-    {closeUpFrame(12), "Numbers on the wall"},
-    {closeUpFrame(13), "Safe with 5 number dials"},
-    {closeUpFrame(14), "A sack"},
-    {closeUpFrame(15), "A picture of a chair"},
-    {closeUpFrame(16), "A chair"},
-    {closeUpFrame(17), "A board of dots"},
-    {closeUpFrame(18), "A lamp"},
-    {closeUpFrame(19), "Books"},
-    {closeUpFrame(20), "A cushion"},
-    {closeUpFrame(21), "A star board"},
-    {closeUpFrame(22), "A wall"},
-    {closeUpFrame(23), "A wall clock"},
-    {closeUpFrame(24), "Case with 3 number dials"},
-    {closeUpFrame(25), "Box with 7 letter dials"},
-    {closeUpFrame(26), "A box held by a screw"},
-    {closeUpFrame(27), "Box with 3 colour dials"},
-    {closeUpFrame(28), "A ball board"},
-    {closeUpFrame(29), "The exit door"},
-};
-
-// What each hotspot opens, in the player's words.
-const std::map<std::string, std::string> kHotspotCaptions = {
-    {"m1", "Wall"},          {"m2", "Clock box"},     {"m3", "Door"},           {"m4", "Clock dial box"},
-    {"m5", "Number box"},    {"m6", "Symbol box"},    {"m7", "Chair picture"},  {"m8", "Drawer"},
-    {"m9", "Screw box"},     {"m10", "Clock"},        {"m11", "Safe"},          {"m12", "Chair"},
-    {"m13", "Ball board"},   {"m14", "Dot board"},    {"m15", "Calendar"},      {"m16", "Sack"},
-    {"m17", "Bin"},          {"m18", "Wall numbers"}, {"m27", "Colour box"},    {"m19", "Books"},
-    {"m20", "Lamp"},         {"m21", "Star board"},   {"m22", "Case"},          {"m23", "Exit door"},
-    {"m24", "Wall clock"},   {"m25", "Cushion"},      {"m26", "Letter box"},
-};
 
 // The clue close-ups: their picture holds the clue of a lock.
 const std::vector<std::pair<int, std::string>> kCluePictures = {
@@ -694,13 +648,13 @@ struct RoomPlace {
 // stands just under the hotspot of the view that opens its close-up, in the gap between the
 // rows of hotspots.
 const std::vector<RoomPlace> kRoomPlaces = {
-    {"yetdujhe_59", "hh", 4, "", 620, 330, 1},
-    {"tytru_49", "tytru_49", 4, "", 880, 330, 1},
+    {"yetdujhe_59", "hh", 4, "", 367, 480, 0.6},
+    {"tytru_49", "tytru_49", 4, "", 865, 225, 1},
     {"stfstgdgdfg_115", "stfstgdgdfg_115", 4, "m1", 0, 0, 0.2},
     {"dftdgdfg_92", "dftdgdfg_92", 4, "m4", 0, 0, 0.3},
     {"rtyrt5_68", "rtyrt5_68", 4, "m5", 0, 0, 0.3},
     {"fghfhfj_78", "fghfhfj_78", 4, "m6", 0, 0, 0.3},
-    {"tyht_243", "drs2", 5, "", 880, 430, 1},
+    {"tyht_243", "drs2", 5, "", 865, 380, 1},
     {"werwrwer_379", "werwrwer_379", 5, "m8", 0, 0, 0.3},
     {"dsfgdxgdgg_322", "dsfgdxgdgg_322", 5, "m11", 0, 0, 0.27},
     {"fgfhgh_338", "fgfhgh_338", 5, "m12", 0, 0, 0.3},
@@ -709,8 +663,8 @@ const std::vector<RoomPlace> kRoomPlaces = {
     {"_8u6ti8_276", "_8u6ti8_276", 5, "m16", 0, 0, 0.17},
     {"qweq43w54ew5_356", "qweq43w54ew5_356", 5, "m17", 0, 0, 0.2},
     {"_74676_377", "_74676_377", 5, "m27", 0, 0, 0.3},
-    {"_547u5_292", "_547u5_292", 6, "", 560, 330, 0.45},
-    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 760, 330, 0.45},
+    {"_547u5_292", "_547u5_292", 6, "", 367, 480, 0.45},
+    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 637, 480, 0.45},
     {"ardfewrwe_401", "ardfewrwe_401", 6, "m19", 0, 0, 0.2},
     {"sfsfsfsd_426", "sfsfsfsd_426", 6, "m20", 0, 0, 0.2},
     {"rfsffg_431", "rfsffg_431", 6, "m21", 0, 0, 0.18},
@@ -719,7 +673,7 @@ const std::vector<RoomPlace> kRoomPlaces = {
     {"ddsgd_386", "ddsgd_386", 6, "m26", 0, 0, 0.2},
 };
 // How far under its hotspot's centre a twin stands.
-constexpr double kTwinBelow = 68;
+constexpr double kTwinBelow = 62;
 
 // The close-up clips, by label number, with their instance names.
 const std::vector<std::pair<int, std::pair<std::string, std::string>>> kCloseUpClips = {
@@ -728,15 +682,6 @@ const std::vector<std::pair<int, std::pair<std::string, std::string>>> kCloseUpC
     {20, {"et_462", "pbx"}}, {21, {"_4y45r_463", "sst"}}, {22, {"_46t4_464", "wbx"}}, {26, {"fghgfhh_286", "bgx"}},
     {28, {"rtfe3tgf_474", "pzx"}}, {29, {"grdh_407", "drs3"}},
 };
-
-void addBackdrops(rt::Timeline& tl) {
-    for (const auto& [frame, name] : kBackdrops) {
-        const rt::Colour fill = frame <= 6 ? 0xFFE8DCC8 : 0xFFD8E4EC;
-        tl.frameLooks[frame] = {rt::box(0, 0, 1024, 600, fill, 0), rt::label(name, 150, 562, 320, 26, 18)};
-    }
-    // The final page draws its own look; keep the last close-up's backdrop from running on.
-    tl.frameLooks.try_emplace(kFinalFrame);
-}
 
 }  // namespace
 
@@ -753,25 +698,20 @@ void registerContentClasses(rt::Registry& registry) {
 }
 
 void addContentPlacements(rt::Timeline& tl) {
-    addBackdrops(tl);
     auto& pl = tl.placements;
-    for (auto& p : pl) {
-        auto it = kHotspotCaptions.find(p.name);
-        if (it == kHotspotCaptions.end()) continue;
-        p.caption = it->second;
-        p.control = true;
-    }
     auto at = [&](const std::string& cls, const std::string& name, int closeUp) {
         pl.push_back(rt::place(cls, name, closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x, kCloseUp.y));
     };
     for (const auto& l : kLocks) at(l.cls, l.cls, l.closeUp);
     for (const auto& [closeUp, clip] : kCloseUpClips) at(clip.first, clip.second, closeUp);
     for (const auto& [closeUp, text] : kCluePictures)
-        pl.push_back(thing("clue" + std::to_string(closeUp), closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x,
+        pl.push_back(part(true, "clue" + std::to_string(closeUp), closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x,
                            kCloseUp.y, 380, 160, kClue, text));
     // The pick-ups lying in "main": the shoe and the knife.
-    pl.push_back(thing("shoe", 4, 4, 300, 320, 90, 60, kItem, "Shoe", true));
-    pl.push_back(thing("kn", 4, 4, 430, 320, 90, 40, kItem, "Knife", true));
+    for (const auto& [name, item, column] : {std::tuple<const char*, int, int>{"shoe", 1, 2}, {"kn", 6, 3}}) {
+        const rt::Rect at = station(column, 1);
+        pl.push_back(part(true, name, 4, 4, at.x + at.w / 2, at.y + at.h / 2, 90, 60, kItem, config().itemName(item), true));
+    }
     for (const auto& r : kRoomPlaces) {
         double x = r.x, y = r.y;
         if (!r.under.empty()) {
@@ -794,8 +734,8 @@ void addPanelPages(rt::Timeline& panel) {
     panel.placements.push_back(rt::place("G2ShoePage", "shoe_page", 2, 2, -10, 20));
     panel.placements.push_back(rt::place("rtyhtgju_192", "rtyhtgju_192", 3, 3, -10, 20));
     panel.placements.push_back(rt::place("G2ArrowPage", "arrow_page", 4, 4, -10, 20));
-    panel.placements.push_back(rt::place("_5uy75rt_195", "cc", 5, 5, -10, 20));
-    panel.placements.push_back(rt::place("yeruh_200", "ph", 6, 6, -10, 10));
+    panel.placements.push_back(rt::place("_5uy75rt_195", "cc", 5, 5, -30, 30));
+    panel.placements.push_back(rt::place("yeruh_200", "ph", 6, 6, -10, 25));
 }
 
 }  // namespace game2

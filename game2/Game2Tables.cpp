@@ -1,6 +1,6 @@
 #include "game2/Game2Tables.h"
 
-#include <array>
+#include <map>
 
 #include "game2/NHouseMc2.h"
 
@@ -22,42 +22,83 @@ const std::vector<std::pair<std::string, std::string>> kDownTargets = {
     {"f24", "f2"},   {"f25", "f2"},   {"f29", "f2"},
 };
 
-// Each hotspot is retired once every flag of its list is set; m23 (the exit door) never is.
-const std::vector<tpl::HotspotRow> kHotspots = {
-    {"m1", "main", "f22", {"ball_taken4"}},
-    {"m2", "main", "f8", {"star_taken5"}},
-    {"m3", "main", "f6", {"key_hitted1"}},
-    {"m4", "main", "f5", {"key_taken1"}},
-    {"m5", "main", "f3", {"paper_taken"}},
-    {"m6", "main", "f4", {"arrow_taken"}},
-    {"m7", "f1", "f15", {"chair_clue_used"}},
-    {"m8", "f1", "f11", {"battery_taken1"}},
-    {"m9", "f1", "f26", {"tool_colors_used"}},
-    {"m10", "f1", "f7", {"clock_angle_used"}},
-    {"m11", "f1", "f13", {"battery_taken2"}},
-    {"m12", "f1", "f16", {"paper_piece_taken2"}},
-    {"m13", "f1", "f28", {"key_taken4"}},
-    {"m14", "f1", "f17", {"key_taken2"}},
-    {"m15", "f1", "f10", {"calender_used"}},
-    {"m16", "f1", "f14", {"ball_taken1", "ball_taken2", "ball_taken3"}},
-    {"m17", "f1", "f9", {"paper_piece_taken1"}},
-    {"m18", "f1", "f12", {"num_74695_used"}},
-    {"m27", "f1", "f27", {"ball_taken6"}},
-    {"m19", "f2", "f19", {"star_taken3"}},
-    {"m20", "f2", "f18", {"star_taken4"}},
-    {"m21", "f2", "f21", {"ball_taken5"}},
-    {"m22", "f2", "f24", {"mobile_taken"}},
-    {"m23", "f2", "f29", {}},
-    {"m24", "f2", "f23", {"clock_num_used"}},
-    {"m25", "f2", "f20", {"star_taken2"}},
-    {"m26", "f2", "f25", {"tool_taken"}},
+// What each view and close-up shows, in the player's words (written on the frame; a
+// hotspot says what it opens the same way).
+const std::map<std::string, std::string> kTitles = {
+    {"main", "Room 1"},
+    {"f1", "Room 2"},
+    {"f2", "Room 3"},
+    {"f3", "Box with 3 number dials"},
+    {"f4", "Box with 3 symbol dials"},
+    {"f5", "Box with 4 clock dials"},
+    {"f6", "Door to room 2"},
+    {"f7", "Clock"},
+    {"f8", "Box with a clock dial"},
+    {"f9", "Bin"},
+    {"f10", "Calendar"},
+    {"f11", "Drawer with 3 number dials"},
+    {"f12", "Numbers on the wall"},
+    {"f13", "Safe with 5 number dials"},
+    {"f14", "Sack"},
+    {"f15", "Chair picture"},
+    {"f16", "Chair"},
+    {"f17", "Dot board"},
+    {"f18", "Lamp"},
+    {"f19", "Books"},
+    {"f20", "Cushion"},
+    {"f21", "Star board"},
+    {"f22", "Wall"},
+    {"f23", "Wall clock"},
+    {"f24", "Case with 3 number dials"},
+    {"f25", "Box with 7 letter dials"},
+    {"f26", "Box held by a screw"},
+    {"f27", "Box with 3 colour dials"},
+    {"f28", "Ball board"},
+    {"f29", "Exit door"},
 };
 
-const std::array<std::string, kItemCount + 1> kItemNames = {
-    "",           "Shoe",        "Folded paper", "Arrow",   "Coloured arrow", "Door key",  "Knife",
-    "Battery",    "Paper piece (left)", "Paper piece (right)", "Paper with pieces", "Second door key", "Star 1", "Star 2",
-    "Star 3",     "Star 4",      "Star 5",       "Mobile phone", "Tool",      "Ball 1",    "Ball 2",
-    "Ball 3",     "Ball 4",      "Ball 5",       "Ball 6",  "Exit key",       "Small key",
+// A hotspot on its station (column, row) of its room view, saying what it opens. Each is
+// retired once every flag of its list is set; m23 (the exit door) never is.
+tpl::HotspotRow hotspot(std::string name, std::string view, std::string opens, std::vector<std::string> inert,
+                        int column, int row) {
+    tpl::HotspotRow r;
+    r.name = std::move(name);
+    r.view = std::move(view);
+    r.caption = title(opens);
+    r.opens = std::move(opens);
+    r.inertWhenAll = std::move(inert);
+    r.area = station(column, row);
+    return r;
+}
+
+const std::vector<tpl::HotspotRow> kHotspots = {
+    hotspot("m1", "main", "f22", {"ball_taken4"}, 0, 0),
+    hotspot("m2", "main", "f8", {"star_taken5"}, 1, 0),
+    hotspot("m3", "main", "f6", {"key_hitted1"}, 2, 0),
+    hotspot("m4", "main", "f5", {"key_taken1"}, 3, 0),
+    hotspot("m5", "main", "f3", {"paper_taken"}, 0, 1),
+    hotspot("m6", "main", "f4", {"arrow_taken"}, 1, 1),
+    hotspot("m7", "f1", "f15", {"chair_clue_used"}, 0, 0),
+    hotspot("m8", "f1", "f11", {"battery_taken1"}, 1, 0),
+    hotspot("m9", "f1", "f26", {"tool_colors_used"}, 2, 0),
+    hotspot("m10", "f1", "f7", {"clock_angle_used"}, 3, 0),
+    hotspot("m11", "f1", "f13", {"battery_taken2"}, 4, 0),
+    hotspot("m12", "f1", "f16", {"paper_piece_taken2"}, 0, 1),
+    hotspot("m13", "f1", "f28", {"key_taken4"}, 1, 1),
+    hotspot("m14", "f1", "f17", {"key_taken2"}, 2, 1),
+    hotspot("m15", "f1", "f10", {"calender_used"}, 3, 1),
+    hotspot("m16", "f1", "f14", {"ball_taken1", "ball_taken2", "ball_taken3"}, 0, 2),
+    hotspot("m17", "f1", "f9", {"paper_piece_taken1"}, 1, 2),
+    hotspot("m18", "f1", "f12", {"num_74695_used"}, 2, 2),
+    hotspot("m27", "f1", "f27", {"ball_taken6"}, 3, 2),
+    hotspot("m19", "f2", "f19", {"star_taken3"}, 0, 0),
+    hotspot("m20", "f2", "f18", {"star_taken4"}, 1, 0),
+    hotspot("m21", "f2", "f21", {"ball_taken5"}, 2, 0),
+    hotspot("m22", "f2", "f24", {"mobile_taken"}, 3, 0),
+    hotspot("m23", "f2", "f29", {}, 4, 0),
+    hotspot("m24", "f2", "f23", {"clock_num_used"}, 0, 1),
+    hotspot("m25", "f2", "f20", {"star_taken2"}, 1, 1),
+    hotspot("m26", "f2", "f25", {"tool_taken"}, 2, 1),
 };
 
 bool allSet(const tpl::RoomGame& g, const std::string& prefix, int n) {
@@ -155,7 +196,19 @@ tpl::RoomConfig build() {
     c.total = kItemCount;
     c.frames = kFinalFrame;
     // Three room views, 27 close-ups ("f3" to "f29" on frames 7 to 33), no escape frame.
-    c.frameRows = tpl::documentFrames(tpl::roomViewFrames({"main", "f1", "f2"}, 27), kFinalFrame);
+    auto views = tpl::roomViewFrames({"main", "f1", "f2"}, 27);
+    for (auto& v : views) v.title = title(v.label);
+    c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
+
+    // Words for the player: the game's name, the items (dragged from the bar).
+    c.title = "Escape Game 2";
+    c.itemNames = {{1, "Shoe"},        {2, "Folded paper"}, {3, "Arrow"},       {4, "Coloured arrow"},
+                   {5, "Door key"},    {6, "Knife"},        {7, "Battery"},     {8, "Left piece"},
+                   {9, "Right piece"}, {10, "Paper"},       {11, "Door key 2"}, {12, "Star 1"},
+                   {13, "Star 2"},     {14, "Star 3"},      {15, "Star 4"},     {16, "Star 5"},
+                   {17, "Mobile"},     {18, "Tool"},        {19, "Ball 1"},     {20, "Ball 2"},
+                   {21, "Ball 3"},     {22, "Ball 4"},      {23, "Ball 5"},     {24, "Ball 6"},
+                   {25, "Exit key"},   {26, "Small key"}};
 
     // Moves lock input for 200 ms; no sound. Door 1 opens the way from "main" (and up from
     // its close-up "f6") to "f1", door 2 from "f1" to "f2".
@@ -201,11 +254,14 @@ tpl::RoomConfig build() {
     c.take.flights = {{kExitKey, tpl::Flight::Short}};
     // The guard's and the fly-back's ends unhook the release of the drag they ended.
     c.drag.guardEndUnhooksRelease = true;
-    // The bar: seven pages of 347 with the strip placed at y 20, four slots a page from 43.
+    // The bar: seven pages of 347 with the strip placed at y 20, four slots a page, the first
+    // 23.375 down the strip, so that the four icons of a page stand evenly inside the bar's
+    // one-page window.
     c.bar.step = 347;
     c.bar.first = 20;
     c.bar.pages = 7;
-    c.bar.slotInset = 43;
+    c.bar.slotInset = 23.375;
+    c.bar.slotAcross = 50;
 
     // Save record after the header: the 87 flags in save order, then the five counters; game 2
     // writes no item count.
@@ -240,8 +296,19 @@ const tpl::RoomConfig& config() {
 
 const tpl::RoomClassNames& classNames() { return kClassNames; }
 
-const std::string& itemName(int n) {
-    return n >= 1 && n <= kItemCount ? kItemNames[static_cast<std::size_t>(n)] : kItemNames[0];
+std::string title(const std::string& label) {
+    auto it = kTitles.find(label);
+    return it == kTitles.end() ? std::string() : it->second;
+}
+
+// Columns 0..3 stand inside the open item panel's card (x 232..792), column 4 right of it,
+// clear of the right arrow; rows 0 and 1 inside the card's height (y 80..420), row 2 below it.
+// The hotspot stands along the top of its station, the room view's copy of its close-up
+// under it.
+rt::Rect station(int column, int row) {
+    static constexpr double kColumns[] = {240, 375, 510, 645, 805};
+    static constexpr double kRows[] = {90, 220, 430};
+    return {kColumns[column], kRows[row], 120, 80};
 }
 
 }  // namespace game2

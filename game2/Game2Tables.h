@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "runtime/geometry.h"
 #include "template/RoomClasses.h"
 #include "template/RoomConfig.h"
 
@@ -14,8 +15,11 @@ namespace game2 {
 const tpl::RoomConfig& config();
 // Class names of game 2's bar, strip, proxy and item panel.
 const tpl::RoomClassNames& classNames();
-// What item n is, in the player's words ("Shoe"); "" outside 1..kItemCount.
-const std::string& itemName(int n);
+// What a frame shows, by label ("f9" "Bin"); "" for none.
+std::string title(const std::string& label);
+// The stations of a room view, five columns and three rows: the area of the hotspot along
+// the top of station (column, row); the room view's copy of its close-up stands under it.
+rt::Rect station(int column, int row);
 
 inline constexpr int kFinalFrame = 34, kItemCount = 26;
 // Items the tables name: the counted batteries, the paper the game hands out, the exit key.

@@ -41,10 +41,4 @@ void NHouseMc2::closeupExtras(const std::string& label) {
     else if (label == "f23") clock_num_seen = true;
 }
 
-void NHouseMc2::firstViewExtras() {
-    // The bar's icons say what each item is.
-    for (int n = 1; n <= total; ++n)
-        if (rt::Clip* i = icon(n)) i->caption = itemName(n);
-}
-
 }  // namespace game2

@@ -55,7 +55,6 @@ public:
 protected:
     void viewExtras(const std::string& label) override;
     void closeupExtras(const std::string& label) override;
-    void firstViewExtras() override;
 };
 
 }  // namespace game2

@@ -152,8 +152,8 @@ TEST_F(Game2Flow, RecordHoldsTheHeaderTheFlagsAndTheCountersInOrder) {
         "expect game.key_hitted1 true\n"
         "expect game/Right_btn visible\n"
         "expect game/md7/gtxt text \"1\"\n"
-        "expect game/md7.y 43\n"
-        "expect game/md6.y 129.75\n");
+        "expect game/md7.y 23.375\n"
+        "expect game/md6.y 110.125\n");
 }
 
 TEST_F(Game2Flow, ContinueOntoACloseUpShowsItsArrowsAndKeepsTheScore) {

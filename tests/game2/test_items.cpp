@@ -95,7 +95,7 @@ TEST_F(Game2Items, BatteriesAreCountedOnOneIconAndGoIntoThePhone) {
     game()->gotoAndStop("f13");
     run("expect game/_777_449 frame 23\n"
         "tap game/_777_449/pt1\nwait 1200\n"
-        "expect game.IconCount1 1\nexpect game.array [7,17]\nexpect game/md7.y 43\nexpect game/md7/gtxt text \"1\"\n"
+        "expect game.IconCount1 1\nexpect game.array [7,17]\nexpect game/md7.y 23.375\nexpect game/md7/gtxt text \"1\"\n"
         // The phone reopens where it was left, waiting for the second battery.
         "tap game/md17\nexpect game/ph frame 4\n"
         "drag game/md7 game/ph\nwait 150\n"
@@ -170,7 +170,7 @@ TEST_F(Game2Items, ExitKeyFliesStraightToTheBar) {
         "tap game/pzx/pt1\n"
         "wait 200\nexpect game/called.scaleX 1\n");
     EXPECT_FALSE(game()->mouseChildren);
-    run("wait 120\nexpect game/called.x -500\nexpect game.array [25]\nexpect game/md25.y 43\n");
+    run("wait 120\nexpect game/called.x -500\nexpect game.array [25]\nexpect game/md25.y 23.375\n");
     EXPECT_TRUE(game()->mouseChildren);
 }
 

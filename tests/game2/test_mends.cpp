@@ -37,7 +37,7 @@ TEST_F(Game2Mends, AssembledPaperSurvivesTheSecondReadOnContinue) {
     run("expect store quennard any_paperpiece_hit false\nexpect store quennard paper_piece_hitted2 true\n"
         "tap game/loadbtn\n" + at("f1") +
         "expect game.any_paperpiece_hit true\nexpect game.array [10]\n"
-        "wait 1200\nexpect game.array [10]\nexpect game/md10.y 43\nexpect game/md10/cc/b2 frame 2\n");
+        "wait 1200\nexpect game.array [10]\nexpect game/md10.y 23.375\nexpect game/md10/cc/b2 frame 2\n");
     game()->saveFun();
     run("expect store quennard any_paperpiece_hit true\nexpect store quennard array [10]\n" + go("m14") +
         "press game/Symbol1copy14_453/d1\nframes 1\n");

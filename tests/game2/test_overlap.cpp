@@ -27,7 +27,7 @@ TEST_F(Game2Screens, NoControlsOverlapOnAnyViewOrCloseUp) {
             std::filesystem::create_directories(dir_);
         }
         newGame();
-        give({1, 6, 7});
+        give({1, 2, 6, 7, 8, 9});
         if (opened)
             for (const auto& f : kOpened) game()->setFlag(f, true);
         for (int frame = 4; frame <= 33; ++frame) {
@@ -39,7 +39,7 @@ TEST_F(Game2Screens, NoControlsOverlapOnAnyViewOrCloseUp) {
 }
 
 TEST_F(Game2Screens, NoControlsOverlapOnAnyPanelPage) {
-    standOn("f1", {2, 4, 10}, {"key_hitted1", "mobile_click", "mobile_back_click", "battery_hitted1",
+    standOn("f1", {6, 7, 2, 4, 10}, {"key_hitted1", "mobile_click", "mobile_back_click", "battery_hitted1",
                                   "battery_hitted2"});
     for (int item : {2, 4, 10}) {
         SCOPED_TRACE(item);
@@ -47,8 +47,7 @@ TEST_F(Game2Screens, NoControlsOverlapOnAnyPanelPage) {
         EXPECT_TRUE(noOverlaps("panel page " + std::to_string(game()->panelPage())));
         run("tap game/panel/btn\n");
     }
-    // The phone on each of its tap frames (three items held: the bar's first page).
-    game()->removeFromBar(10);
+    // The phone on each of its tap frames.
     give({17});
     for (const char* step : {"", "tap game/ph/w3\n", "tap game/ph/w4\n"}) {
         run(std::string("tap game/md17\n") + step);

@@ -141,7 +141,7 @@ def room2a(home_in_f13=None):
                       home_in_f13)
         expect_held()
         w("expect game/_777_449 frame 23", "expect game/_777_449/pt1 hidden", "expect game/md7/gtxt text 2",
-          "expect game/md7.x 40", "expect game/md7.y 43", "expect game/Down_btn visible", "expect game/Left_btn hidden")
+          "expect game/md7.x 50", "expect game/md7.y 23.375", "expect game/Down_btn visible", "expect game/Left_btn hidden")
     down("f1")
 
 def room2b(home_on_board=None):
