@@ -13,13 +13,11 @@ using tpl::DropEnd;
 using tpl::DropRow;
 using tpl::TargetChange;
 
-// Close-up label -> the room view its down arrow returns to.
-const std::vector<std::pair<std::string, std::string>> kDownTargets = {
-    {"f3", "main"},  {"f4", "main"},  {"f5", "main"},  {"f6", "main"},  {"f8", "main"},  {"f22", "main"},
-    {"f7", "f1"},    {"f9", "f1"},    {"f10", "f1"},   {"f11", "f1"},   {"f12", "f1"},   {"f13", "f1"},
-    {"f14", "f1"},   {"f15", "f1"},   {"f16", "f1"},   {"f17", "f1"},   {"f26", "f1"},   {"f27", "f1"},
-    {"f28", "f1"},   {"f18", "f2"},   {"f19", "f2"},   {"f20", "f2"},   {"f21", "f2"},   {"f23", "f2"},
-    {"f24", "f2"},   {"f25", "f2"},   {"f29", "f2"},
+// Each room view and the close-ups whose down arrow returns to it.
+const std::vector<std::pair<std::string, std::vector<std::string>>> kBackTo = {
+    {"main", {"f3", "f4", "f5", "f6", "f8", "f22"}},
+    {"f1", {"f7", "f9", "f10", "f11", "f12", "f13", "f14", "f15", "f16", "f17", "f26", "f27", "f28"}},
+    {"f2", {"f18", "f19", "f20", "f21", "f23", "f24", "f25", "f29"}},
 };
 
 // What each view and close-up shows, in the player's words (written on the frame; a
@@ -57,49 +55,54 @@ const std::map<std::string, std::string> kTitles = {
     {"f29", "Exit door"},
 };
 
-// A hotspot on its station (column, row) of its room view, saying what it opens. Each is
-// retired once every flag of its list is set; m23 (the exit door) never is.
-tpl::HotspotRow hotspot(std::string name, std::string view, std::string opens, std::vector<std::string> inert,
-                        int column, int row) {
-    tpl::HotspotRow r;
-    r.name = std::move(name);
-    r.view = std::move(view);
-    r.caption = title(opens);
-    r.opens = std::move(opens);
-    r.inertWhenAll = std::move(inert);
-    r.area = station(column, row);
-    return r;
-}
-
-const std::vector<tpl::HotspotRow> kHotspots = {
-    hotspot("m1", "main", "f22", {"ball_taken4"}, 0, 0),
-    hotspot("m2", "main", "f8", {"star_taken5"}, 1, 0),
-    hotspot("m3", "main", "f6", {"key_hitted1"}, 2, 0),
-    hotspot("m4", "main", "f5", {"key_taken1"}, 3, 0),
-    hotspot("m5", "main", "f3", {"paper_taken"}, 0, 1),
-    hotspot("m6", "main", "f4", {"arrow_taken"}, 1, 1),
-    hotspot("m7", "f1", "f15", {"chair_clue_used"}, 0, 0),
-    hotspot("m8", "f1", "f11", {"battery_taken1"}, 1, 0),
-    hotspot("m9", "f1", "f26", {"tool_colors_used"}, 2, 0),
-    hotspot("m10", "f1", "f7", {"clock_angle_used"}, 3, 0),
-    hotspot("m11", "f1", "f13", {"battery_taken2"}, 4, 0),
-    hotspot("m12", "f1", "f16", {"paper_piece_taken2"}, 0, 1),
-    hotspot("m13", "f1", "f28", {"key_taken4"}, 1, 1),
-    hotspot("m14", "f1", "f17", {"key_taken2"}, 2, 1),
-    hotspot("m15", "f1", "f10", {"calender_used"}, 3, 1),
-    hotspot("m16", "f1", "f14", {"ball_taken1", "ball_taken2", "ball_taken3"}, 0, 2),
-    hotspot("m17", "f1", "f9", {"paper_piece_taken1"}, 1, 2),
-    hotspot("m18", "f1", "f12", {"num_74695_used"}, 2, 2),
-    hotspot("m27", "f1", "f27", {"ball_taken6"}, 3, 2),
-    hotspot("m19", "f2", "f19", {"star_taken3"}, 0, 0),
-    hotspot("m20", "f2", "f18", {"star_taken4"}, 1, 0),
-    hotspot("m21", "f2", "f21", {"ball_taken5"}, 2, 0),
-    hotspot("m22", "f2", "f24", {"mobile_taken"}, 3, 0),
-    hotspot("m23", "f2", "f29", {}, 4, 0),
-    hotspot("m24", "f2", "f23", {"clock_num_used"}, 0, 1),
-    hotspot("m25", "f2", "f20", {"star_taken2"}, 1, 1),
-    hotspot("m26", "f2", "f25", {"tool_taken"}, 2, 1),
+// The hotspots: each on its station (column, row) of its room view, where it opens, and the
+// flags that retire it once all are set (m23, the exit door, is never retired).
+struct Spot {
+    const char* name;
+    const char* view;
+    const char* opens;
+    std::vector<std::string> inertWhenAll;
+    int column, row;
 };
+
+const std::vector<Spot> kSpots = {
+    {"m1", "main", "f22", {"ball_taken4"}, 0, 0},
+    {"m2", "main", "f8", {"star_taken5"}, 1, 0},
+    {"m3", "main", "f6", {"key_hitted1"}, 2, 0},
+    {"m4", "main", "f5", {"key_taken1"}, 3, 0},
+    {"m5", "main", "f3", {"paper_taken"}, 0, 1},
+    {"m6", "main", "f4", {"arrow_taken"}, 1, 1},
+    {"m7", "f1", "f15", {"chair_clue_used"}, 0, 0},
+    {"m8", "f1", "f11", {"battery_taken1"}, 1, 0},
+    {"m9", "f1", "f26", {"tool_colors_used"}, 2, 0},
+    {"m10", "f1", "f7", {"clock_angle_used"}, 3, 0},
+    {"m11", "f1", "f13", {"battery_taken2"}, 4, 0},
+    {"m12", "f1", "f16", {"paper_piece_taken2"}, 0, 1},
+    {"m13", "f1", "f28", {"key_taken4"}, 1, 1},
+    {"m14", "f1", "f17", {"key_taken2"}, 2, 1},
+    {"m15", "f1", "f10", {"calender_used"}, 3, 1},
+    {"m16", "f1", "f14", {"ball_taken1", "ball_taken2", "ball_taken3"}, 0, 2},
+    {"m17", "f1", "f9", {"paper_piece_taken1"}, 1, 2},
+    {"m18", "f1", "f12", {"num_74695_used"}, 2, 2},
+    {"m27", "f1", "f27", {"ball_taken6"}, 3, 2},
+    {"m19", "f2", "f19", {"star_taken3"}, 0, 0},
+    {"m20", "f2", "f18", {"star_taken4"}, 1, 0},
+    {"m21", "f2", "f21", {"ball_taken5"}, 2, 0},
+    {"m22", "f2", "f24", {"mobile_taken"}, 3, 0},
+    {"m23", "f2", "f29", {}, 4, 0},
+    {"m24", "f2", "f23", {"clock_num_used"}, 0, 1},
+    {"m25", "f2", "f20", {"star_taken2"}, 1, 1},
+    {"m26", "f2", "f25", {"tool_taken"}, 2, 1},
+};
+
+// A hotspot says what it opens.
+std::vector<tpl::HotspotRow> hotspots() {
+    std::vector<tpl::HotspotRow> out;
+    for (const Spot& s : kSpots)
+        out.push_back({.name = s.name, .view = s.view, .opens = s.opens, .inertWhenAll = s.inertWhenAll,
+                       .caption = title(s.opens), .area = station(s.column, s.row)});
+    return out;
+}
 
 bool allSet(const tpl::RoomGame& g, const std::string& prefix, int n) {
     for (int k = 1; k <= n; ++k)
@@ -190,15 +193,16 @@ std::vector<DropRow> dropTable() {
     return t;
 }
 
-tpl::RoomConfig build() {
+tpl::RoomConfig makeConfig() {
     tpl::RoomConfig c;
-    c.gameName = "game2";
-    c.total = kItemCount;
-    c.frames = kFinalFrame;
-    // Three room views, 27 close-ups ("f3" to "f29" on frames 7 to 33), no escape frame.
+    // Three room views, 27 close-ups ("f3" to "f29" on frames 7 to 33), no escape frame, the
+    // final page on frame 34; 26 items.
     auto views = tpl::roomViewFrames({"main", "f1", "f2"}, 27);
     for (auto& v : views) v.title = title(v.label);
     c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
+    c.frames = kFinalFrame;
+    c.total = kItemCount;
+    c.gameName = "game2";
 
     // Words for the player: the game's name, the items (dragged from the bar).
     c.title = "Escape Game 2";
@@ -218,8 +222,9 @@ tpl::RoomConfig build() {
                 {"Left_btn", "f1", "main"},
                 {"Left_btn", "f2", "f1"},
                 {"Up_btn", "f6", "f1", {{"key_hitted1"}}}};
-    for (const auto& [from, to] : kDownTargets) c.arrows.push_back({"Down_btn", from, to});
-    c.hotspots = kHotspots;
+    for (const auto& [room, closeUps] : kBackTo)
+        for (const auto& closeUp : closeUps) c.arrows.push_back({"Down_btn", closeUp, room});
+    c.hotspots = hotspots();
     // Every view and close-up records itself and runs the first view's set-up before its arrows.
     c.setupFirstOnEveryView = true;
 
@@ -290,7 +295,7 @@ const tpl::RoomClassNames kClassNames{"InventoryBar2", "BarStrip2", "ItemProxy2"
 }  // namespace
 
 const tpl::RoomConfig& config() {
-    static const tpl::RoomConfig built = build();
+    static const tpl::RoomConfig built = makeConfig();
     return built;
 }
 
