@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/common/AppTest.h"
-#include "tests/common/PlayScripts.h"
+#include "tests/common/PackScripts.h"
 #include "game1/NHouseMc1.h"
 #include "game1/register.h"
 #include "shell/register.h"
@@ -36,9 +36,8 @@ protected:
     }
     rt::Store& store() { return app_->stores().open("varnholt"); }
 
-    // Start-up to game 1's play page: title, instructions, host screen, select, loading.
-    static inline const std::string kToPlayPage = std::string(apptest::kToSelect) + apptest::launchGame(1);
-    // New game, its instructions page and the shell's go button.
+    // Start-up to game 1's play page, and a new game to its first view.
+    inline static const std::string kToPlayPage = apptest::toPlayPage(1);
     static constexpr const char* kNewGame = apptest::kNewGame;
     // A move: the tap, then the 10 ms wait with input locked.
     static std::string go(const std::string& what) { return "tap game/" + what + "\nwait 20\n"; }

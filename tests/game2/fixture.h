@@ -15,7 +15,7 @@
 #include "shell/register.h"
 #include "tests/common/AppTest.h"
 #include "tests/common/Overlap.h"
-#include "tests/common/PlayScripts.h"
+#include "tests/common/PackScripts.h"
 
 namespace game2test {
 

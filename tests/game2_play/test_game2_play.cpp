@@ -2,12 +2,17 @@
 // runner script that starts at the shell's select screen, drives the pointer over named clips
 // and the virtual clock, and checks what the player and the save file would show. The same
 // scripts, played line by line, check every record the game would save along the way.
-#include "tests/common/PlayScripts.h"
+#include "tests/common/PlayScript.h"
 
 namespace {
 
-void expectPasses(const std::string& name) { apptest::expectScriptPasses(GAME2_PLAY_DIR, name); }
-void everySaveAlongIsTrusted(const std::string& name) { apptest::expectEverySaveTrusted(GAME2_PLAY_DIR, name); }
+const std::filesystem::path kDir(GAME2_PLAY_DIR);
+
+void expectPasses(const std::string& name) {
+    const apptest::PlayRun r = apptest::runPlayScript(kDir / name);
+    EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err << "\noutput:\n" << r.out;
+}
+void everySaveAlongIsTrusted(const std::string& name) { EXPECT_GT(apptest::expectEverySaveTrusted(kDir / name), 100); }
 
 }  // namespace
 

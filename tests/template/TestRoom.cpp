@@ -5,6 +5,7 @@
 #include "template/families/DropTarget.h"
 #include "template/families/FamilyLooks.h"
 #include "tests/template/TestDocument.h"
+#include "tests/template/TestSelect.h"
 
 namespace tpltest {
 
@@ -230,6 +231,7 @@ void registerAll(rt::Registry& registry) {
     host.autoplay = false;
     registry.add<TestHost>("TestHost", host);
     registerDocumentClasses(registry);
+    registerSelectTestClasses(registry);
     rt::SoundDef loop;
     loop.durationMs = 60000;
     loop.music = true;

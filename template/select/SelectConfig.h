@@ -1,0 +1,89 @@
+// The data a select-then-tap game hands to SelectGame, on top of its DocumentConfig: its bar
+// (pages, slots), how a press on a bar icon selects, which items open a page of the item
+// panel instead, where a used icon goes, its counted items with their counters, and the
+// bookkeeping of its close-ups opened in place.
+//
+// In these games an item is used by selecting it and then tapping a target: a press on its
+// bar icon shows the icon's frame 2 (selected), and a target accepts item n while icon md<n>
+// shows frame 2. At most one icon is selected at a time.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/geometry.h"
+#include "template/BarScroller.h"
+#include "template/ClipState.h"
+#include "template/DocumentConfig.h"
+
+namespace tpl {
+
+// An item that stands for several pieces on one bar icon with a counter. The first piece
+// taken while the counter is 0 or less brings the icon in with the take; each further piece
+// only raises the counter; each piece used lowers it, and the icon leaves at 0.
+struct CountedItem {
+    int item = 0;
+    std::string counter;                 // field holding the pieces in hand (document or globals)
+    std::string text = "gtxt";           // path of the counter's text field inside the icon
+    std::vector<std::string> alsoRaise;  // fields raised by one with every piece taken
+};
+
+// A viewable item: a press on its icon opens this page of the item panel.
+struct ViewRoute {
+    int item = 0;
+    int page = 0;
+};
+
+enum class ViewPress {
+    // The page opens while the panel is closed or shows the item's own page; the icon is left
+    // unselected (its name and slot stay lit). Over another page the press only selects.
+    WhenClosedOrOwnPage,
+    // The page opens unless the panel shows the page of another viewable item; the icon
+    // stays selected.
+    UnlessAnotherPage,
+};
+
+struct SelectParams {
+    // A press on the selected icon deselects it (else it selects it again).
+    bool pressAgainDeselects = true;
+    // The slot mark nn<k> of the selected item shows frame 2 (frame 1 otherwise).
+    bool lightSlots = false;
+    // Clip whose frame n shows the name of item n, and its blank label ("" for none).
+    std::string nameText;
+    std::string nameBlank = "end";
+    std::vector<ViewRoute> views;
+    ViewPress viewPress = ViewPress::WhenClosedOrOwnPage;
+    // The item panel's place when open and when closed.
+    rt::Point panelOpen{0, 0};
+    rt::Point panelClosed{1500, 230};
+    // Where the icon of a used or removed item goes (y untouched when none).
+    double goneX = 1500;
+    std::optional<double> goneY;
+    std::vector<CountedItem> counted;
+};
+
+// Close-ups opened in place: a hotspot clip (its instance named `prefix` and its number)
+// shows its close-up on top of its container, and the game's globals record which one is
+// open, so that it opens again when its view is entered (and after continue).
+struct CloseUpParams {
+    std::string openFlag = "downPressed";  // Boolean field: a close-up is open
+    std::string topCount = "TopCount";     // integer field: number of the open hotspot, 0 none
+    std::string viewFrame;                 // integer field: frame of the view it was opened in ("" none)
+    std::string prefix = "mv";
+    ClipState openState = atFrame(2);
+    ClipState closedState = atFrame(1);
+};
+
+struct SelectConfig : DocumentConfig {
+    BarPagerParams bar;  // required parts inside
+    SelectParams select;
+    CloseUpParams closeUps;
+
+    std::vector<std::string> problems() const override;
+    const CountedItem* counted(int item) const;
+    // The panel page of a viewable item, 0 for any other item.
+    int viewPage(int item) const;
+};
+
+}  // namespace tpl

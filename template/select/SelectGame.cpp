@@ -1,0 +1,270 @@
+#include "template/select/SelectGame.h"
+
+#include <algorithm>
+
+#include "runtime/button.h"
+#include "runtime/player.h"
+#include "template/select/GameFields.h"
+
+namespace tpl {
+
+namespace {
+
+// The item number of a bar icon: its `id` once armed, else the number in its name (md12).
+int itemOf(const rt::Clip& icon) {
+    if (auto id = icon.fields().get("id"); id && id->asInt(0) > 0) return static_cast<int>(id->asInt());
+    const std::string& n = icon.name();
+    if (n.size() > 2 && n.compare(0, 2, "md") == 0 && std::all_of(n.begin() + 2, n.end(), ::isdigit))
+        return std::stoi(n.substr(2));
+    return 0;
+}
+
+}  // namespace
+
+SelectGame::SelectGame(const SelectConfig& config)
+    : DocumentGame(config), config_(config), closeUps_(*this, config.closeUps, [this] { arrowsChanged(); }) {}
+
+SelectGame::~SelectGame() = default;
+
+SelectGame* SelectGame::of(const rt::Clip& clip) { return dynamic_cast<SelectGame*>(DocumentGame::of(clip)); }
+
+// ------------------------------------------------------------------ selection
+
+bool SelectGame::isSelected(int item) const {
+    rt::Clip* i = icon(item);
+    return i && i->currentFrame() == 2;
+}
+
+int SelectGame::selectedItem() const {
+    for (int n = 1; n <= total; ++n)
+        if (isSelected(n)) return n;
+    return 0;
+}
+
+void SelectGame::lightSlotOf(int item, bool lit) {
+    if (!config_.select.lightSlots) return;
+    auto at = std::find(array.begin(), array.end(), item);
+    if (at == array.end()) return;
+    if (rt::Clip* s = slot(static_cast<int>(at - array.begin()))) s->gotoAndStop(lit ? 2 : 1);
+}
+
+void SelectGame::RemFun() {
+    for (int n = 1; n <= total; ++n)
+        if (rt::Clip* i = icon(n)) i->gotoAndStop(1);
+    if (config_.select.lightSlots)
+        for (std::size_t k = 0; k < array.size(); ++k)
+            if (rt::Clip* s = slot(static_cast<int>(k))) s->gotoAndStop(1);
+    if (rt::Clip* name = child(config_.select.nameText)) name->gotoAndStop(std::string_view(config_.select.nameBlank));
+}
+
+void SelectGame::pannalscontentclicks(rt::Clip& pressed) {
+    playSound("Button");
+    const int n = itemOf(pressed);
+    anothermov = pressed.weak_from_this();
+    ans = n;
+    rt::Clip* name = child(config_.select.nameText);
+    if (pressed.currentFrame() == 2 && config_.select.pressAgainDeselects) {
+        pressed.gotoAndStop(1);
+        if (name) name->gotoAndStop(std::string_view(config_.select.nameBlank));
+        lightSlotOf(n, false);
+        for (int k = 1; k <= total; ++k)
+            if (rt::Clip* i = icon(k)) i->gotoAndStop(1);
+    } else {
+        RemFun();
+        pressed.gotoAndStop(2);
+        if (name) name->gotoAndStop(n);
+        lightSlotOf(n, true);
+    }
+    if (const int page = config_.viewPage(n)) {
+        const int shown = panelPage();
+        bool opens = false;
+        if (config_.select.viewPress == ViewPress::WhenClosedOrOwnPage) {
+            opens = shown == 1 || shown == page;
+            // The page stands for the item: its icon is left unselected.
+            if (opens) pressed.gotoAndStop(1);
+        } else {
+            const bool another = shown != 1 && shown != page &&
+                                 std::any_of(config_.select.views.begin(), config_.select.views.end(),
+                                             [shown](const ViewRoute& r) { return r.page == shown; });
+            opens = !another;
+        }
+        if (opens) openPanelPage(page);
+    }
+    iconPressed(n);
+}
+
+void SelectGame::inventrys() {
+    for (int n = 1; n <= total; ++n) {
+        rt::Clip* i = icon(n);
+        if (!i) continue;
+        i->tabEnabled = false;
+        i->fields().set("id", rt::Value(n));
+        rt::armButton(i, rt::Event::Press, kBarPressKey,
+                      [this](const rt::PointerEvent& e) {
+                          if (e.currentTarget) pannalscontentclicks(*e.currentTarget);
+                      },
+                      {false, this});
+    }
+    if (rt::Clip* p = itemPanel())
+        rt::armButton(p->child("btn"), rt::Event::Press, kPanelCloseKey, [this](const rt::PointerEvent&) { btncloserfuns(); },
+                      {false, this});
+}
+
+// ------------------------------------------------------------------ use and removal
+
+bool SelectGame::holds(int item) const { return std::find(array.begin(), array.end(), item) != array.end(); }
+
+namespace {
+
+void sendAway(rt::Clip* icon, const SelectParams& p) {
+    if (!icon) return;
+    icon->x = p.goneX;
+    if (p.goneY) icon->y = *p.goneY;
+}
+
+}  // namespace
+
+void SelectGame::coomonremo() {
+    playSound("Button");
+    auto used = anothermov.lock();
+    if (used) used->gotoAndStop(1);
+    RemFun();
+    if (!used) return;
+    const int n = itemOf(*used);
+    array.erase(std::remove(array.begin(), array.end(), n), array.end());
+    sendAway(used.get(), config_.select);
+    funloop();
+}
+
+void SelectGame::removeItem(int item) {
+    RemFun();
+    sendAway(icon(item), config_.select);
+    array.erase(std::remove(array.begin(), array.end(), item), array.end());
+    funloop();
+}
+
+// ------------------------------------------------------------------ takes
+
+bool SelectGame::holdItem(int item) {
+    if (holds(item)) return false;
+    array.insert(array.begin(), item);
+    if (rt::Store* so = store()) {
+        rt::List list;
+        for (int n : array) list.emplace_back(n);
+        so->set("array", rt::Value(std::move(list)));
+        for (const auto& t : config_.itemFlags) {
+            if (t.item != item) continue;
+            if (rt::FieldMap* f = fieldHolder(*this, t.flag))
+                if (auto v = f->get(t.flag)) so->set(t.flag, *v);
+        }
+        so->flush();
+    }
+    return true;
+}
+
+void SelectGame::takeItem(int item) {
+    const CountedItem* c = countedItem(item);
+    if (!c) {
+        subtakeInv(item);
+        return;
+    }
+    for (const auto& f : c->alsoRaise) writeNumber(*this, f, readNumber(*this, f) + 1);
+    const int had = countOf(item);
+    setCount(item, had + 1);
+    if (had <= 0) {
+        showCount(item);
+        subtakeInv(item);
+    } else {
+        onePieceMore(item);
+    }
+}
+
+// ------------------------------------------------------------------ counted items
+
+int SelectGame::countOf(int item) const {
+    const CountedItem* c = countedItem(item);
+    return c ? readNumber(*this, c->counter) : 0;
+}
+
+void SelectGame::setCount(int item, int count) {
+    if (const CountedItem* c = countedItem(item)) writeNumber(*this, c->counter, count);
+}
+
+void SelectGame::showCount(int item) {
+    EnabledFunc();
+    const CountedItem* c = countedItem(item);
+    if (!c) return;
+    rt::Clip* text = childPath(icon(item), c->text);
+    if (!text) return;
+    for (rt::Clip* p = text; p && p != icon(item); p = p->parent()) p->visible = true;
+    if (auto* t = dynamic_cast<rt::TextField*>(text)) t->text = std::to_string(countOf(item));
+}
+
+bool SelectGame::usePiece(int item) {
+    if (!countedItem(item) || !isSelected(item) || countOf(item) < 1) return false;
+    if (rt::Clip* i = icon(item)) i->gotoAndStop(1);
+    RemFun();
+    setCount(item, countOf(item) - 1);
+    if (countOf(item) >= 1) showCount(item);
+    else removeItem(item);
+    return true;
+}
+
+void SelectGame::loadFun() {
+    const bool shown = once;
+    DocumentGame::loadFun();
+    if (shown) closeUps_.settle();
+}
+
+// ------------------------------------------------------------------ item panel
+
+void SelectGame::openPanelPage(int page) {
+    rt::Clip* p = itemPanel();
+    if (!p) return;
+    p->x = config_.select.panelOpen.x;
+    p->y = config_.select.panelOpen.y;
+    p->gotoAndStop(page);
+}
+
+void SelectGame::closePanel() {
+    rt::Clip* p = itemPanel();
+    if (!p) return;
+    p->x = config_.select.panelClosed.x;
+    p->y = config_.select.panelClosed.y;
+    p->gotoAndStop(1);
+}
+
+void SelectGame::btncloserfuns() {
+    panelClosing(panelPage());
+    RemFun();
+    closePanel();
+}
+
+void SelectGame::panel_close() {
+    RemFun();
+    DisabledFunc();
+    // Bound to the game: a game dropped meanwhile closes nothing.
+    setTimeout(500, [this] { reset_close(); });
+}
+
+void SelectGame::reset_close() {
+    panelClosing(panelPage());
+    closePanel();
+    EnabledFunc();
+}
+
+// ------------------------------------------------------------------ actions
+
+FamilyAction consumesSelected() {
+    return [](FamilyHost& h) {
+        if (auto* g = dynamic_cast<SelectGame*>(&h)) g->coomonremo();
+    };
+}
+
+FamilyAction endsCloseUp() {
+    return [](FamilyHost& h) {
+        if (auto* g = dynamic_cast<SelectGame*>(&h)) g->closeUps().ended();
+    };
+}
+
+}  // namespace tpl
