@@ -686,15 +686,10 @@ const std::vector<std::pair<int, std::pair<std::string, std::string>>> kCloseUpC
 }  // namespace
 
 void registerContentClasses(rt::Registry& registry) {
-    registerDials(registry);
-    registerPlaces(registry);
-    registerLocks(registry);
-    registerProps(registry);
-    registerTargets(registry);
-    registerBoard(registry);
-    registerDoors(registry);
-    registerDotPath(registry);
-    registerPages(registry);
+    // The dials, tiles and places first: the clips that hold them name their classes.
+    for (auto part : {registerDials, registerPlaces, registerLocks, registerProps, registerTargets, registerBoard,
+                      registerDoors, registerDotPath, registerPages})
+        part(registry);
 }
 
 void addContentPlacements(rt::Timeline& tl) {
