@@ -75,6 +75,12 @@ inline PlayRun runPlayScript(const std::filesystem::path& script,
     return r;
 }
 
+// The script runs to its end with every expectation met.
+inline void expectPlayPasses(const std::filesystem::path& script) {
+    const PlayRun r = runPlayScript(script);
+    EXPECT_EQ(r.code, 0) << script.filename().string() << " failed:\n" << r.err << "\noutput:\n" << r.out;
+}
+
 // The script played line by line: after every line of a run, the record the game would save
 // at that moment must be one it trusts. An item tied to the wrong flag, or a range that play
 // goes past, fails at the line where play first departs from the game's record tables.

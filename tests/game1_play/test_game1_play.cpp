@@ -8,10 +8,7 @@ namespace {
 
 const std::filesystem::path kDir(GAME1_PLAY_DIR);
 
-void expectPasses(const std::string& name) {
-    const apptest::PlayRun r = apptest::runPlayScript(kDir / name);
-    EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err << "\noutput:\n" << r.out;
-}
+void expectPasses(const std::string& name) { apptest::expectPlayPasses(kDir / name); }
 void everySaveAlongIsTrusted(const std::string& name) { EXPECT_GT(apptest::expectEverySaveTrusted(kDir / name), 100); }
 
 }  // namespace
