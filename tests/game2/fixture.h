@@ -29,17 +29,7 @@ protected:
     void start() { startApp("Ads", registerAll); }
     // The app on another processor (an ARM device saves on deactivation) or frame rate (moves
     // of the pointer take four frames: at 240 a second they fit inside the 100 ms drop guard).
-    void startWith(const std::string& arch, int fps) {
-        app::AppOptions o;
-        o.headless = true;
-        o.rootClass = "Ads";
-        o.dataDir = dir_.string();
-        o.traceToStderr = false;
-        o.arch = arch;
-        o.fps = fps;
-        app_ = std::make_unique<app::HeadlessApp>(o, registerAll);
-        ASSERT_TRUE(app_->start());
-    }
+    void startWith(const std::string& arch, int fps) { startApp("Ads", registerAll, arch, fps); }
 
     void run(const std::string& script) {
         if (!app_) start();
