@@ -62,6 +62,8 @@ public:
 
 private:
     void setOpen(bool open, int number);
+    // The clip shows its close-up (see CloseUpParams::openUntilClosed).
+    bool showsOpen(const rt::Clip& clip) const;
     void landed(rt::Clip& clip);
 
     DocumentGame& game_;

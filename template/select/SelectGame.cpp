@@ -231,7 +231,7 @@ void SelectGame::closePanel() {
 
 void SelectGame::btncloserfuns() {
     panelClosing(panelPage());
-    RemFun();
+    if (config_.select.panelCloseDeselects) RemFun();
     closePanel();
 }
 

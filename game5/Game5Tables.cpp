@@ -1,0 +1,143 @@
+#include "game5/Game5Tables.h"
+
+#include "game5/MyVar5.h"
+#include "template/DocumentGame.h"
+
+namespace game5 {
+
+namespace {
+
+using tpl::FrameKind;
+using tpl::KeyKind;
+using tpl::SaveKey;
+
+// A spot list holds its placeholder "" first and then spot numbers of its room.
+tpl::KeyCheck spotListCheck(const std::string& name, int spots) {
+    return [name, spots](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
+        const rt::List& l = v.asList();
+        if (l.empty() || !l[0].isText() || !l[0].asText().empty())
+            return name + " does not begin with its placeholder: " + v.toString();
+        for (std::size_t i = 1; i < l.size(); ++i) {
+            const rt::Value& e = l[i];
+            if (!e.isNumber() || e.asNumber() != static_cast<double>(e.asInt()) || e.asInt() < 1 || e.asInt() > spots)
+                return name + " holds " + e.toString() + ", which is not one of its numbers 1 to " + std::to_string(spots);
+        }
+        return std::nullopt;
+    };
+}
+
+tpl::KeyCheck rangeCheck(const std::string& name, int low, int high) {
+    return [name, low, high](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
+        if (v.asInt() < low || v.asInt() > high)
+            return name + " " + v.toString() + " lies outside " + std::to_string(low) + " to " + std::to_string(high);
+        return std::nullopt;
+    };
+}
+
+SaveKey globalKey(const std::string& name) {
+    if (name == "TopCount") return SaveKey::integer(name).inGlobals().checkedBy(rangeCheck(name, 0, 7));
+    if (name.rfind("MArr", 0) == 0) {
+        const int room = name.back() - '0';
+        return SaveKey::list(name, KeyKind::MixedList, MyVar5::startList(kSpotCount[static_cast<std::size_t>(room)]).asList())
+            .inGlobals()
+            .checkedBy(spotListCheck(name, kSpotCount[static_cast<std::size_t>(room)]));
+    }
+    if (name == "PieceArr")
+        return SaveKey::list(name, KeyKind::MixedList, {rt::Value("")}).inGlobals().checkedBy(spotListCheck(name, 12));
+    if (name == "NCount" || name == "cnt" || name == "ClueCount" || name == "IconCount" || name == "GoldCount" ||
+        name == "PieceCount")
+        return SaveKey::integer(name).inGlobals();
+    return SaveKey::flag(name).inGlobals();
+}
+
+tpl::SelectConfig build() {
+    tpl::SelectConfig c;
+    c.gameName = "game5";
+    c.total = kItemCount;
+    c.frames = kFinalFrame;
+    c.frameRows = tpl::documentFrames({{kMainFrame, "main", FrameKind::RoomView},
+                                       {kF1Frame, "f1", FrameKind::RoomView},
+                                       {kF2Frame, "f2", FrameKind::RoomView},
+                                       {kF3Frame, "f3", FrameKind::RoomView},
+                                       {kBlankFrame, "", FrameKind::Blank}},
+                                      kFinalFrame);
+    c.moveWaitMs = 200;
+    c.loopSound = "gameSound";
+    c.cleanupRunsFinReset = true;
+    c.clockText = "0";
+
+    // The bar: five pages of 270 one under the other; `mov_up1` shows the next page and
+    // `mov_dwn` the one before, each on its press, a second a slide; five slots a page.
+    c.bar.axis = tpl::BarAxis::Vertical;
+    c.bar.step = 270;
+    c.bar.first = 0;
+    c.bar.pages = 5;
+    c.bar.slideSeconds = 1;
+    c.bar.forwardArrow = "mov_up1";
+    c.bar.backArrow = "mov_dwn";
+    c.bar.backOnPress = true;
+    c.bar.slotsPerPage = 5;
+
+    // A press selects (again); nothing deselects but another press or a use. The kite and the
+    // box open their pages unless the other one's page shows.
+    c.select.pressAgainDeselects = false;
+    c.select.panelCloseDeselects = false;
+    c.select.nameText.clear();
+    c.select.views = {{kKite, 2}, {kBox, 3}};
+    c.select.viewPress = tpl::ViewPress::UnlessAnotherPage;
+    c.select.panelOpen = {0, 0};
+    c.select.panelClosed = {1500, 230};
+    c.select.goneX = 1500;
+    c.select.counted = {{kIcon, "IconCount", "gtxt", {}}, {kGold, "GoldCount", "gtxt", {}}};
+
+    // Close-ups in place: spot clips m1.. of the room controller; HitClip and TopCount in the
+    // globals; a close-up stays open through its opening and reward frames until it is closed.
+    c.closeUps.openFlag = "HitClip";
+    c.closeUps.topCount = "TopCount";
+    c.closeUps.prefix = "m";
+    c.closeUps.openUntilClosed = true;
+
+    // The record: the clue list, the common header, lastFrame again, the 88 globals.
+    c.keysBeforeHeader.push_back(SaveKey::list("clueArr", KeyKind::TextList, {rt::Value("")}));
+    c.keysAfterHeader.push_back(SaveKey::integer("lastFrame").inGlobals());
+    for (const auto& name : MyVar5::savedNames()) c.keysAfterHeader.push_back(globalKey(name));
+    return c;
+}
+
+}  // namespace
+
+const tpl::SelectConfig& config() {
+    static const tpl::SelectConfig c = build();
+    return c;
+}
+
+int roomOfFrame(int frame) { return frame >= kMainFrame && frame <= kF3Frame ? frame - kMainFrame + 1 : 0; }
+
+int roomOfLabel(const std::string& label) {
+    if (label == "main") return 1;
+    if (label == "f1") return 2;
+    if (label == "f2") return 3;
+    if (label == "f3") return 4;
+    return 0;
+}
+
+std::string roomLabel(int room) {
+    switch (room) {
+        case 1: return "main";
+        case 2: return "f1";
+        case 3: return "f2";
+        case 4: return "f3";
+        default: return "";
+    }
+}
+
+const std::vector<std::string>& itemNames() {
+    static const std::vector<std::string> names = {
+        "Kite",    "Doll 1",   "Doll 2",   "Doll 3",   "Doll 4",      "Doll 5",      "Icon",      "Screw",
+        "Gold coin", "Box",    "Piece 1",  "Piece 2",  "Piece 3",     "Piece 4",     "Piece 5",   "Piece 6",
+        "Piece 7", "Piece 8",  "Piece 9",  "Piece 10", "Soap",        "Clean cloth", "Chocolate", "Brush",
+        "Paste",   "Knife",    "Cloth",    "Piece 11", "Piece 12"};
+    return names;
+}
+
+}  // namespace game5
