@@ -506,7 +506,7 @@ void registerBoards(rt::Registry& registry) {
     // The gold board (f2, spot 1): four coins, one place after the other, give an icon.
     {
         const rt::Point p = at(3, 1);
-        rt::Timeline tl = spotTimeline(40, p, "coin board", "Coin board: select a gold coin, then tap the next place");
+        rt::Timeline tl = spotTimeline(40, p, "coin board", "Coin board: select a coin, then tap the next place");
         tl.labels = {{"a2", 10}, {"a3", 11}, {"a4", 18}, {"a5", 19}, {"a6", 26}, {"a7", 27}, {"a8", 40}};
         const int stageFrames[] = {2, 10, 18, 26}, onFrames[] = {9, 17, 25, 39};
         for (int k = 1; k <= 4; ++k) {
@@ -514,7 +514,7 @@ void registerBoards(rt::Registry& registry) {
             tl.frameLooks[f] = closeUpLook("Coin board: " + std::to_string(k - 1) + " of 4 coins placed");
             tl.frameLooks[f + 1] = closeUpLook("Coin board: a coin goes in...");
             tl.placements.push_back(controlBox("mc" + std::to_string(k), f, f, kCX - 240 + (k - 1) * 160, kCY + 20, 120, 120,
-                                               kAreaFill, "Place " + std::to_string(k) + ": put a gold coin here"));
+                                               kAreaFill, "Place " + std::to_string(k) + ": put a coin here"));
         }
         tl.frameLooks[40] = closeUpLook("Coin board: all four coins placed");
         tl.placements.push_back(noteBox("clue", 40, 40, kCX, kCY + 110, 320, 50, "Lock 2: 2 4 1 3", 20));
@@ -567,8 +567,9 @@ void addSpotPickups(rt::Registry& registry, const std::string& cls, int room, in
         rt::Timeline g1;
         const double n = static_cast<double>(items.size());
         for (std::size_t k = 0; k < items.size(); ++k) {
-            rt::Placement c = rt::place("", "c" + std::to_string(k + 1), 1, 1, (static_cast<double>(k) - (n - 1) / 2) * 34, 0);
-            c.look = {rt::box(-15, -9, 30, 18, kItemFill, 0xFF605040)};
+            rt::Placement c = rt::place("", "c" + std::to_string(k + 1), 1, 1, (static_cast<double>(k) - (n - 1) / 2) * 36, 0);
+            c.look = {rt::box(-17, -9, 34, 18, kItemFill, 0xFF605040),
+                      rt::label(itemNames()[static_cast<std::size_t>(items[k].item - 1)], -17, -9, 34, 18, 9)};
             g1.placements.push_back(c);
         }
         registry.addPlain(cls + "_room", g1);

@@ -134,7 +134,7 @@ std::string roomLabel(int room) {
 const std::vector<std::string>& itemNames() {
     static const std::vector<std::string> names = {
         "Kite",    "Doll 1",   "Doll 2",   "Doll 3",   "Doll 4",      "Doll 5",      "Icon",      "Screw",
-        "Gold coin", "Box",    "Piece 1",  "Piece 2",  "Piece 3",     "Piece 4",     "Piece 5",   "Piece 6",
+        "Coin",      "Box",    "Piece 1",  "Piece 2",  "Piece 3",     "Piece 4",     "Piece 5",   "Piece 6",
         "Piece 7", "Piece 8",  "Piece 9",  "Piece 10", "Soap",        "Clean cloth", "Chocolate", "Brush",
         "Paste",   "Knife",    "Cloth",    "Piece 11", "Piece 12"};
     return names;

@@ -56,6 +56,10 @@ void NHouseMc5::firstViewExtras() {
     GtextFun();
 }
 
+void NHouseMc5::firstViewCatchUps() {
+    if (currentLabel() == "f3") myVar().butClue_saw = true;
+}
+
 void NHouseMc5::moveBy(const std::string& label, bool forward) {
     static const char* const order[] = {"main", "f1", "f2", "f3"};
     const int room = roomOfLabel(label);

@@ -75,6 +75,9 @@ protected:
     void enterView(const tpl::FrameRow& row) override;
     void arrowPress(const std::string& arrow) override;
     void firstViewExtras() override;
+    // View f3 shows the clue of dial lock 5: marked again after the shell's second read of a
+    // record on continue, which may predate it.
+    void firstViewCatchUps() override;
     void iconPressed(int item) override;
 
 private:
