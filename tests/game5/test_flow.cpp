@@ -154,3 +154,28 @@ TEST_F(Game5Flow, ContinueIntoF3MarksItsClueAndTheFinalPageEmptiesTheStoreAndThe
 }
 
 }  // namespace game5test
+
+namespace game5test {
+
+// The next button of each game's final page loads the game after it, wherever both are built,
+// and the fifth game's leads to the select screen's closing frame (win.script plays that one
+// from a won run).
+TEST_F(Game5Flow, TheNextButtonsChainTheBuiltGamesToGameFive) {
+    start();
+    run("waitfor shell frame 2 30000\ntap shell/play_btn\ntap shell/next_btns\nwaitfor shell label \"main\" 5000\n");
+    const auto& registry = app_->registry();
+    int chained = 0;
+    for (int n = 1; n <= 4; ++n) {
+        const std::string from = "NHouseMc" + std::to_string(n), to = "NHouseMc" + std::to_string(n + 1);
+        if (!registry.has(from) || !registry.has(to)) continue;
+        SCOPED_TRACE(from);
+        run("tap shell/lmc/m" + std::to_string(n) + "\nwaitfor game label \"playpage\" 30000\nwait 200\n");
+        dynamic_cast<rt::Clip*>(app_->player().anchor("game"))->gotoAndStop("finalpages");
+        run("tap game/nxtset\nwaitfor game label \"playpage\" 30000\nwait 200\nexpect shell.currentSWF " + to + "\n"
+            "tap game/hm_btn\ntap hmeyes_Btn\nwait 100\nexpect shell.currentSWF \"null\"\n");
+        ++chained;
+    }
+    if (!chained) GTEST_SKIP() << "no game before game 5 is built";
+}
+
+}  // namespace game5test
