@@ -8,16 +8,25 @@
 //  - every close-up clip stands at kCloseUp (560, 300), well inside the drag box and clear
 //    of the bar, the arrows and the standard buttons; drop targets are reached by dragging
 //    from the bar to the right;
-//  - state twins and the plant stand in a strip under the hotspots of their room view
-//    (y 400..540), scaled down, so they never cover a hotspot;
-//  - the pictures of taken items (tw, ts, dp) stand above the hotspots (y 80);
-//  - the exit button dm stands at (770, 35), beside the shell's buttons, on every room view
-//    and close-up but not on the escape frame.
+//  - a room view is four columns of three stations (Game1Tables: stationArea): a hotspot
+//    along the top of each, and under it the room view's copy of its close-up (a state twin,
+//    scaled down, its state in words as its caption) or the picture of the item lying there
+//    (tw, ts, dp); the plant `pm` lies under its hotspot m6, which covers it whole;
+//  - the exit button dm stands at the bottom left under the bar, on every room view and
+//    close-up but not on the escape frame, far from the item panel's close button.
+//
+// Looks for the player: what a thing is in words (close-up titles and hotspot captions come
+// from Game1Tables, items' names from the config), every dial, tile, cover, pick-up and
+// button a control (dimmed while it takes no input), solved locks and opened boxes done.
+// The room views' copies are built from the same tables in their picture form: words in
+// their looks instead of captions, no controls, since they take no input.
 #include "game1/Game1Content.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <stdexcept>
 
 #include "game1/Game1Tables.h"
 #include "game1/NHouseMc1.h"
@@ -32,6 +41,7 @@
 #include "template/families/StateTwin.h"
 #include "template/families/SwapPuzzle.h"
 #include "template/families/Symbol224copy_170.h"
+#include "template/RoomClasses.h"
 
 namespace game1 {
 
@@ -50,6 +60,25 @@ constexpr rt::Colour kLock = 0xFF8090A0, kDial = 0xFFE8E8F0, kItem = 0xFFF0E0A0,
 
 // Close-up frame of label "fN".
 int closeUp(int n) { return n + 4; }
+
+// What a clip is built as: the live clip of a close-up, or its picture in a room view.
+enum class Form { Live, Copy };
+
+// A part a player uses in the close-up (a cover, a pick-up, a knob): a control with its
+// caption; in a room view's copy, a picture with the same words in its look.
+rt::Placement part(Form form, const std::string& name, int from, int to, double x, double y, double w, double h,
+                   rt::Colour fill, const std::string& words) {
+    if (form == Form::Live) return tpl::placeControl(name, from, to, x, y, w, h, fill, words);
+    return tpl::placeBox(name, from, to, x, y, w, h, fill, words);
+}
+
+// A reward's picture: the item's name from the config.
+rt::Placement reward(Form form, const std::string& name, int from, int to, double x, double y, double w, double h,
+                     int item) {
+    return part(form, name, from, to, x, y, w, h, kItem, config().itemName(item));
+}
+
+using tpl::words;
 
 const char* const kDialClass = "G1Dial";         // 16 faces: every answer of game 1 fits
 const char* const kRoundTileClass = "G1RoundTile";  // six faces
@@ -85,20 +114,31 @@ const std::vector<LockRow> kLocks = {
     {"plimujykm_301", "fgchgjnvn_216", 30, {3, 2, 4, 1}, "designs_seen", "designs_used", "red_taken", 17},
 };
 
-// Placement table of a lock's children: dials d1..dN in a row 70 apart centred on the lock,
-// 60 x 60; the reward pt1 (80 x 80) above them on the open frame 4.
-rt::Timeline lockTimeline(int dials, const std::string& title) {
+// Placement table of a lock's children: dials d1..dN (60 x 60) in a row 70 apart along the
+// lower half of the lock, the reward pt1 (80 x 70) in its upper half on the open frame 4,
+// the state in words along its top. Open, the lock shows it is done.
+rt::Timeline lockTimeline(int dials, Form form) {
     rt::Timeline tl;
     tl.frames = 4;
     tl.autoplay = false;
+    tl.doneFrom = 4;
     const double w = dials * 70 + 40;
-    tl.frameLooks[1] = tpl::labelledBox(w, 120, kLock, "");
-    tl.frameLooks[2] = tpl::labelledBox(w, 120, kLock, "opening");
-    tl.frameLooks[4] = tpl::labelledBox(w, 120, 0xFFA0C0A0, "open");
-    tl.look = {rt::label(title, -w / 2, -82, w, 18, 12)};
-    for (int k = 1; k <= dials; ++k)
-        tl.placements.push_back(rt::place(kDialClass, "d" + std::to_string(k), 1, 4, (k - 1 - (dials - 1) / 2.0) * 70, 10));
-    tl.placements.push_back(tpl::placeBox("pt1", 4, 4, 0, -130, 80, 80, kItem, "item"));
+    tl.look = {rt::box(-w / 2, -100, w, 200, kLock)};
+    tl.frameLooks[1] = {words("locked", -w / 2, -96, w, 24, 16)};
+    tl.frameLooks[2] = {words("opening", -w / 2, -96, w, 24, 16)};
+    tl.frameLooks[4] = {rt::box(-w / 2, -100, w, 200, 0xFFA0C0A0), words("open", -w / 2, -96, w, 24, 16)};
+    for (int k = 1; k <= dials; ++k) {
+        rt::Placement d = rt::place(kDialClass, "d" + std::to_string(k), 1, 4, (k - 1 - (dials - 1) / 2.0) * 70, 45);
+        d.control = form == Form::Live;
+        tl.placements.push_back(d);
+    }
+    return tl;
+}
+
+// A lock with its reward: item `item` on the open frame.
+rt::Timeline lockTimeline(int dials, Form form, int item) {
+    rt::Timeline tl = lockTimeline(dials, form);
+    tl.placements.push_back(reward(form, "pt1", 4, 4, 0, -35, 80, 70, item));
     return tl;
 }
 
@@ -107,7 +147,7 @@ rt::Timeline lockTimeline(int dials, const std::string& title) {
 struct RevealRow {
     std::string cls, twin;
     int closeUp;
-    std::string what;       // label of the cover
+    std::string what;       // the cover, in the player's words
     std::string coverFlag;
     int last;               // the uncovered frame
     bool animated;
@@ -118,27 +158,28 @@ struct RevealRow {
 };
 
 const std::vector<RevealRow> kReveals = {
-    {"plimukmyji_283", "plimtfhgfhgjgj_214", 10, "BASIN", "basin_click", 2, false, 0, {"pt", "weight_taken2", 6}, "", ""},
-    {"plimiukj_284", "plimjgjkhjl_84", 11, "SOFA", "sofa_click", 2, false, 0, {"pt", "weight_taken3", 7}, "", ""},
-    {"plimu7tkyjki_285", "dfgdhfjgfj_87", 12, "STEP", "step_click", 2, false, 0, {"pt", "weight_taken4", 8}, "", ""},
-    {"plimroommm_287", "plimsfddxfdg_201", 14, "CLOTH", "cloth_click", 2, false, 0, {}, "num_alpha_seen",
+    {"plimukmyji_283", "plimtfhgfhgjgj_214", 10, "Basin", "basin_click", 2, false, 0, {"pt", "weight_taken2", 6}, "", ""},
+    {"plimiukj_284", "plimjgjkhjl_84", 11, "Sofa", "sofa_click", 2, false, 0, {"pt", "weight_taken3", 7}, "", ""},
+    {"plimu7tkyjki_285", "dfgdhfjgfj_87", 12, "Step", "step_click", 2, false, 0, {"pt", "weight_taken4", 8}, "", ""},
+    {"plimroommm_287", "plimsfddxfdg_201", 14, "Cloth", "cloth_click", 2, false, 0, {}, "num_alpha_seen",
      "10 2 5 8 6 14 10 4"},
-    {"plimumjk_289", "dtryfhjfgj_259", 16, "LEAVES", "leaves_click", 2, false, 0, {"pt1", "bell_taken3", 9}, "", ""},
-    {"plimyutikl_297", "plimsfdgfh_273", 26, "BOARD", "board_click", 7, true, 6, {"pt", "paper_taken", 13}, "", ""},
+    {"plimumjk_289", "dtryfhjfgj_259", 16, "Leaves", "leaves_click", 2, false, 0, {"pt1", "bell_taken3", 9}, "", ""},
+    {"plimyutikl_297", "plimsfdgfh_273", 26, "Board", "board_click", 7, true, 6, {"pt", "paper_taken", 13}, "", ""},
 };
 
-// Placement table of a reveal: the cover w1 (240 x 160) on frame 1; the reward (80 x 80) on
-// the uncovered frame, at the middle.
-rt::Timeline revealTimeline(const RevealRow& r) {
+// Placement table of a reveal: the cover w1 (240 x 160) on frame 1, which says what to tap;
+// the reward (80 x 80) on the uncovered frame, at the middle. Uncovered, it shows it is done.
+rt::Timeline revealTimeline(const RevealRow& r, Form form) {
     rt::Timeline tl;
     tl.frames = r.last;
     tl.autoplay = false;
+    tl.doneFrom = r.last;
     tl.look = {rt::box(-150, -100, 300, 200, kProp)};
-    tl.frameLooks[2] = {rt::label(r.what + " open", -150, -100, 300, 24, 14)};
+    tl.frameLooks[2] = {words(r.what + ": open", -150, -98, 300, 24, 16)};
     if (!r.clueText.empty()) tl.frameLooks[r.last] = tpl::labelledBox(280, 100, kClue, r.clueText, 18);
-    tl.placements.push_back(tpl::placeBox("w1", 1, 1, 0, 0, 240, 160, kCover, r.what));
+    tl.placements.push_back(part(form, "w1", 1, 1, 0, 0, 240, 160, kCover, r.what + ": tap to open"));
     if (!r.reward.instance.empty())
-        tl.placements.push_back(tpl::placeBox(r.reward.instance, r.last, r.last, 0, 20, 80, 80, kItem, "item " + std::to_string(r.reward.item)));
+        tl.placements.push_back(reward(form, r.reward.instance, r.last, r.last, 0, 20, 80, 80, r.reward.item));
     return tl;
 }
 
@@ -153,34 +194,43 @@ FrameScript revealLast(const RevealRow& r) {
 
 // The tap: knob w1 and water ww over the basin, the handle w2 and the wet towel pt on the
 // soaked frame 35.
-rt::Timeline tapTimeline() {
+rt::Timeline tapTimeline(Form form) {
     rt::Timeline tl;
     tl.frames = 35;
     tl.autoplay = false;
     tl.labels = {{"s1", 6}, {"s2", 7}, {"s3", 35}};
-    tl.look = {rt::box(-160, -110, 320, 220, kProp), rt::label("TAP", -160, -110, 320, 20, 14)};
-    tl.frameLooks[2] = {rt::label("water starts", -160, 90, 320, 20, 12)};
-    tl.frameLooks[6] = {rt::label("water running", -160, 90, 320, 20, 12)};
-    tl.frameLooks[7] = {rt::label("towel soaking", -160, 90, 320, 20, 12)};
-    tl.frameLooks[35] = {rt::label("towel soaked", -160, 90, 320, 20, 12)};
-    tl.placements.push_back(rt::place(kKnobClass, "w1", 1, 35, -90, -50));
+    tl.look = {rt::box(-160, -110, 320, 220, kProp)};
+    tl.frameLooks[1] = {words("water off", -160, 86, 320, 22, 14)};
+    tl.frameLooks[2] = {words("water starts", -160, 86, 320, 22, 14)};
+    tl.frameLooks[6] = {words("water running", -160, 86, 320, 22, 14)};
+    tl.frameLooks[7] = {words("towel soaking", -160, 86, 320, 22, 14)};
+    tl.frameLooks[35] = {words("towel soaked", -160, 86, 320, 22, 14)};
+    rt::Placement knob = rt::place(kKnobClass, "w1", 1, 35, -90, -50);
+    rt::Placement handle = rt::place(kHandleClass, "w2", 35, 35, 90, -50);
+    if (form == Form::Live) {
+        knob.caption = "Turn on";
+        handle.caption = "Turn off";
+        knob.control = handle.control = true;
+    }
+    tl.placements.push_back(knob);
     tl.placements.push_back(tpl::placeBox("ww", 2, 35, 0, 0, 60, 100, 0xFF80B0FF, "water"));
-    tl.placements.push_back(rt::place(kHandleClass, "w2", 35, 35, 90, -50));
-    tl.placements.push_back(tpl::placeBox("pt", 35, 35, 0, 60, 90, 50, kItem, "wet towel"));
+    tl.placements.push_back(handle);
+    tl.placements.push_back(reward(form, "pt", 35, 35, 0, 60, 90, 50, 2));
     return tl;
 }
 
-// A drop target's timeline: `frames` frames with a labelled look, `labels`, and a still look
-// on each listed frame.
-rt::Timeline targetTimeline(int frames, const std::string& title, double w, double h,
-                            std::vector<std::pair<std::string, int>> labels = {},
-                            std::map<int, std::string> frameTexts = {}) {
+// A drop target's timeline: `frames` frames, `labels`, what goes on it along its top, the
+// state in words along its bottom from each listed frame on; done from `doneFrom` (0: never).
+rt::Timeline targetTimeline(int frames, double w, double h, std::vector<std::pair<std::string, int>> labels = {},
+                            std::map<int, std::string> frameTexts = {}, int doneFrom = 0, const std::string& hint = "") {
     rt::Timeline tl;
     tl.frames = frames;
     tl.autoplay = false;
+    tl.doneFrom = doneFrom;
     tl.labels = std::move(labels);
-    tl.look = {rt::box(-w / 2, -h / 2, w, h, kProp), rt::label(title, -w / 2, -h / 2, w, 20, 14)};
-    for (auto& [f, text] : frameTexts) tl.frameLooks[f] = {rt::label(text, -w / 2, h / 2 - 40, w, 36, 16)};
+    tl.look = {rt::box(-w / 2, -h / 2, w, h, kProp)};
+    if (!hint.empty()) tl.look.push_back(words(hint, -w / 2, -h / 2 + 4, w, 28, 18));
+    for (auto& [f, text] : frameTexts) tl.frameLooks[f] = {words(text, -w / 2, h / 2 - 40, w, 36, 18)};
     return tl;
 }
 
@@ -239,13 +289,14 @@ struct PassiveRow {
     int offAt, onAt;  // 0: none
     int restoreTo;
     std::string zone;  // child serving as the drop zone ("" for the clip itself)
+    int item;          // the item it takes (its words say so)
 };
 
 const std::vector<PassiveRow> kPassive = {
-    {"tbx", "dfgfdhhgh_81", 5, 5, "wet_towel_hitted", "num_64829_seen", "8 6 10 4 11", 2, 5, 5, "tb"},
-    {"ctx", "plimfxdxgfh_245", 8, 2, "green_hitted", "length_seen", "4 6 3 7 5", 0, 0, 2, ""},
-    {"fbx", "fjgjghjgh_225", 20, 105, "fishfood_hitted", "round_colours_seen", "3 1 4 2", 2, 104, 105, ""},
-    {"kbx", "fghgfhfg_110", 22, 3, "knife_hitted", "springs_num_seen", "7 6 8 5", 2, 3, 3, ""},
+    {"tbx", "dfgfdhhgh_81", 5, 5, "wet_towel_hitted", "num_64829_seen", "8 6 10 4 11", 2, 5, 5, "tb", 2},
+    {"ctx", "plimfxdxgfh_245", 8, 2, "green_hitted", "length_seen", "4 6 3 7 5", 0, 0, 2, "", 4},
+    {"fbx", "fjgjghjgh_225", 20, 105, "fishfood_hitted", "round_colours_seen", "3 1 4 2", 2, 104, 105, "", 10},
+    {"kbx", "fghgfhfg_110", 22, 3, "knife_hitted", "springs_num_seen", "7 6 8 5", 2, 3, 3, "", 11},
 };
 
 std::shared_ptr<FlagClipSpec> passiveSpec(const PassiveRow& r) {
@@ -286,8 +337,9 @@ std::vector<int> roundStartFaces() {
     return f;
 }
 
-// Placement table of the circular puzzle's tiles (30 x 30): spoke s (0 at the top, then
-// clockwise every 45 degrees), ring r at radius 50 + (5 - r) * 42; the centre tile at (0, 0).
+// Placement table of the circular puzzle's tiles (28 x 28, so that the diagonal spokes'
+// tiles stand apart too): spoke s (0 at the top, then clockwise every 45 degrees), ring r at
+// radius 50 + (5 - r) * 42; the centre tile at (0, 0).
 rt::Point roundTilePos(int k) {
     if (k == 41) return {0, 0};
     const int s = (k - 1) / 5, r = (k - 1) % 5 + 1;
@@ -296,17 +348,20 @@ rt::Point roundTilePos(int k) {
     return {std::round(radius * std::cos(a)), std::round(radius * std::sin(a))};
 }
 
-rt::Timeline roundTimeline(bool twin) {
+rt::Timeline roundTimeline(Form form) {
     rt::Timeline tl;
     tl.frames = 4;
     tl.autoplay = false;
+    tl.doneFrom = 4;
     tl.look = {rt::ellipse(-240, -240, 480, 480, 0xFF607080)};
-    if (!twin) tl.frameLooks[4] = {rt::label("solved", -60, -10, 120, 20, 16)};
+    if (form == Form::Live) tl.frameLooks[4] = {words("solved", -60, 50, 120, 22, 16)};
     for (int k = 1; k <= 41; ++k) {
         rt::Point p = roundTilePos(k);
-        tl.placements.push_back(rt::place(kRoundTileClass, "m" + std::to_string(k), 1, 3, p.x, p.y));
+        rt::Placement tile = rt::place(kRoundTileClass, "m" + std::to_string(k), 1, 3, p.x, p.y);
+        tile.control = form == Form::Live;
+        tl.placements.push_back(tile);
     }
-    tl.placements.push_back(tpl::placeBox("pt", 4, 4, 0, 0, 80, 80, kItem, "peacock green"));
+    tl.placements.push_back(reward(form, "pt", 4, 4, 0, 0, 80, 80, 14));
     return tl;
 }
 
@@ -357,18 +412,27 @@ const std::vector<rt::Point> kOvalTilePos = {
     {0, -40},    {135, -40},   {-90, 40},   {0, 40},   {90, 40},   {-90, 120},  {90, 120},
 };
 
-rt::Timeline ovalTimeline(bool twin) {
+// The shape slots r1..r4 say which piece each takes.
+const char* const kSlotPieces[] = {"", "Red", "Blue", "Rose", "Peacock green"};
+
+rt::Timeline ovalTimeline(Form form) {
     rt::Timeline tl;
     tl.frames = 6;
     tl.autoplay = false;
-    tl.frameLooks[1] = {rt::ellipse(-230, -110, 460, 220, 0xFF705080), rt::label("OVAL BOARD", -100, -105, 200, 20, 14)};
+    tl.doneFrom = 3;
+    tl.frameLooks[1] = {rt::ellipse(-230, -110, 460, 220, 0xFF705080), words("four pieces go here", -100, -100, 200, 22, 14)};
     tl.frameLooks[2] = {rt::ellipse(-250, -170, 500, 340, 0xFF705080)};
-    if (!twin) tl.frameLooks[3] = {rt::ellipse(-250, -170, 500, 340, 0xFF90A070), rt::label("solved", -60, 150, 120, 20, 14)};
-    for (int i = 1; i <= 4; ++i)
-        tl.placements.push_back(rt::place(kSlotClass, "r" + std::to_string(i), 1, 1, -150 + (i - 1) * 100, 10));
+    if (form == Form::Live) tl.frameLooks[3] = {rt::ellipse(-250, -170, 500, 340, 0xFF90A070), words("solved", -60, 146, 120, 22, 16)};
+    for (int i = 1; i <= 4; ++i) {
+        rt::Placement slot = rt::place(kSlotClass, "r" + std::to_string(i), 1, 1, -150 + (i - 1) * 100, 10);
+        if (form == Form::Live) slot.caption = kSlotPieces[i];
+        tl.placements.push_back(slot);
+    }
     for (int k = 1; k <= 13; ++k) {
         const rt::Point p = kOvalTilePos[static_cast<std::size_t>(k)];
-        tl.placements.push_back(rt::place(kOvalTileClass, "m" + std::to_string(k), 2, 6, p.x, p.y));
+        rt::Placement tile = rt::place(kOvalTileClass, "m" + std::to_string(k), 2, 6, p.x, p.y);
+        tile.control = form == Form::Live;
+        tl.placements.push_back(tile);
     }
     return tl;
 }
@@ -443,26 +507,46 @@ std::shared_ptr<FlagClipSpec> twinOf(std::vector<tpl::Restore> restores, std::ma
 
 // ------------------------------------------------------------------ room placements
 
+// A state twin's caption: its state in one or two words, from each listed frame on.
+using StateWords = std::map<int, std::string>;
+
 struct TwinPlace {
-    std::string cls;  // also the instance name
-    std::string view;
-    double x, y, scale;
+    std::string cls;      // also the instance name
+    std::string hotspot;  // the hotspot whose station holds it, under the hotspot
+    double scale;
 };
 
-// Placement table of the state twins in their room views (each stands in the view whose
-// hotspot opens its close-up), in the strip under the hotspots.
+// Placement table of the state twins: each stands in the station of the hotspot that opens
+// its close-up, scaled to fit under the hotspot.
 const std::vector<TwinPlace> kTwinPlaces = {
-    {"dfgdgfdggffg_113", "main", 250, 470, 0.25},  {"fghfghfgj_89", "main", 390, 470, 0.18},
-    {"plimweegdfgfdh_102", "main", 520, 470, 0.3},  {"dfgdhfjgfj_87", "main", 630, 470, 0.3},
-    {"plimjgjkhjl_84", "main", 730, 470, 0.3},
-    {"plimsfddxfdg_201", "f1", 240, 420, 0.3},     {"fghgfjj_210", "f1", 370, 420, 0.25},
-    {"plimwedrewfsf_173", "f1", 500, 420, 0.3},    {"fgchgjnvn_216", "f1", 620, 420, 0.3},
-    {"dfdgdffh_180", "f1", 740, 420, 0.3},         {"plimtfhgfhgjgj_214", "f1", 860, 420, 0.3},
-    {"dtryfhjfgj_259", "f2", 240, 420, 0.3},       {"plimvcxcvvjv_235", "f2", 360, 420, 0.3},
-    {"plimyfuhjgjghjhj_251", "f2", 480, 420, 0.3}, {"gfjghjjh_266", "f2", 600, 420, 0.3},
-    {"plimsfsddghfhh_254", "f2", 720, 420, 0.3},   {"dfdxvxvxcv_237", "f2", 240, 520, 0.25},
-    {"asfsfdf_261", "f2", 370, 520, 0.3},          {"plimsfdgfh_273", "f2", 490, 520, 0.3},
+    {"dfgdgfdggffg_113", "m1", 0.2},    {"fghfghfgj_89", "m2", 0.25},        {"plimweegdfgfdh_102", "m3", 0.45},
+    {"dfgdhfjgfj_87", "m4", 0.48},      {"plimjgjkhjl_84", "m7", 0.48},
+    {"plimsfddxfdg_201", "m10", 0.48},  {"fghgfjj_210", "m11", 0.37},         {"plimwedrewfsf_173", "m12", 0.45},
+    {"fgchgjnvn_216", "m14", 0.45},     {"dfdgdffh_180", "m15", 0.45},        {"plimtfhgfhgjgj_214", "m16", 0.48},
+    {"dtryfhjfgj_259", "m18", 0.48},    {"plimvcxcvvjv_235", "m19", 0.5},     {"plimyfuhjgjghjhj_251", "m20", 0.48},
+    {"gfjghjjh_266", "m21", 0.45},      {"plimsfsddghfhh_254", "m24", 0.48},  {"dfdxvxvxcv_237", "m25", 0.37},
+    {"asfsfdf_261", "m26", 0.38},       {"plimsfdgfh_273", "m27", 0.42},
 };
+
+// The pictures of items lying in a room view, under the hotspot of the close-up they lie in.
+struct PicturePlace {
+    std::string name, hotspot;
+    int item;
+};
+const std::vector<PicturePlace> kPictures = {{"tw", "m17", 1}, {"ts", "m13", 12}, {"dp", "m28", kBell}};
+
+const tpl::HotspotRow& hotspotRow(const std::string& name) {
+    for (const auto& h : config().hotspots)
+        if (h.name == name) return h;
+    throw std::logic_error("game 1 has no hotspot " + name);
+}
+
+// The middle of the part of a hotspot's station under its strip.
+rt::Point underStrip(const std::string& hotspot) {
+    const rt::Rect& strip = *hotspotRow(hotspot).area;
+    const double bottom = strip.y >= stationArea(0, 2).y ? stationArea(0, 2).bottom() : strip.y + stationArea(0, 0).h;
+    return {strip.x + strip.w / 2, (strip.bottom() + bottom) / 2};
+}
 
 int viewFrame(const std::string& view) { return view == "main" ? 4 : view == "f1" ? 5 : 6; }
 
@@ -472,72 +556,80 @@ int viewFrame(const std::string& view) { return view == "main" ? 4 : view == "f1
 
 void registerContentClasses(rt::Registry& registry) {
     tpl::registerFaces(registry, kDialClass, 16, 60, 60, kDial);
-    tpl::registerTiles(registry, kRoundTileClass, 6, 30, 30, kTile);
+    tpl::registerTiles(registry, kRoundTileClass, 6, 28, 28, kTile);
     tpl::registerTiles(registry, kOvalTileClass, 13, 56, 56, kTile);
     {
         rt::Timeline slot;
         slot.frames = 2;
         slot.autoplay = false;
-        slot.frameLooks[1] = tpl::labelledBox(80, 80, 0xFF504060, "slot");
-        slot.frameLooks[2] = tpl::labelledBox(80, 80, 0xFFE0A0E0, "piece");
+        slot.frameLooks[1] = {rt::box(-40, -40, 80, 80, 0xFF504060)};
+        slot.frameLooks[2] = {rt::box(-40, -40, 80, 80, 0xFFE0A0E0), words("placed", -40, 14, 80, 22, 14)};
         registry.addPlain(kSlotClass, slot);
     }
     {
         rt::Timeline knob;
         knob.frames = 4;
         knob.autoplay = false;
-        knob.frameLooks[1] = tpl::labelledBox(60, 40, 0xFFC0C0C0, "ON");
-        knob.frameLooks[2] = tpl::labelledBox(60, 40, 0xFF909090, "...");
-        knob.frameLooks[4] = tpl::labelledBox(60, 40, 0xFF909090, "on");
+        knob.frameLooks[1] = {rt::box(-40, -22, 80, 44, 0xFFC0C0C0)};
+        knob.frameLooks[2] = {rt::box(-40, -22, 80, 44, 0xFF909090)};
+        knob.frameLooks[4] = {rt::box(-40, -22, 80, 44, 0xFF909090)};
         registry.add<tpl::PlayOnce>(kKnobClass, knob);
         rt::Timeline handle;
         handle.frames = 5;
         handle.autoplay = false;
-        handle.frameLooks[1] = tpl::labelledBox(60, 40, 0xFFC0C0C0, "OFF");
-        handle.frameLooks[2] = tpl::labelledBox(60, 40, 0xFF909090, "...");
-        handle.frameLooks[5] = tpl::labelledBox(60, 40, 0xFF909090, "off");
+        handle.frameLooks[1] = {rt::box(-40, -22, 80, 44, 0xFFC0C0C0)};
+        handle.frameLooks[2] = {rt::box(-40, -22, 80, 44, 0xFF909090)};
+        handle.frameLooks[5] = {rt::box(-40, -22, 80, 44, 0xFF909090)};
         registry.add<tpl::PlayOnce>(kHandleClass, handle);
     }
 
     // Dial locks and their twins.
     for (const auto& l : kLocks) {
-        const std::string title = "LOCK f" + std::to_string(l.closeUp);
+        const int dials = static_cast<int>(l.answers.size());
         auto desc = std::make_shared<tpl::DialLockSpec>(
             tpl::standardDialLock(l.answers, l.clue, l.solved, {{"pt1", l.reward, l.item}}));
-        addMember<tpl::DialLock>(registry, l.cls, desc, lockTimeline(static_cast<int>(l.answers.size()), title));
+        addMember<tpl::DialLock>(registry, l.cls, desc, lockTimeline(dials, Form::Live, l.item));
         FrameScript last;
         last.rewards = {{"pt1", l.reward, l.item}};
-        addTwin(registry, l.twin, twinOf({{{l.solved}, atFrame(4)}}, {{4, last}}),
-                lockTimeline(static_cast<int>(l.answers.size()), title));
+        auto twin = twinOf({{{l.solved}, atFrame(4)}}, {{4, last}});
+        twin->captions = StateWords{{1, "locked"}, {4, "open"}};
+        addTwin(registry, l.twin, twin, lockTimeline(dials, Form::Copy, l.item));
     }
 
     // Click-to-reveal close-ups and their twins.
     for (const auto& r : kReveals) {
         auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(r.coverFlag, r.last, revealLast(r), r.animated, r.onAt));
-        addMember<tpl::ClickReveal>(registry, r.cls, desc, revealTimeline(r));
-        addTwin(registry, r.twin, twinOf({{{r.coverFlag}, atFrame(r.last)}}, {{r.last, revealLast(r)}}), revealTimeline(r));
+        addMember<tpl::ClickReveal>(registry, r.cls, desc, revealTimeline(r, Form::Live));
+        auto twin = twinOf({{{r.coverFlag}, atFrame(r.last)}}, {{r.last, revealLast(r)}});
+        twin->captions = StateWords{{1, "closed"}, {r.last, "open"}};
+        addTwin(registry, r.twin, twin, revealTimeline(r, Form::Copy));
     }
 
-    // The item panel pages of the boat (page 2) and the paper (page 3): a cover over the clue.
+    // The item panel pages of the boat (page 2) and the paper (page 3): the item's name, and a
+    // cover over the clue.
     {
-        auto page = [&](const std::string& cls, const std::string& what, const std::string& coverFlag,
-                        const std::string& clueFlag, const std::string& clueText) {
+        auto page = [&](const std::string& cls, int item, const std::string& coverFlag, const std::string& clueFlag,
+                        const std::string& clueText) {
             FrameScript s;
             s.setFlags = {clueFlag};
             auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(coverFlag, 2, s));
+            const std::string name = config().itemName(item);
             rt::Timeline tl;
             tl.frames = 2;
             tl.autoplay = false;
-            tl.frameLooks[2] = tpl::labelledBox(440, 240, kClue, clueText, 16);
-            tl.placements.push_back(tpl::placeBox("w1", 1, 1, 0, 20, 440, 240, kCover, what + " (tap to look)"));
+            tl.look = {words(name, -250, -140, 0, 40, 26)};
+            tl.frameLooks[2] = tpl::labelledBox(440, 200, kClue, clueText, 18);
+            tl.frameLooks[2].front().y += 40;
+            tl.frameLooks[2].back().y += 40;
+            tl.placements.push_back(tpl::placeControl("w1", 1, 1, 0, 40, 440, 200, kCover, "Tap to look closer"));
             addMember<tpl::ClickReveal>(registry, cls, desc, tl);
         };
-        page("feghrtjkm_128", "BOAT", "boat_click", "round_puzzle_seen", "6:5  15:1  18:3  29:2  37:4");
-        page("fhmnj_130", "PAPER", "paper_click", "oval_puzzle_seen", "5 13 3 8 6 1 2 12 9 7 11 10 4");
+        page("feghrtjkm_128", kBoat, "boat_click", "round_puzzle_seen", "6:5  15:1  18:3  29:2  37:4");
+        page("fhmnj_130", kPaper, "paper_click", "oval_puzzle_seen", "5 13 3 8 6 1 2 12 9 7 11 10 4");
     }
 
     // The tap and its twin.
-    registry.add<Timeline_277>("Timeline_277", tapTimeline());
+    registry.add<Timeline_277>("Timeline_277", tapTimeline(Form::Live));
     {
         FrameScript s3;
         s3.children = {{"pt", {"wet_towel_taken"}, true, false, 0},
@@ -545,71 +637,101 @@ void registerContentClasses(rt::Registry& registry) {
                        {"w2", {"wet_towel_taken", "tap_off"}, false, false, 5}};
         auto twin = twinOf({{{"towel_hitted"}, atLabel("s3")}, {{"tap_on"}, atLabel("s1")}}, {{35, s3}});
         twin->afterRestore = {{"w1", {"tap_on"}, false, false, 4}};
-        addTwin(registry, "dfdgdffh_180", twin, tapTimeline());
+        twin->captions = StateWords{{1, "off"}, {6, "running"}, {35, "towel soaked"}};
+        addTwin(registry, "dfdgdffh_180", twin, tapTimeline(Form::Copy));
     }
 
     // The opener box and its twin: the green item pt1 on the open frame 35.
     {
-        auto tl = targetTimeline(35, "OPENER BOX", 260, 200, {}, {{2, "opening"}, {35, "open"}});
-        tl.placements.push_back(tpl::placeBox("pt1", 35, 35, 0, 10, 80, 80, kItem, "green"));
-        addMember<tpl::DropTarget>(registry, "plimSymbol48_280", openerBoxSpec(), tl);
+        auto box = [](Form form) {
+            auto tl = targetTimeline(35, 260, 200, {}, {{1, "shut"}, {2, "opening"}, {35, "open"}}, 35,
+                                     config().itemName(3) + " opens it");
+            tl.placements.push_back(reward(form, "pt1", 35, 35, 0, 0, 80, 80, 4));
+            return tl;
+        };
+        addMember<tpl::DropTarget>(registry, "plimSymbol48_280", openerBoxSpec(), box(Form::Live));
         FrameScript last;
         last.rewards = {{"pt1", "green_taken", 4}};
-        addTwin(registry, "plimvcxcvvjv_235", twinOf({{{"opener_hitted"}, atFrame(35)}}, {{35, last}}), tl);
+        auto twin = twinOf({{{"opener_hitted"}, atFrame(35)}}, {{35, last}});
+        twin->captions = StateWords{{1, "shut"}, {35, "open"}};
+        addTwin(registry, "plimvcxcvvjv_235", twin, box(Form::Copy));
     }
 
     // The scale and its twin: the bell pt1 on its last frame.
     {
-        auto tl = targetTimeline(18, "SCALE", 300, 200, kScaleLabels,
-                                 {{1, "empty"}, {5, "one weight"}, {9, "two weights"}, {13, "three weights"}, {18, "four weights"}});
-        tl.placements.push_back(tpl::placeBox("pt1", 18, 18, 0, -20, 70, 70, kItem, "bell"));
-        addMember<tpl::DropTarget>(registry, "_8kjil_286", scaleSpec(false), tl);
-        addTwin(registry, "plimyfuhjgjghjhj_251", scaleSpec(true), tl);
+        const StateWords weights = {{1, "empty"}, {5, "1 weight"}, {9, "2 weights"}, {13, "3 weights"}, {18, "4 weights"}};
+        auto scale = [&](Form form) {
+            auto tl = targetTimeline(18, 300, 200, kScaleLabels, weights, 18, "Weights go here");
+            tl.placements.push_back(reward(form, "pt1", 18, 18, 0, -20, 70, 70, kBell));
+            return tl;
+        };
+        addMember<tpl::DropTarget>(registry, "_8kjil_286", scaleSpec(false), scale(Form::Live));
+        auto twin = scaleSpec(true);
+        twin->captions = weights;
+        addTwin(registry, "plimyfuhjgjghjhj_251", twin, scale(Form::Copy));
     }
 
     // The bell holder and its twin: the fish food pt on the finished frame 12.
     {
-        auto tl = targetTimeline(12, "BELL HOLDER", 300, 200, {},
-                                 {{1, "no bell"}, {2, "one bell"}, {3, "two bells"}, {4, "three bells"}, {12, "angle: 2 4 1 3"}});
-        tl.placements.push_back(tpl::placeBox("pt", 12, 12, 0, -20, 70, 70, kItem, "fish food"));
-        addMember<tpl::DropTarget>(registry, "_8ikl_290", holderSpec(false), tl);
-        addTwin(registry, "plimsfsddghfhh_254", holderSpec(true), tl);
+        const StateWords bells = {{1, "no bell"}, {2, "1 bell"}, {3, "2 bells"}, {4, "3 bells"}, {5, "4 bells"}};
+        auto holder = [&](Form form) {
+            auto tl = targetTimeline(12, 300, 200, {}, bells, 12, "Bells go here");
+            tl.frameLooks[12] = {words("angle: 2 4 1 3", -150, 60, 300, 36, 18)};
+            tl.placements.push_back(reward(form, "pt", 12, 12, 0, -20, 70, 70, 10));
+            return tl;
+        };
+        addMember<tpl::DropTarget>(registry, "_8ikl_290", holderSpec(false), holder(Form::Live));
+        auto twin = holderSpec(true);
+        twin->captions = bells;
+        addTwin(registry, "plimsfsddghfhh_254", twin, holder(Form::Copy));
     }
 
-    // The passive drop targets: each shows its clue from frame 2 on.
+    // The passive drop targets: each shows its clue from frame 2 on, and is done once played.
     for (const auto& r : kPassive) {
-        rt::Timeline tl = targetTimeline(r.frames, r.instance, 260, 180);
+        rt::Timeline tl = targetTimeline(r.frames, 260, 180, {}, {}, r.frames);
+        const std::string hint = config().itemName(r.item) + " goes here";
+        if (r.zone.empty()) tl.frameLooks[1] = {words(hint, -130, -86, 260, 30, 18)};
+        else tl.placements.push_back(tpl::placeBox(r.zone, 1, r.frames, 0, 30, 160, 60, kCover, hint));
         tl.frameLooks[2] = tpl::labelledBox(200, 60, kClue, r.clueText, 18);
-        if (!r.zone.empty()) tl.placements.push_back(tpl::placeBox(r.zone, 1, r.frames, 0, 30, 120, 60, kCover, "drop here"));
+        for (auto& shape : tl.frameLooks[2]) shape.y -= 35;  // above the drop zone
         addMember<tpl::DropTarget>(registry, r.cls, passiveSpec(r), tl);
     }
 
     // The flowers count and its twin: two targets d1 and d2 (100 x 100).
     {
-        rt::Timeline tl = targetTimeline(4, "FLOWERS", 360, 220, {}, {{2, "solving"}, {4, "designs: 3 2 4 1"}});
-        tl.placements.push_back(tpl::placeBox("d1", 1, 1, -80, 0, 100, 100, 0xFFFFB0C0, "flower A"));
-        tl.placements.push_back(tpl::placeBox("d2", 1, 1, 80, 0, 100, 100, 0xFFB0C0FF, "flower B"));
-        registry.add<plimythnkjm_294>("plimythnkjm_294", tl);
+        auto flowers = [](Form form) {
+            rt::Timeline tl = targetTimeline(4, 360, 220, {}, {{2, "solving"}, {4, "designs: 3 2 4 1"}}, 4);
+            tl.placements.push_back(part(form, "d1", 1, 1, -80, 0, 100, 100, 0xFFFFB0C0, "Flower A"));
+            tl.placements.push_back(part(form, "d2", 1, 1, 80, 0, 100, 100, 0xFFB0C0FF, "Flower B"));
+            return tl;
+        };
+        registry.add<plimythnkjm_294>("plimythnkjm_294", flowers(Form::Live));
         FrameScript last;
         last.inputOn = true;
         last.setFlags = {"designs_seen"};
-        addTwin(registry, "asfsfdf_261", twinOf({{{"flowers_count_used"}, atFrame(4)}}, {{4, last}}), tl);
+        auto twin = twinOf({{{"flowers_count_used"}, atFrame(4)}}, {{4, last}});
+        twin->captions = StateWords{{1, "unsolved"}, {4, "solved"}};
+        addTwin(registry, "asfsfdf_261", twin, flowers(Form::Copy));
     }
 
     // The swap puzzles and their twins.
-    addMember<tpl::SwapPuzzle>(registry, "plim87ikj_298", roundSpec(), roundTimeline(false));
-    addTwin(registry, "dfgdgfdggffg_113", roundTwinSpec(), roundTimeline(true));
-    addMember<tpl::SwapPuzzle>(registry, "rfeghtbn_302", ovalSpec(), ovalTimeline(false));
-    addTwin(registry, "fgbccnvgjj_56", ovalTwinSpec(), ovalTimeline(true));
+    addMember<tpl::SwapPuzzle>(registry, "plim87ikj_298", roundSpec(), roundTimeline(Form::Live));
+    {
+        auto twin = roundTwinSpec();
+        twin->captions = StateWords{{1, "unsolved"}, {4, "solved"}};
+        addTwin(registry, "dfgdgfdggffg_113", twin, roundTimeline(Form::Copy));
+    }
+    addMember<tpl::SwapPuzzle>(registry, "rfeghtbn_302", ovalSpec(), ovalTimeline(Form::Live));
+    addTwin(registry, "fgbccnvgjj_56", ovalTwinSpec(), ovalTimeline(Form::Copy));
 
     // The plant on "main": moved aside (frame 2) it uncovers the oval board's twin pzx.
     {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
-        tl.frameLooks[1] = tpl::labelledBox(120, 120, 0xFF40A040, "PLANT");
-        tl.frameLooks[2] = {rt::box(60, -60, 50, 120, 0xFF40A040), rt::label("plant", 60, -60, 50, 20, 10)};
-        rt::Placement twin = rt::place("fgbccnvgjj_56", "pzx", 2, 2, 0, 0);
+        tl.frameLooks[1] = {rt::ellipse(-30, 10, 60, 40, 0xFF906040), rt::ellipse(-55, -60, 110, 80, 0xFF40A040)};
+        tl.frameLooks[2] = {rt::ellipse(35, 10, 40, 30, 0xFF906040), rt::ellipse(30, -50, 50, 70, 0xFF40A040)};
+        rt::Placement twin = rt::place("fgbccnvgjj_56", "pzx", 2, 2, -20, 10);
         twin.scaleX = twin.scaleY = 0.2;
         tl.placements.push_back(twin);
         addTwin(registry, "plimi7hukjmi_55", twinOf({{{"plant_click"}, atFrame(2)}}, {}), tl);
@@ -617,42 +739,16 @@ void registerContentClasses(rt::Registry& registry) {
 
     // The escape door and the exit button.
     {
-        rt::Timeline door = targetTimeline(plimgbfm_44::kLastFrame, "DOOR", 300, 400, {}, {{2, "opening"}, {19, "open"}});
+        rt::Timeline door = targetTimeline(plimgbfm_44::kLastFrame, 300, 400, {}, {{1, "shut"}, {2, "opening"}, {19, "open"}},
+                                           plimgbfm_44::kLastFrame);
         registry.add<plimgbfm_44>("plimgbfm_44", door);
         rt::Timeline exit;
-        exit.placements.push_back(tpl::placeBox("dm", 1, 1, 0, 0, 60, 50, 0xFFE08080, "EXIT"));
+        exit.placements.push_back(tpl::placeControl("dm", 1, 1, 0, 0, 80, 44, 0xFFE08080, tpl::standardCaption("dm")));
         registry.add<tpl::Symbol224copy_170>("Symbol224copy_170", exit);
     }
 }
 
-namespace {
-
-// What each room view and close-up shows behind its clips: a backdrop with its name.
-const std::map<int, std::string> kBackdrops = {
-    {4, "Room 1"},           {5, "Room 2"},           {6, "Room 3"},           {7, "f3: shelf"},
-    {8, "f4: tap"},          {9, "f5: towel box"},    {10, "f6: lock"},        {11, "f7: opener box"},
-    {12, "f8: frame"},       {13, "f9: lock"},        {14, "f10: basin"},      {15, "f11: sofa"},
-    {16, "f12: step"},       {17, "f13: scale"},      {18, "f14: cloth"},      {19, "f15: lock"},
-    {20, "f16: leaves"},     {21, "f17: corner"},     {22, "f18: bell holder"}, {23, "f19"},
-    {24, "f20: fish tank"},  {25, "f21: lock"},       {26, "f22: box"},        {27, "f23: flowers"},
-    {28, "f24: flower pots"}, {29, "f25: boat"},      {30, "f26: board"},      {31, "f27: round puzzle"},
-    {32, "f28: lock"},       {33, "f29: lock"},       {34, "f30: lock"},       {35, "f31: oval"},
-    {36, "f32: the door"},
-};
-
-void addBackdrops(rt::Timeline& tl) {
-    for (const auto& [frame, name] : kBackdrops) {
-        const rt::Colour fill = frame <= 6 ? 0xFFE8DCC8 : frame == kEscapeFrame ? 0xFF403830 : 0xFFD8E4EC;
-        tl.frameLooks[frame] = {rt::box(0, 0, 1024, 600, fill, 0), rt::label(name, 150, 562, 300, 26, 18)};
-    }
-    // The final page draws its own look; keep the escape backdrop from running on into it.
-    tl.frameLooks.try_emplace(kFinalFrame);
-}
-
-}  // namespace
-
 void addContentPlacements(rt::Timeline& tl) {
-    addBackdrops(tl);
     auto& pl = tl.placements;
     auto at = [&](const std::string& cls, const std::string& name, int frame) {
         pl.push_back(rt::place(cls, name, frame, frame, kCloseUpX, kCloseUpY));
@@ -672,26 +768,43 @@ void addContentPlacements(rt::Timeline& tl) {
     for (const auto& l : kLocks) at(l.cls, l.cls, closeUp(l.closeUp));
     for (const auto& r : kReveals) at(r.cls, r.cls, closeUp(r.closeUp));
     // The document's pick-ups: the towel on "f3", the fourth bell on "f17", the boat on "f25".
-    pl.push_back(tpl::placeBox("pt", closeUp(3), closeUp(3), kCloseUpX, kCloseUpY, 120, 80, kItem, "towel"));
-    pl.push_back(tpl::placeBox("pt1", closeUp(17), closeUp(17), kCloseUpX, kCloseUpY, 80, 80, kItem, "bell"));
-    pl.push_back(tpl::placeBox("bt", closeUp(25), closeUp(25), kCloseUpX, kCloseUpY, 140, 80, kItem, "boat"));
+    pl.push_back(tpl::placeControl("pt", closeUp(3), closeUp(3), kCloseUpX, kCloseUpY, 120, 80, kItem, config().itemName(1)));
+    pl.push_back(tpl::placeControl("pt1", closeUp(17), closeUp(17), kCloseUpX, kCloseUpY, 80, 80, kItem, config().itemName(kBell)));
+    pl.push_back(tpl::placeControl("bt", closeUp(25), closeUp(25), kCloseUpX, kCloseUpY, 140, 80, kItem, config().itemName(kBoat)));
     // The flowers clue picture of "f23"; "f19" is reached by no move.
-    pl.push_back(tpl::placeBox("flowers_clue", closeUp(23), closeUp(23), kCloseUpX, kCloseUpY, 320, 160, kClue,
-                               "flowers: A 5, B 6"));
+    {
+        rt::Placement clue = rt::place("", "flowers_clue", closeUp(23), closeUp(23), kCloseUpX, kCloseUpY);
+        clue.look = {rt::box(-160, -80, 320, 160, kClue), words("Flower A: 5 flowers", -160, -50, 320, 40, 20),
+                     words("Flower B: 6 flowers", -160, 10, 320, 40, 20)};
+        pl.push_back(clue);
+    }
     // The escape door.
-    pl.push_back(rt::place("plimgbfm_44", "drs", kEscapeFrame, kEscapeFrame, kCloseUpX, kCloseUpY - 20));
-    // Room views: the plant, the pictures of items still lying there, the state twins.
-    pl.push_back(rt::place("plimi7hukjmi_55", "pm", 4, 4, 860, 470));
-    pl.push_back(tpl::placeBox("tw", 5, 5, 260, 80, 80, 40, kItem, "towel"));
-    pl.push_back(tpl::placeBox("ts", 5, 5, 360, 80, 80, 40, kItem, "boat"));
-    pl.push_back(tpl::placeBox("dp", 6, 6, 260, 80, 80, 40, kItem, "bell"));
+    pl.push_back(rt::place("plimgbfm_44", "drs", kEscapeFrame, kEscapeFrame, kCloseUpX, kCloseUpY));
+    // Room views: the pictures of items still lying there and the state twins, each under
+    // its hotspot.
+    for (const auto& p : kPictures) {
+        const tpl::HotspotRow& h = hotspotRow(p.hotspot);
+        const rt::Point c = underStrip(p.hotspot);
+        pl.push_back(tpl::placeCaptioned(p.name, viewFrame(h.view), viewFrame(h.view), c.x, c.y, 110, 60, kItem,
+                                         config().itemName(p.item)));
+    }
     for (const auto& t : kTwinPlaces) {
-        rt::Placement p = rt::place(t.cls, t.cls, viewFrame(t.view), viewFrame(t.view), t.x, t.y);
+        const tpl::HotspotRow& h = hotspotRow(t.hotspot);
+        const rt::Point c = underStrip(t.hotspot);
+        rt::Placement p = rt::place(t.cls, t.cls, viewFrame(h.view), viewFrame(h.view), c.x, c.y);
         p.scaleX = p.scaleY = t.scale;
         pl.push_back(p);
     }
-    // The exit button, on every room view and close-up (not on the escape frame).
-    pl.push_back(rt::place("Symbol224copy_170", "dm", 4, 35, 770, 35));
+    // The plant lies under its hotspot m6, which covers it whole: it goes beneath the hotspot.
+    {
+        const tpl::HotspotRow& m6 = hotspotRow("m6");
+        const rt::Point c = m6.area->centre();
+        auto hotspot = std::find_if(pl.begin(), pl.end(), [](const rt::Placement& p) { return p.name == "m6"; });
+        pl.insert(hotspot, rt::place("plimi7hukjmi_55", "pm", 4, 4, c.x, c.y + 10));
+    }
+    // The exit button, on every room view and close-up (not on the escape frame), at the
+    // bottom left under the bar.
+    pl.push_back(rt::place("Symbol224copy_170", "dm", 4, 35, 50, 525));
 }
 
 void addPanelPages(rt::Timeline& panel) {
@@ -756,11 +869,17 @@ std::vector<tpl::DropRow> dropTable() {
     return t;
 }
 
+void plantWords(NHouseMc1& game) {
+    if (rt::Clip* m6 = game.child("m6")) m6->caption = game.plant_click ? title("f31") : hotspotRow("m6").caption;
+}
+
 void viewEntered(NHouseMc1& game, const std::string& label) {
     auto hideIf = [&](const char* name, bool taken) {
         if (rt::Clip* c = game.child(name)) c->visible = !taken;
     };
-    if (label == "f1") {
+    if (label == "main") {
+        plantWords(game);
+    } else if (label == "f1") {
         hideIf("ts", game.boat_taken);
         hideIf("tw", game.towel_taken);
     } else if (label == "f2") {

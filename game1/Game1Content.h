@@ -19,7 +19,8 @@
 //    its frame 2 and hides the arrows).
 //  - panelPageOpening: a bar press opens panel page 2 (boat) or 3 (paper); restart the
 //    circular or oval puzzle when it is on screen.
-// The plant hotspot m6 is NHouseMc1's own (it turns `pm` to frame 2 on the first tap).
+// The plant hotspot m6 is NHouseMc1's own (it turns `pm` to frame 2 on the first tap);
+// plantWords keeps its caption in step.
 #pragma once
 
 #include <string>
@@ -40,5 +41,7 @@ std::vector<tpl::DropRow> dropTable();
 void viewEntered(NHouseMc1& game, const std::string& label);
 void closeupEntered(NHouseMc1& game, const std::string& label);
 void panelPageOpening(NHouseMc1& game, int page);
+// The plant's hotspot m6 says what a tap does now: move the plant, or open the board behind.
+void plantWords(NHouseMc1& game);
 
 }  // namespace game1

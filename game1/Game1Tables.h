@@ -3,6 +3,9 @@
 // The drop table and the content of the close-ups come from Game1Content.
 #pragma once
 
+#include <string>
+
+#include "runtime/geometry.h"
 #include "template/RoomClasses.h"
 #include "template/RoomConfig.h"
 
@@ -19,5 +22,12 @@ inline constexpr int kItemCount = 17;
 inline constexpr int kBell = 9;
 inline constexpr int kBoat = 12;
 inline constexpr int kPaper = 13;
+
+// The stations of a room view: four columns and three rows; each holds a hotspot along its
+// top (kHotspotStrip high) and, under it, the room view's copy of what its close-up holds.
+inline constexpr double kHotspotStrip = 46;
+rt::Rect stationArea(int column, int row);
+// What a frame shows, by label ("f11" "Sofa"); "" for none.
+std::string title(const std::string& label);
 
 }  // namespace game1

@@ -25,6 +25,7 @@ bool NHouseMc1::hotspotTap(const tpl::HotspotRow& row) {
     if (row.name != "m6" || plant_click) return false;
     plant_click = true;
     if (auto* pm = child("pm")) pm->gotoAndStop(2);
+    plantWords(*this);
     return true;
 }
 

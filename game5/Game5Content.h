@@ -8,8 +8,8 @@
 // picture fills kRoomArea, where the hotspots stand in a grid of four columns and three rows
 // together with the clips lying in the room; every close-up covers the whole of kRoomArea, so
 // nothing of the room beneath it can be reached while it shows; the room's Down button
-// stands under it, the right arrow beside it, the back button under the bar, and the exit
-// button and the time next to the shell's buttons along the top.
+// stands under it, the right arrow beside it, the back button under the bar with the exit
+// button beside it, and the time next to the shell's buttons along the top.
 #pragma once
 
 #include <string>
@@ -46,9 +46,6 @@ void addDocumentPlacements(rt::Timeline& document);
 // Shared looks of the content.
 rt::Look closeUpLook(const std::string& title);
 rt::Look roomLook(double x, double y, const std::string& text, rt::Colour fill);
-// A control: a box without words of its own, captioned in the player's words.
-rt::Placement controlBox(const std::string& name, int from, int to, double x, double y, double w, double h,
-                         rt::Colour fill, const std::string& caption);
 // A picture with words (a clue, a state line), taking no input.
 rt::Placement noteBox(const std::string& name, int from, int to, double x, double y, double w, double h,
                       const std::string& text, double size = 16, rt::Colour fill = 0xFFFFFFD0);

@@ -108,7 +108,7 @@ void emptiedLook(rt::Timeline& tl, int frame, rt::Point p, const std::string& te
 rt::Placement stateLine(const std::string& cls, rt::Point p) { return rt::place(cls, "g1", 1, 1, p.x, p.y + 34); }
 
 rt::Placement reward(const std::string& name, int from, int to, double x, double y, int item) {
-    return controlBox(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
+    return tpl::placeControl(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
 }
 
 Stage stage(tpl::ClipState where, std::string area, int item, std::string flag, tpl::ClipState next, bool plays) {
@@ -415,9 +415,9 @@ void registerBoards(rt::Registry& registry) {
         board.frameLooks[2] = {rt::label("The picture is complete...", kRoomArea.x, kRoomArea.y + 40, kRoomArea.w, 24, 14)};
         board.frameLooks[11] = {rt::label("Picture complete: a box was behind it", kRoomArea.x, kRoomArea.y + 40,
                                           kRoomArea.w, 24, 14)};
-        board.placements.push_back(controlBox("mc1", 1, 1, kCX - 300, kCY + 10, 170, 260, kAreaFill,
+        board.placements.push_back(tpl::placeControl("mc1", 1, 1, kCX - 300, kCY + 10, 170, 260, kAreaFill,
                                               "Left half: pieces 1 3 5 8 9 12"));
-        board.placements.push_back(controlBox("mc2", 1, 1, kCX + 300, kCY + 10, 170, 260, kAreaFill,
+        board.placements.push_back(tpl::placeControl("mc2", 1, 1, kCX + 300, kCY + 10, 170, 260, kAreaFill,
                                               "Right half: pieces 2 4 6 7 10 11"));
         for (int k = 1; k <= 12; ++k) {
             rt::Placement s = rt::place(pieces[(k - 1) % 5].cls, "s" + std::to_string(k), 1, 10,
@@ -439,7 +439,7 @@ void registerBoards(rt::Registry& registry) {
         tl.frameLooks[15] = closeUpLook("Doll shelf: open");
         emptiedLook(tl, 16, p, "full, empty");
         tl.placements.push_back(stateLine("G5DollRow", p));
-        tl.placements.push_back(controlBox("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, "Shelf: put the selected doll here"));
+        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, "Shelf: put the selected doll here"));
         for (int k = 1; k <= 5; ++k)
             tl.placements.push_back(rt::place("Symbol136_113", "s" + std::to_string(k), 2, 14, kCX + (k - 3) * 100, kCY - 20));
         tl.placements.push_back(reward("pt1", 15, 15, kCX, kCY, kIcon));
@@ -474,7 +474,7 @@ void registerBoards(rt::Registry& registry) {
         tl.frameLooks[12] = closeUpLook("Board with five holes: open");
         emptiedLook(tl, 13, p, "full, empty");
         tl.placements.push_back(stateLine("G5IconRow", p));
-        tl.placements.push_back(controlBox("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, "Board: put the selected icon here"));
+        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, "Board: put the selected icon here"));
         for (int k = 1; k <= 5; ++k)
             tl.placements.push_back(rt::place(k < 5 ? "Symbol173_133" : "Symbol177_137", "s" + std::to_string(k), 2, 11,
                                               kCX + (k - 3) * 90, kCY - 20));
@@ -513,7 +513,7 @@ void registerBoards(rt::Registry& registry) {
             const int f = stageFrames[k - 1];
             tl.frameLooks[f] = closeUpLook("Coin board: " + std::to_string(k - 1) + " of 4 coins placed");
             tl.frameLooks[f + 1] = closeUpLook("Coin board: a coin goes in...");
-            tl.placements.push_back(controlBox("mc" + std::to_string(k), f, f, kCX - 240 + (k - 1) * 160, kCY + 20, 120, 120,
+            tl.placements.push_back(tpl::placeControl("mc" + std::to_string(k), f, f, kCX - 240 + (k - 1) * 160, kCY + 20, 120, 120,
                                                kAreaFill, "Place " + std::to_string(k) + ": put a coin here"));
         }
         tl.frameLooks[40] = closeUpLook("Coin board: all four coins placed");
@@ -624,7 +624,7 @@ void registerSmallSpots(rt::Registry& registry) {
     {
         const rt::Point p = at(2, 1);
         rt::Timeline tl = spotTimeline(3, p, "a small cover", "Small cover");
-        tl.placements.push_back(controlBox("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Lift the cover"));
+        tl.placements.push_back(tpl::placeControl("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Lift the cover"));
         tl.placements.push_back(noteBox("clue", 3, 3, kCX, kCY, 560, 120, "Lock 6 answers the sums in the first room", 20));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.frames[3].stop = true;
@@ -639,7 +639,7 @@ void registerSmallSpots(rt::Registry& registry) {
         tl.frameLooks[3] = closeUpLook("Cover: lifting...");
         tl.frameLooks[10] = closeUpLook("Cover: lifted");
         emptiedLook(tl, 11, p, "cover lifted");
-        tl.placements.push_back(controlBox("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Lift the cover"));
+        tl.placements.push_back(tpl::placeControl("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Lift the cover"));
         tl.placements.push_back(noteBox("clue", 10, 10, kCX, kCY, 420, 120, "Lock 1: 8 7 10 3 5", 24));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.restores = {{{"open3"}, atFrame(11)}};
@@ -664,9 +664,9 @@ void registerSmallSpots(rt::Registry& registry) {
         tl.frameLooks[21] = closeUpLook("Dusty panel: brushing...");
         tl.frameLooks[46] = closeUpLook("Dusty panel: clean");
         emptiedLook(tl, 47, p, "clean");
-        tl.placements.push_back(controlBox("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Use the paste here"));
-        tl.placements.push_back(controlBox("mc", 3, 3, kCX, kCY, 300, 160, kAreaFill, "Open the panel"));
-        tl.placements.push_back(controlBox("mc2", 20, 20, kCX, kCY, 300, 160, kAreaFill, "Use the brush here"));
+        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Use the paste here"));
+        tl.placements.push_back(tpl::placeControl("mc", 3, 3, kCX, kCY, 300, 160, kAreaFill, "Open the panel"));
+        tl.placements.push_back(tpl::placeControl("mc2", 20, 20, kCX, kCY, 300, 160, kAreaFill, "Use the brush here"));
         tl.placements.push_back(noteBox("clue", 46, 46, kCX, kCY, 420, 120, "Lock 4: 3 4 1 5 2", 24));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.restores = {{{"brush_hitted"}, atFrame(47)}};
@@ -696,8 +696,8 @@ void registerSmallSpots(rt::Registry& registry) {
         tl.frameLooks[20] = closeUpLook("Stained cupboard: wiping...");
         tl.frameLooks[38] = closeUpLook("Stained cupboard: clean");
         tl.placements.push_back(stateLine("G5CupboardState", p));
-        tl.placements.push_back(controlBox("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Use the soap here"));
-        tl.placements.push_back(controlBox("mc2", 19, 19, kCX, kCY, 300, 160, kAreaFill, "Wipe with the clean cloth"));
+        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Use the soap here"));
+        tl.placements.push_back(tpl::placeControl("mc2", 19, 19, kCX, kCY, 300, 160, kAreaFill, "Wipe with the clean cloth"));
         tl.placements.push_back(noteBox("clue", 38, 38, kCX, kCY, 420, 120, "Lock 3: 3 2 4 1 5", 24));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.frames[1].children = {{"g1", {"soap_hitted"}, false, false, 2}, {"g1", {"cloth2_hitted"}, false, false, 3}};
@@ -740,7 +740,7 @@ void registerSmallSpots(rt::Registry& registry) {
         tl.frameLooks[21] = closeUpLook(g.title + ": " + g.after);
         emptiedLook(tl, 22, p, "empty");
         tl.placements.push_back(stateLine(g.cls + "_state", p));
-        tl.placements.push_back(controlBox("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, g.area));
+        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, g.area));
         tl.placements.push_back(reward("pt1", 21, 21, kCX, kCY, g.gives));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.restores = {{{g.takenFlag}, atFrame(22)}};

@@ -26,16 +26,11 @@ tpl::KeyCheck spotListCheck(const std::string& name, int spots) {
     };
 }
 
-tpl::KeyCheck rangeCheck(const std::string& name, int low, int high) {
-    return [name, low, high](const rt::Value& v, const tpl::DocumentGame&) -> std::optional<std::string> {
-        if (v.asInt() < low || v.asInt() > high)
-            return name + " " + v.toString() + " lies outside " + std::to_string(low) + " to " + std::to_string(high);
-        return std::nullopt;
-    };
-}
-
 SaveKey globalKey(const std::string& name) {
-    if (name == "TopCount") return SaveKey::integer(name).inGlobals().checkedBy(rangeCheck(name, 0, 7));
+    if (name == "TopCount") return SaveKey::integer(name).inGlobals().within(0, 7);
+    if (name == "IconCount") return SaveKey::integer(name).inGlobals().countsPiecesOf(kIcon);
+    if (name == "GoldCount") return SaveKey::integer(name).inGlobals().countsPiecesOf(kGold);
+    if (name == "PieceCount") return SaveKey::integer(name).inGlobals().within(0, 12);
     if (name.rfind("MArr", 0) == 0) {
         const int room = name.back() - '0';
         return SaveKey::list(name, KeyKind::MixedList, MyVar5::startList(kSpotCount[static_cast<std::size_t>(room)]).asList())
@@ -44,9 +39,7 @@ SaveKey globalKey(const std::string& name) {
     }
     if (name == "PieceArr")
         return SaveKey::list(name, KeyKind::MixedList, {rt::Value("")}).inGlobals().checkedBy(spotListCheck(name, 12));
-    if (name == "NCount" || name == "cnt" || name == "ClueCount" || name == "IconCount" || name == "GoldCount" ||
-        name == "PieceCount")
-        return SaveKey::integer(name).inGlobals();
+    if (name == "NCount" || name == "cnt" || name == "ClueCount") return SaveKey::integer(name).inGlobals();
     return SaveKey::flag(name).inGlobals();
 }
 
@@ -55,12 +48,22 @@ tpl::SelectConfig build() {
     c.gameName = "game5";
     c.total = kItemCount;
     c.frames = kFinalFrame;
-    c.frameRows = tpl::documentFrames({{kMainFrame, "main", FrameKind::RoomView},
-                                       {kF1Frame, "f1", FrameKind::RoomView},
-                                       {kF2Frame, "f2", FrameKind::RoomView},
-                                       {kF3Frame, "f3", FrameKind::RoomView},
+    c.frameRows = tpl::documentFrames({{kMainFrame, "main", FrameKind::RoomView, "Room 1"},
+                                       {kF1Frame, "f1", FrameKind::RoomView, "Room 2"},
+                                       {kF2Frame, "f2", FrameKind::RoomView, "Room 3"},
+                                       {kF3Frame, "f3", FrameKind::RoomView, "Room 4"},
                                        {kBlankFrame, "", FrameKind::Blank}},
                                       kFinalFrame);
+    c.title = "Escape Game 5";
+    c.itemUse = tpl::ItemUse::Select;
+    c.howToPlay = {
+        "Tap a place in a room to look at it closer; \u25BC Back under a close-up closes it.",
+        "The arrow on the right leads to the next room, Back at the bottom left to the room before.",
+        "What you find goes into the bar on the left: tap an item to select it, then tap the place where it fits.",
+        "Solve the puzzles and find the way out!",
+    };
+    for (int n = 1; n <= kItemCount; ++n) c.itemNames[n] = itemNames()[static_cast<std::size_t>(n - 1)];
+    c.itemFlags = itemFlags();
     c.moveWaitMs = 200;
     c.loopSound = "gameSound";
     c.cleanupRunsFinReset = true;
@@ -105,6 +108,25 @@ tpl::SelectConfig build() {
 }
 
 }  // namespace
+
+const std::vector<tpl::ItemFlag>& itemFlags() {
+    static const std::vector<tpl::ItemFlag> rows = [] {
+        std::vector<tpl::ItemFlag> r = {
+            {1, "kite1_taken"},    {2, "doll2_taken"},    {3, "doll3_taken"},    {4, "doll1_taken"},
+            {5, "piece5_taken"},   {6, "kite2_taken"},    {8, "screw_taken"},    {10, "box_taken"},
+            {11, "piece10_taken"}, {12, "piece12_taken"}, {13, "piece7_taken"},  {14, "piece3_taken"},
+            {15, "piece8_taken"},  {16, "piece2_taken"},  {17, "piece1_taken"},  {18, "piece9_taken"},
+            {19, "piece6_taken"},  {20, "piece4_taken"},  {21, "soap_taken"},    {22, "cloth2_taken"},
+            {23, "choco_taken"},   {24, "brush_taken"},   {25, "paste_taken"},   {26, "knife_taken"},
+            {27, "cloth1_taken"},  {28, "piece11_taken"}, {29, "piece13_taken"},
+        };
+        // The counted items: one row per piece there is to take.
+        for (int k = 1; k <= 5; ++k) r.push_back({kIcon, "icon" + std::to_string(k) + "_taken"});
+        for (int k = 1; k <= 4; ++k) r.push_back({kGold, "gold" + std::to_string(k) + "_taken"});
+        return r;
+    }();
+    return rows;
+}
 
 const tpl::SelectConfig& config() {
     static const tpl::SelectConfig c = build();

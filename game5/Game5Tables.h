@@ -28,5 +28,7 @@ std::string roomLabel(int room);
 
 // Item n's name in the player's words (n in 1..kItemCount).
 const std::vector<std::string>& itemNames();
+// Each item and the flag that records its taking (one row per piece of a counted item).
+const std::vector<tpl::ItemFlag>& itemFlags();
 
 }  // namespace game5

@@ -11,6 +11,7 @@
 #include "game5/darf_154.h"
 #include "game5/darf_182.h"
 #include "template/ItemProxy.h"
+#include "template/RoomClasses.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FlagClip.h"
 #include "template/families/StageClip.h"
@@ -63,7 +64,7 @@ const std::vector<LyingPickup>& lyingPickups() {
 }
 
 rt::Placement itemBox(const std::string& name, int from, int to, double x, double y, int item) {
-    return controlBox(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
+    return tpl::placeControl(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
 }
 
 template <class T, class Spec>
@@ -92,7 +93,7 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frameLooks[1] = {rt::box(-75, -50, 150, 100, kRoomFill)};
         tl.frameLooks[2] = tpl::labelledBox(150, 100, kRoomFill, "opening...", 12);
         tl.frameLooks[27] = {rt::box(-75, -50, 150, 100, kDoneFill), rt::label("doll box, open", -75, 23, 150, 22, 12)};
-        tl.placements.push_back(controlBox("mc", 1, 1, 0, 0, 130, 80, kAreaFill, "Doll box: open the lid"));
+        tl.placements.push_back(tpl::placeControl("mc", 1, 1, 0, 0, 130, 80, kAreaFill, "Doll box: open the lid"));
         tl.placements.push_back(itemBox("pt1", 27, 27, 0, 0, 5));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.frames[2].inputOff = true;
@@ -119,7 +120,7 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frameLooks[1] = {rt::box(-80, -100, 160, 200, 0xFF806040), rt::label("Exit door", -80, -96, 160, 20, 14)};
         tl.frameLooks[2] = tpl::labelledBox(160, 200, 0xFF403020, "the door opens...", 14);
         tl.frameLooks[57] = tpl::labelledBox(160, 200, 0xFFB8D8B0, "open", 14);
-        tl.placements.push_back(controlBox("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, "Lock: use the screw here"));
+        tl.placements.push_back(tpl::placeControl("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, "Lock: use the screw here"));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.frames[2].inputOff = true;
         s->clip.frames[2].call = [](FamilyHost& h) {
@@ -149,7 +150,7 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frames = 2;
         tl.autoplay = false;
         tl.frameLooks[2] = tpl::labelledBox(170, 100, 0xFFFFFFD0, "Sliding tiles: 1 2 3 4 _ over 1 2 3 4 5", 12);
-        tl.placements.push_back(controlBox("cc", 1, 1, 0, 0, 150, 90, kAreaFill, "A flap: lift it"));
+        tl.placements.push_back(tpl::placeControl("cc", 1, 1, 0, 0, 150, 90, kAreaFill, "A flap: lift it"));
         registry.add<darf_154>("darf_154", tl);
         rt::Timeline still;
         still.frames = 22;
@@ -184,8 +185,8 @@ void registerRooms(rt::Registry& registry) {
         registry.add(kControllers[room], [room] { return std::make_shared<RoomController>(room); }, std::move(tl));
     }
 
-    const rt::Placement down = controlBox("Down_btn", 1, 3, kCX, kRoomArea.y + kRoomArea.h + 38, 140, 44, kArrowFill,
-                                          "Close the view");
+    const rt::Placement down = tpl::placeControl("Down_btn", 1, 3, kCX, kRoomArea.y + kRoomArea.h + 38, 140, 44, kArrowFill,
+                                                 tpl::standardCaption("Down_btn"));
     rt::Timeline mainWrap;
     mainWrap.placements = {rt::place(kControllers[1], "dor", 1, 1, 0, 0), down};
     mainWrap.placements.back().to = 1;
@@ -225,7 +226,7 @@ void registerPanel(rt::Registry& registry) {
         tl.frameLooks[1] = title("Kite: something is stuck in its pocket");
         tl.frameLooks[2] = title("Kite: the pocket opens...");
         tl.frameLooks[16] = title("Kite: the pocket is open");
-        tl.placements.push_back(controlBox("mc1", 1, 1, kCX, kCY, 260, 140, kAreaFill, "Pocket: use the chocolate here"));
+        tl.placements.push_back(tpl::placeControl("mc1", 1, 1, kCX, kCY, 260, 140, kAreaFill, "Pocket: use the chocolate here"));
         tl.placements.push_back(itemBox("pt1", 16, 16, kCX, kCY, 6));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.frames[2].inputOff = true;
@@ -256,7 +257,7 @@ void registerPanel(rt::Registry& registry) {
         tl.frameLooks[1] = title("Box: its lid is shut");
         tl.frameLooks[2] = title("Box: the lid opens...");
         tl.frameLooks[36] = title("Box: open");
-        tl.placements.push_back(controlBox("mc", 1, 1, kCX, kCY, 260, 140, kAreaFill, "Lid: open it"));
+        tl.placements.push_back(tpl::placeControl("mc", 1, 1, kCX, kCY, 260, 140, kAreaFill, "Lid: open it"));
         const char* const coins[] = {"pt1", "pt2", "pt3"};
         for (int k = 0; k < 3; ++k) tl.placements.push_back(itemBox(coins[k], 36, 36, kCX + (k - 1) * 160, kCY, kGold));
         auto s = std::make_shared<tpl::StageClipSpec>();
@@ -286,8 +287,8 @@ void registerPanel(rt::Registry& registry) {
     panel.autoplay = false;
     for (int f = 2; f <= 3; ++f)
         panel.frameLooks[f] = {rt::box(kRoomArea.x, kRoomArea.y, kRoomArea.w, kRoomArea.h, 0xFFFFF8E0, 0xFF403020, 2)};
-    panel.placements.push_back(controlBox("btn", 1, 3, kRoomArea.x + kRoomArea.w - 40, kRoomArea.y + 28, 64, 40, kButtonFill,
-                                          "Close"));
+    panel.placements.push_back(tpl::placeControl("btn", 1, 3, kRoomArea.x + kRoomArea.w - 40, kRoomArea.y + 28, 64, 40, kButtonFill,
+                                                 tpl::standardCaption("btn")));
     panel.placements.push_back(rt::place("Symbol117_162", "Symbol117_162", 2, 2, 0, 0));
     panel.placements.push_back(rt::place("Symbol88_166", "Symbol88_166", 3, 3, 0, 0));
     registry.addPlain("G5Panel", panel);
@@ -334,19 +335,10 @@ rt::Look roomLook(double x, double y, const std::string& text, rt::Colour fill) 
     return l;
 }
 
-rt::Placement controlBox(const std::string& name, int from, int to, double x, double y, double w, double h, rt::Colour fill,
-                         const std::string& caption) {
-    rt::Placement p = rt::place("", name, from, to, x, y);
-    p.look = {rt::box(-w / 2, -h / 2, w, h, fill)};
-    p.caption = caption;
-    p.control = true;
-    return p;
-}
-
 rt::Placement noteBox(const std::string& name, int from, int to, double x, double y, double w, double h,
                       const std::string& text, double size, rt::Colour fill) {
     rt::Placement p = rt::place("", name, from, to, x, y);
-    p.look = {decoration(rt::box(-w / 2, -h / 2, w, h, fill, 0xFF605848)), decoration(rt::label(text, -w / 2, -h / 2, w, h, size))};
+    p.look = {decoration(rt::box(-w / 2, -h / 2, w, h, fill, 0xFF605848)), tpl::words(text, -w / 2, -h / 2, w, h, size)};
     return p;
 }
 
@@ -407,15 +399,6 @@ void registerViewClasses(rt::Registry& registry) {
 }
 
 void addDocumentPlacements(rt::Timeline& tl) {
-    auto& looks = tl.frameLooks;
-    looks[2].push_back(rt::label("The fifth room: find the way out", 262, 170, 500, 40, 26));
-    looks[3].push_back(rt::label("How to play", 262, 120, 500, 36, 26));
-    looks[3].push_back(rt::label("Tap a place to look at it closely, and Close to step back.", 162, 200, 700, 30, 18));
-    looks[3].push_back(rt::label("Tap what you find to take it into the bar on the left.", 162, 240, 700, 30, 18));
-    looks[3].push_back(rt::label("Tap an item in the bar to select it, then tap where to use it.", 162, 280, 700, 30, 18));
-    looks[3].push_back(rt::label("The arrow on the right and Back lead from room to room.", 162, 320, 700, 30, 18));
-    looks[kFinalFrame].push_back(rt::label("You escaped! Your score:", 312, 190, 400, 34, 22));
-
     auto& pl = tl.placements;
     const int first = kMainFrame, last = kF3Frame;
     // On the room pictures, beneath each room's close-ups: the clue of lock 5 in f3 and the
@@ -435,19 +418,17 @@ void addDocumentPlacements(rt::Timeline& tl) {
     for (int f = kF1Frame; f <= kF3Frame; ++f) pl.push_back(rt::place("Symbol141_257", "Symbol141_257", f, f, 0, 0));
 
     // The arrows and buttons, over the room pictures and beside the close-ups.
-    pl.push_back(controlBox("Right_btn", first, last, 985, 290, 64, 100, kArrowFill, "Next room"));
-    rt::Placement left = controlBox("Left_btn", first, last, 140, 290, 50, 80, kArrowFill, "Previous room");
-    left.visible = false;
-    pl.push_back(left);
-    for (const char* name : {"Up_btn", "Down_btn"}) {
-        rt::Placement p = controlBox(name, first, last, 40, 470, 40, 40, kArrowFill, name);
+    pl.push_back(tpl::placeControl("Right_btn", first, last, 985, 290, 64, 100, kArrowFill, tpl::standardCaption("Right_btn")));
+    // Placed, never shown: the left arrow, and the document's up and down arrows that lead nowhere.
+    for (const char* name : {"Left_btn", "Up_btn", "Down_btn"}) {
+        rt::Placement p = tpl::placeControl(name, first, last, 140, 290, 50, 80, kArrowFill, tpl::standardCaption(name));
         p.visible = false;
         pl.push_back(p);
     }
-    pl.push_back(controlBox("next_bg", first, last, 50, 545, 84, 44, kArrowFill, "Back"));
+    pl.push_back(tpl::placeControl("next_bg", first, last, 50, 545, 84, 44, kArrowFill, "Back"));
     pl.push_back(rt::place("G5Clock", "tmt", first, last, 665, 35));
     // The exit button of game 1, used as it is.
-    pl.push_back(rt::place("Symbol224copy_170", "dm", first, last, 770, 35));
+    pl.push_back(rt::place("Symbol224copy_170", "dm", first, last, 145, 545));
     pl.push_back(rt::place("Symbol47_184", "pannals", first, last, 8, 160));
     pl.push_back(rt::place("G5Panel", "panel", first, last, 1500, 230));
     pl.push_back(rt::place("G5Proxy", "called", first, last, -500, 0));

@@ -57,6 +57,11 @@ public:
     virtual std::size_t size() const = 0;  // bytes of the stored form
     virtual bool flush() = 0;  // false (and a trace line) when the write failed
     virtual void clear() = 0;
+    // Keeps a copy of what the store holds beside its file, under a name no store ever reads
+    // (`<name>.store.untrusted`, then `.untrusted.1` ...), with a trace line giving `why`, then
+    // empties the store as clear() does. A store in memory only just empties. When the copy
+    // cannot be written the store is left as it is (and a trace line says so); false then.
+    virtual bool keepAside(const std::string& why) = 0;
 };
 
 class StoreService {

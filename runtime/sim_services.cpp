@@ -162,6 +162,24 @@ public:
         }
     }
 
+    bool keepAside(const std::string& why) override {
+        const std::string msg = "store " + name_ + ": record " + why;
+        if (path_.empty()) {
+            trace_.line(msg + "; a store in memory only, so nothing kept; emptied");
+            data_.clear();
+            return true;
+        }
+        std::string error;
+        fs::path kept = writeAside(recordToJson(data_) + "\n", error);
+        if (kept.empty()) {
+            trace_.line(msg + "; could not be kept aside (" + error + "); left as it is");
+            return false;
+        }
+        trace_.line(msg + "; kept as " + kept.string() + "; emptied");
+        clear();
+        return true;
+    }
+
 private:
     void load() {
         removeLeftovers();
@@ -204,12 +222,20 @@ private:
 
     // Moves the file out of the way without overwriting an earlier damaged copy, so that it
     // can be looked at later; the store itself opens empty.
+    // The i-th name a file kept aside takes: `<name>.store<suffix>`, then `<suffix>.1` ...;
+    // none of them ends in ".store", so no store ever reads one.
+    fs::path asideName(const std::string& suffix, int i) const {
+        fs::path candidate = path_;
+        candidate += i == 0 ? suffix : suffix + "." + std::to_string(i);
+        return candidate;
+    }
+    static constexpr int kAsideNames = 1000;
+
     void setAside(const std::string& why) {
         std::error_code ec;
         fs::path aside;
-        for (int i = 0; i < 1000; ++i) {
-            fs::path candidate = path_;
-            candidate += i == 0 ? std::string(".damaged") : ".damaged." + std::to_string(i);
+        for (int i = 0; i < kAsideNames; ++i) {
+            fs::path candidate = asideName(".damaged", i);
             if (!fs::exists(fs::symlink_status(candidate, ec))) {
                 aside = candidate;
                 break;
@@ -224,15 +250,15 @@ private:
         }
     }
 
-    // Temporary file in the same directory, written and synced, then renamed over the store
-    // file and the directory synced: a crash leaves either the old or the new file whole.
-    bool writeAtomically(const std::string& data, std::string& error) const {
+    // A temporary file in the store's directory holding `data`, written and synced; its path,
+    // or "" (and `error`) when it could not be made.
+    std::string writeTemporary(const std::string& data, std::string& error) const {
         fs::path dir = path_.parent_path();
         std::error_code ec;
         fs::create_directories(dir, ec);
         if (ec) {
             error = "cannot create " + dir.string() + ": " + ec.message();
-            return false;
+            return {};
         }
         std::string tmpl = path_.string() + ".tmp.XXXXXX";
         std::vector<char> tmp(tmpl.begin(), tmpl.end());
@@ -240,13 +266,13 @@ private:
         int fd = ::mkstemp(tmp.data());
         if (fd < 0) {
             error = "cannot create a temporary file: " + errnoText(errno);
-            return false;
+            return {};
         }
         auto fail = [&](const std::string& what) {
             error = what + ": " + errnoText(errno);
             if (fd >= 0) ::close(fd);
             ::unlink(tmp.data());
-            return false;
+            return std::string();
         };
         std::size_t done = 0;
         while (done < data.size()) {
@@ -261,9 +287,42 @@ private:
         int rc = ::close(fd);
         fd = -1;
         if (rc != 0) return fail("close");
-        if (::rename(tmp.data(), path_.c_str()) != 0) return fail("rename");
+        return std::string(tmp.data());
+    }
+
+    // Temporary file in the same directory, written and synced, then renamed over the store
+    // file and the directory synced: a crash leaves either the old or the new file whole.
+    bool writeAtomically(const std::string& data, std::string& error) const {
+        std::string tmp = writeTemporary(data, error);
+        if (tmp.empty()) return false;
+        if (::rename(tmp.c_str(), path_.c_str()) != 0) {
+            error = "rename: " + errnoText(errno);
+            ::unlink(tmp.c_str());
+            return false;
+        }
         syncDir();
         return true;
+    }
+
+    // Writes `data` whole under the first free name of `<name>.store.untrusted`, `.1` ...,
+    // never over an existing file (a link fails where the name is taken); the path, or "".
+    fs::path writeAside(const std::string& data, std::string& error) const {
+        std::string tmp = writeTemporary(data, error);
+        if (tmp.empty()) return {};
+        fs::path kept;
+        for (int i = 0; i < kAsideNames && kept.empty(); ++i) {
+            fs::path candidate = asideName(".untrusted", i);
+            if (::link(tmp.c_str(), candidate.c_str()) == 0) {
+                kept = candidate;
+            } else if (errno != EEXIST) {
+                error = "link: " + errnoText(errno);
+                break;
+            }
+        }
+        if (kept.empty() && error.empty()) error = "every name for it is taken";
+        ::unlink(tmp.c_str());
+        syncDir();
+        return kept;
     }
 
     void syncDir() const {

@@ -54,7 +54,9 @@ private:
 // directory; another name is refused with a trace line and gets a memory-only store. A damaged
 // or unreadable file, or one that is not a regular file (a FIFO, a directory ...), is renamed
 // aside to `<name>.store.damaged` (`.damaged.1`, `.2` ... when that exists) and the store opens
-// empty. Temporary files of a save that was interrupted are removed when the store opens.
+// empty. A record the game does not trust is kept aside by `keepAside` as
+// `<name>.store.untrusted` (`.untrusted.1` ...). Temporary files of a save that was
+// interrupted are removed when the store opens.
 class FileStoreService : public StoreService {
 public:
     FileStoreService(std::filesystem::path dir, Trace& trace);

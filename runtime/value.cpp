@@ -65,10 +65,56 @@ std::optional<Value> convertNumber(std::string_view s, bool integral) {
     return Value(d);
 }
 
+// U+FFFD, the replacement character, in UTF-8.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Length of the well-formed UTF-8 sequence that starts at s[i] (shortest form, no
+// surrogates, nothing above U+10FFFF), or 0 when none starts there.
+std::size_t utf8Length(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) return 1;
+    std::size_t n = 0;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;  // no overlong forms
+        if (c == 0xED) hi = 0x9F;  // no surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;  // nothing above U+10FFFF
+    } else {
+        return 0;
+    }
+    if (i + n > s.size()) return 0;
+    const auto c1 = static_cast<unsigned char>(s[i + 1]);
+    if (c1 < lo || c1 > hi) return 0;
+    for (std::size_t k = 2; k < n; ++k) {
+        const auto ck = static_cast<unsigned char>(s[i + k]);
+        if (ck < 0x80 || ck > 0xBF) return 0;
+    }
+    return n;
+}
+
 void appendJsonString(std::string& out, const std::string& s) {
     static const char* hex = "0123456789abcdef";
     out += '"';
-    for (unsigned char c : s) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            // Texts are written as valid UTF-8, so that every file stays valid JSON: a byte
+            // that starts no well-formed sequence is written as U+FFFD.
+            const std::size_t n = utf8Length(s, i);
+            if (n == 0) {
+                out += kReplacement;
+            } else {
+                out.append(s, i, n);
+                i += n - 1;
+            }
+            continue;
+        }
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -268,6 +314,18 @@ private:
             unsigned char c = static_cast<unsigned char>(s_[pos_++]);
             if (c == '"') return out;
             if (c < 0x20) return std::nullopt;
+            if (c >= 0x80) {
+                // Bytes that are not UTF-8 are read as U+FFFD (a file written by hand or by
+                // another program), so nothing read can make a later write invalid.
+                const std::size_t n = utf8Length(s_, pos_ - 1);
+                if (n == 0) {
+                    out += kReplacement;
+                } else {
+                    out.append(s_.substr(pos_ - 1, n));
+                    pos_ += n - 1;
+                }
+                continue;
+            }
             if (c != '\\') {
                 out += static_cast<char>(c);
                 continue;
@@ -455,6 +513,22 @@ std::optional<Value> parseValueWord(std::string_view word, int depth) {
 }  // namespace
 
 std::optional<Value> parseValueWord(const std::string& word) { return parseValueWord(std::string_view(word), 0); }
+
+std::string validUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = utf8Length(text, i);
+        if (n == 0) {
+            out += kReplacement;
+            ++i;
+        } else {
+            out.append(text.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}
 
 std::string toJson(const Value& value) {
     std::string out;

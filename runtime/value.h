@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -57,7 +58,11 @@ inline constexpr int kMaxListDepth = 200;
 // exponent), a list "[1,2,3]", else text. Nothing for a list nested deeper than kMaxListDepth.
 std::optional<Value> parseValueWord(const std::string& word);
 
-// JSON form used by store files (objects keep their key order).
+// `text` with every byte that starts no well-formed UTF-8 sequence replaced by U+FFFD.
+std::string validUtf8(std::string_view text);
+
+// JSON form used by store files (objects keep their key order). Texts and keys are written
+// as valid UTF-8 (see validUtf8) and read so too, so every file written is valid JSON.
 std::string toJson(const Value& value);
 std::optional<Value> fromJson(const std::string& text);  // nullopt for malformed text
 

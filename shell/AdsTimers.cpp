@@ -3,6 +3,8 @@
 
 #include "runtime/player.h"
 
+#include <limits>
+
 namespace shell {
 
 using contract::HostedGame;
@@ -51,7 +53,8 @@ void Ads::gametimer() {
     if (!g) return;
     if (g->currentLabel() == "finalpages") stopGameTimer();
     if (!g->gametimeStart || g->gameStatus) showCountdown(false);
-    if (scoreSecond()) g->score += 7;
+    // The score stops at the largest value its field holds rather than wrapping round.
+    if (scoreSecond()) g->score = g->score > std::numeric_limits<int>::max() - 7 ? std::numeric_limits<int>::max() : g->score + 7;
 }
 
 void Ads::timerFun() {

@@ -30,7 +30,8 @@ std::vector<std::string> BarPagerParams::problems() const {
 
 BarScroller::BarScroller(BarPagerParams params) : params_(std::move(params)) {}
 
-rt::Clip* BarScroller::content() const { return child("content"); }
+// The strip stands in the holder that carries the window (or, in older bars, on the bar).
+rt::Clip* BarScroller::content() const { return find("content"); }
 
 double BarScroller::position() const {
     rt::Clip* strip = content();

@@ -1,5 +1,6 @@
-// The bar pager: the inventory bar clip itself. Its child `content` is the strip holding the
-// item icons and the slot marks (laid out by the game); two arrows page the strip by one
+// The bar pager: the inventory bar clip itself. Its `content` is the strip holding the item
+// icons and the slot marks (laid out by the game), seen through a holder whose window is one
+// page of the bar (registerBar), so that only the page shown is seen and pressable; two arrows page the strip by one
 // page with a short slide along the bar's axis, holding the game's input lock while it
 // slides. The forward arrow (pressed) shows the pages further along the strip, the back
 // arrow (clicked, or pressed) the pages before; neither acts past the ends. The strip's
@@ -60,7 +61,7 @@ public:
     // `seconds` replaces the slide time of the params.
     void goFirstPage(std::optional<double> seconds = std::nullopt);
 
-    rt::Clip* content() const;
+    rt::Clip* content() const;  // the strip, found below the bar
     const BarPagerParams& params() const { return params_; }
     // The strip's position on the axis, and whether a slide may go forward or back from it.
     double position() const;

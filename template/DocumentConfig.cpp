@@ -1,5 +1,7 @@
 #include "template/DocumentConfig.h"
 
+#include <limits>
+
 namespace tpl {
 
 std::vector<std::string> DocumentConfig::problems() const {
@@ -13,6 +15,7 @@ std::vector<std::string> DocumentConfig::problems() const {
     if (!moveWaitMs) out.push_back("moveWaitMs: the input lock's wait before a move is not set (0 moves at once)");
     else if (*moveWaitMs < 0) out.push_back("moveWaitMs: a wait below 0");
     if (!loopSound || loopSound->empty()) out.push_back("loopSound: the background loop's sound class is not set");
+    for (auto& p : SaveRecord::configProblems(*this)) out.push_back(std::move(p));
     return out;
 }
 
@@ -22,6 +25,11 @@ std::set<int> DocumentConfig::resumableFrames() const {
         if (r.kind == FrameKind::RoomView || r.kind == FrameKind::CloseUp || r.kind == FrameKind::Escape)
             out.insert(r.frame);
     return out;
+}
+
+bool DocumentConfig::resumableIn(const std::set<int>& frames, std::int64_t frame) {
+    if (frame < std::numeric_limits<int>::min() || frame > std::numeric_limits<int>::max()) return false;
+    return frames.count(static_cast<int>(frame)) > 0;
 }
 
 const FrameRow* DocumentConfig::row(int frame) const {
@@ -41,6 +49,26 @@ bool DocumentConfig::hasFrame(FrameKind kind) const {
     for (const auto& r : frameRows)
         if (r.kind == kind) return true;
     return false;
+}
+
+std::string DocumentConfig::itemName(int item) const {
+    auto it = itemNames.find(item);
+    return it == itemNames.end() ? std::string() : it->second;
+}
+
+std::vector<std::string> DocumentConfig::howToPlayLines() const {
+    return howToPlay.empty() ? standardHowToPlay(itemUse) : howToPlay;
+}
+
+std::vector<std::string> standardHowToPlay(ItemUse use) {
+    return {
+        "Tap a place in a room to look at it closer; the arrows at the sides lead to the next room.",
+        use == ItemUse::Drag ? "What you find goes into the bar: drag an item from the bar onto the place where it fits."
+                             : "What you find goes into the bar: tap an item in the bar to select it, then tap the place "
+                               "where it fits.",
+        "In a close-up, the down arrow goes back to the room.",
+        "Solve the puzzles and find the way out!",
+    };
 }
 
 std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame) {

@@ -6,6 +6,7 @@
 // unset is refused at registration (`requireValid`) with a message that names it.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -32,6 +33,15 @@ struct FrameRow {
     int frame = 0;
     std::string label;  // "" for an unlabelled frame
     FrameKind kind = FrameKind::Blank;
+    // What the frame shows, in the player's words ("Sofa", "Room 2"), written on its backdrop;
+    // "" writes nothing (a frame label is no word for a player).
+    std::string title;
+};
+
+// How the instructions page says items are used (see standardHowToPlay).
+enum class ItemUse {
+    Drag,    // dragged from the bar onto where they fit
+    Select,  // selected in the bar, then tapped onto where they fit
 };
 
 // A game's settings refused at registration; the message names the game and each setting.
@@ -67,17 +77,37 @@ struct DocumentConfig {
     // The play-page value of the header's `min` and `sec` (shown by games with a clock text).
     std::string clockText;
 
+    // Words for the player (looks only). The play, instructions and final pages show the
+    // game's name; the instructions page shows `howToPlay`, line by line, or when it is empty
+    // the standard lines for `itemUse`. `itemNames` says what each item is (by item number)
+    // under its number on the bar icons and the item proxy; an item without a name shows its
+    // number alone.
+    std::string title;
+    ItemUse itemUse = ItemUse::Drag;
+    std::vector<std::string> howToPlay;
+    std::map<int, std::string> itemNames;
+    std::string itemName(int item) const;
+    // The lines the instructions page shows.
+    std::vector<std::string> howToPlayLines() const;
+
     // Names of the document's progress flags: resetvaribl sets them all false.
     std::vector<std::string> progressFlags;
 
     // Save record: the game's keys written before the common header (`clueArr`), and after it.
     std::vector<SaveKey> keysBeforeHeader;
     std::vector<SaveKey> keysAfterHeader;
+    // Each item tied to the save key (flag or 0/1 marker) that records its taking, one row per
+    // flag: a record holding the item while all its flags are false is not trusted, and a key
+    // that counts an item's pieces (SaveKey::countsPiecesOf) is bounded by its number of rows.
+    // Items without rows (handed out without a flag of their own) are not checked.
+    std::vector<ItemFlag> itemFlags;
 
     // What is missing or contradictory, one line per setting; empty when the config is usable.
     virtual std::vector<std::string> problems() const;
     // Frames whose number may stand in the record's lastFrame (views, close-ups, escape).
     std::set<int> resumableFrames() const;
+    // Whether `frame` (an exact integer, as a record holds it) is one of `frames`.
+    static bool resumableIn(const std::set<int>& frames, std::int64_t frame);
     const FrameRow* row(int frame) const;
     const FrameRow* row(const std::string& label) const;
     bool hasFrame(FrameKind kind) const;
@@ -87,6 +117,10 @@ struct DocumentConfig {
 // 3 "instrcutionpage", then `views` (room views, close-ups, escape, blank frames), and the
 // final page "finalpages" on `finalFrame`.
 std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame);
+
+// The template's standard how-to-play lines for a way of using items: tap a place to look
+// closer, the arrows lead on, drag (or select) items from the bar, the down arrow goes back.
+std::vector<std::string> standardHowToPlay(ItemUse use);
 
 // Throws ConfigError listing every problem of `config`; registration calls it before it adds
 // the game's classes.

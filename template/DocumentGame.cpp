@@ -98,7 +98,7 @@ rt::Clip* DocumentGame::bar() const { return child("pannals"); }
 
 rt::Clip* DocumentGame::barContent() const {
     auto* b = bar();
-    return b ? b->child("content") : nullptr;
+    return b ? b->find("content") : nullptr;
 }
 
 rt::Clip* DocumentGame::icon(int item) const {
@@ -115,6 +115,8 @@ rt::Clip* DocumentGame::itemPanel() const { return child("panel"); }
 rt::Clip* DocumentGame::arrow(const std::string& name) const { return child(name); }
 
 rt::Clip* DocumentGame::path(const std::string& p) const {
+    // Each step is the nearest descendant of the one before, as the runner reads paths (the
+    // bar's strip stands in the holder that carries its window: "pannals/content/md4").
     std::stringstream in(p);
     std::string part;
     const rt::Clip* at = this;
@@ -122,7 +124,7 @@ rt::Clip* DocumentGame::path(const std::string& p) const {
     while (std::getline(in, part, '/')) {
         if (part.empty()) return nullptr;
         rt::Clip* next = at->child(part);
-        if (!next && first) next = at->find(part);
+        if (!next) next = at->find(part);
         if (!next) return nullptr;
         at = next;
         first = false;
@@ -203,12 +205,19 @@ void DocumentGame::playPageEntry() {
 bool DocumentGame::hasSavedGame() {
     rt::Store* so = store();
     if (!so || so->empty()) return false;
-    if (auto why = record_->check(*this, *so)) {
-        trace(config_.gameName + ": saved record ignored: " + *why);
-        return false;
-    }
+    if (!trusted(*so, "saved record ignored")) return false;
     auto last = so->get("lastFrame");
     return last && last->asInt() >= 1;
+}
+
+bool DocumentGame::trusted(rt::Store& so, const char* what) {
+    auto why = record_->check(*this, so);
+    if (!why) return true;
+    trace(config_.gameName + ": " + what + ": " + *why);
+    // A record that parses but cannot be trusted is kept like a damaged file before anything
+    // (a new game's clear, the next save) could write over it.
+    so.keepAside("failed the record check (" + *why + ")");
+    return false;
 }
 
 void DocumentGame::instructionsEntry() {
@@ -275,7 +284,7 @@ void DocumentGame::GoFun() {
     rt::Store* so = store();
     if (!so) return;
     auto last = so->get("lastFrame");
-    if (!last || !config_.resumableFrames().count(static_cast<int>(last->asInt(0)))) {
+    if (!last || !last->isInt() || !DocumentConfig::resumableIn(config_.resumableFrames(), last->asInt())) {
         trace(config_.gameName + ": no frame to resume in the record");
         return;
     }
@@ -385,22 +394,47 @@ void DocumentGame::endRun(int finalDelayMs) {
 
 // ------------------------------------------------------------------ save record
 
+namespace {
+
+// "a, b, c" of at most a few names, each cut short (names come from the file).
+std::string someNames(const std::vector<std::string>& names) {
+    constexpr std::size_t kNames = 5, kChars = 40;
+    std::string out;
+    for (std::size_t i = 0; i < names.size() && i < kNames; ++i) {
+        if (i) out += ", ";
+        out += names[i].size() > kChars ? names[i].substr(0, kChars) + "..." : names[i];
+    }
+    if (names.size() > kNames) out += " and " + std::to_string(names.size() - kNames) + " more";
+    return out;
+}
+
+}  // namespace
+
 void DocumentGame::saveFun() {
     if (!once) return;
     rt::Store* so = store();
     if (!so) return;
-    record_->write(*this, *so);
+    auto written = record_->write(*this, *so);
+    if (!written.dropped.empty())
+        trace(config_.gameName + ": save dropped " + std::to_string(written.dropped.size()) +
+              " key(s) no record declares: " + someNames(written.dropped));
+    if (!written.limited.empty())
+        trace(config_.gameName + ": save wrote at the end of their range: " + someNames(written.limited));
     so->flush();
 }
 
 void DocumentGame::loadFun() {
     rt::Store* so = store();
     if (!so || so->empty()) return;
-    if (auto why = record_->check(*this, *so)) {
-        trace(config_.gameName + ": saved record not loaded: " + *why);
-        return;
-    }
-    record_->read(*this, *so);
+    if (!trusted(*so, "saved record not loaded")) return;
+    // Keys no record declares are not carried forward by any later flush (a pick-up's too).
+    auto dropped = record_->dropUndeclared(*so);
+    if (!dropped.empty())
+        trace(config_.gameName + ": saved record: dropped " + std::to_string(dropped.size()) +
+              " key(s) no record declares: " + someNames(dropped));
+    std::vector<std::string> refused;
+    record_->read(*this, *so, &refused);
+    if (!refused.empty()) trace(config_.gameName + ": saved record: values their fields refuse: " + someNames(refused));
     if (once) firstViewCatchUps();
 }
 

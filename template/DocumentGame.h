@@ -14,8 +14,8 @@
 //
 // Instance names the base drives on the document timeline: play_btn, loadbtn (frame 1 a saved
 // game exists, frame 2 none), again_btn, total_txt, the arrows Right_btn/Left_btn/Up_btn/
-// Down_btn, the bar pannals (its `content` holds md1..mdN and the slot marks nn0..) and the
-// item panel `panel` with its close button `btn`.
+// Down_btn, the bar pannals (its strip `content`, seen through the bar's window, holds
+// md1..mdN and the slot marks nn0..) and the item panel `panel` with its close button `btn`.
 #pragma once
 
 #include <memory>
@@ -114,8 +114,12 @@ public:
     // it goes at once without the lock.
     void moveTo(const std::string& label);
     // The record test of the play page: a record exists, passes the checks and its lastFrame
-    // is 1 or more. Failed checks leave a trace line.
+    // is 1 or more. A record that fails the checks leaves a trace line and is kept aside
+    // (a copy beside the store, Store::keepAside), and the store is emptied, so the next new
+    // game or save deletes nothing that was not copied.
     bool hasSavedGame();
+    // The item whose pieces the record's counter counts (SaveKey::kCountedItem); 0 for none.
+    virtual int countedItem() const { return 0; }
     // Arrow presses; the base leads nowhere (room games navigate by their arrow table).
     void Right_btnFun() { arrowPress("Right_btn"); }
     void Left_btnFun() { arrowPress("Left_btn"); }
@@ -132,7 +136,7 @@ public:
 
     // ------------------------------------------------------------ clips by name
     rt::Clip* bar() const;                 // pannals
-    rt::Clip* barContent() const;          // pannals/content
+    rt::Clip* barContent() const;          // pannals/window/content (found below the bar)
     rt::Clip* icon(int item) const;        // md<item> in the bar content
     rt::Clip* slot(int k) const;           // nn<k> in the bar content
     rt::Clip* itemPanel() const;           // panel
@@ -170,6 +174,8 @@ protected:
     rt::Store* store() const;
 
 private:
+    // Checks the stored record; one that fails is traced under `what` and kept aside.
+    bool trusted(rt::Store& so, const char* what);
     void playPageEntry();
     void instructionsEntry();
     void finalPageEntry();

@@ -5,6 +5,7 @@
 #include "template/BarIcon.h"
 #include "template/BarScroller.h"
 #include "template/ItemProxy.h"
+#include "template/families/FamilyLooks.h"
 
 namespace tpl {
 
@@ -15,11 +16,10 @@ constexpr rt::Colour kArrow = 0xFF70A0E0;
 constexpr rt::Colour kHotspot = 0x4000FF00;
 constexpr rt::Colour kItem = 0xFFF0E0A0;
 
-rt::Placement plainButton(const std::string& name, int from, int to, double x, double y, double w, double h,
-                          rt::Colour fill, const std::string& text) {
-    auto p = rt::place("", name, from, to, x, y);
-    p.look = {rt::box(-w / 2, -h / 2, w, h, fill), rt::label(text, -w / 2, -h / 2, w, h, 14)};
-    return p;
+// A standard button of the template: a control with its caption from the table.
+rt::Placement standardButton(const std::string& name, int from, int to, double x, double y, double w, double h,
+                             rt::Colour fill) {
+    return placeControl(name, from, to, x, y, w, h, fill, standardCaption(name));
 }
 
 rt::Placement mark(const std::string& name, int from, int to, double x, double y) {
@@ -27,7 +27,7 @@ rt::Placement mark(const std::string& name, int from, int to, double x, double y
 }
 
 // The backdrop of a frame of the document: an opaque stage-sized picture, so that the shell's
-// host screen beneath never shows through a game, with the frame's label as its caption.
+// host screen beneath never shows through a game, with the frame's title when it has one.
 rt::Look backdrop(const FrameRow& r) {
     rt::Colour fill = 0xFFEDE6D6;
     switch (r.kind) {
@@ -37,25 +37,82 @@ rt::Look backdrop(const FrameRow& r) {
         case FrameKind::FinalPage: fill = 0xFFE8E0A8; break;
         default: break;
     }
-    std::string caption = r.label.empty() ? "frame " + std::to_string(r.frame) : r.label;
-    return {rt::box(0, 0, 1024, 600, fill, 0), rt::label(caption, 440, 4, 144, 20, 14, 0xFF605848)};
+    rt::Look look = {rt::box(0, 0, 1024, 600, fill, 0)};
+    if (!r.title.empty()) look.push_back(words(r.title, 180, 18, 540, 40, 22));
+    return look;
+}
+
+// The words of the play, instructions and final pages: the game's name, how to play, and the
+// final page's "Score:" before the score's text field.
+void addPageWords(rt::Look& look, const DocumentConfig& config, FrameKind kind) {
+    switch (kind) {
+        case FrameKind::PlayPage:
+            if (!config.title.empty()) look.push_back(words(config.title, 112, 130, 800, 70, 44));
+            break;
+        case FrameKind::Instructions: {
+            if (!config.title.empty()) look.push_back(words(config.title, 112, 70, 800, 40, 24));
+            look.push_back(words("How to play", 112, 115, 800, 50, 34));
+            double y = 190;
+            for (const auto& line : config.howToPlayLines()) {
+                look.push_back(words(line, 112, y, 800, 60, 20));
+                y += 70;
+            }
+            break;
+        }
+        case FrameKind::FinalPage:
+            look.push_back(words("You escaped!", 112, 90, 800, 60, 40));
+            if (!config.title.empty()) look.push_back(words(config.title, 112, 150, 800, 40, 24));
+            look.push_back(words("Score:", 392, 215, 0, 48, 32));
+            break;
+        default: break;
+    }
+}
+
+// Standard how the template draws an item: its number large, its name small under it.
+rt::Look itemShapes(const std::string& name, int item) {
+    if (name.empty())
+        return {rt::box(-35, -35, 70, 70, kItem), rt::label(std::to_string(item), -35, -35, 70, 70, 22)};
+    return {rt::box(-35, -35, 70, 70, kItem), rt::label(std::to_string(item), -35, -33, 70, 34, 22),
+            rt::label(name, -34, 1, 68, 32, 11)};
 }
 
 }  // namespace
 
+const std::map<std::string, std::string>& standardCaptions() {
+    static const std::map<std::string, std::string> table = {
+        {"play_btn", "Play"},          {"loadbtn", "Continue"},      {"more_btn", "More games"},
+        {"rateBtn", "Rate"},           {"hm_btn", "Home"},           {"mute_btn", "Sound"},
+        {"walk_btn", "Walkthrough"},   {"next_btns", "Go"},          {"again_btn", "Play again"},
+        {"nxtset", "Next game"},       {"Right_btn", "\u25B6"},       {"Left_btn", "\u25C0"},
+        {"Up_btn", "\u25B2"},          {"Down_btn", "\u25BC Back"},    {"btn", "Close"},
+        {"Up_Arr", "\u25B2"},          {"Down_Arr", "\u25BC"},         {"dm", "Exit"},
+    };
+    return table;
+}
+
+std::string standardCaption(const std::string& name) {
+    const auto& t = standardCaptions();
+    auto it = t.find(name);
+    return it == t.end() ? std::string() : it->second;
+}
+
+rt::Look itemLook(const DocumentConfig& config, int item) { return itemShapes(config.itemName(item), item); }
+
 void registerTemplateClasses(rt::Registry& registry) {
     registry.add<BarIcon>("BarIcon");
+    // The counted item's icon: its count on a badge at the top right.
     rt::Timeline counted;
-    rt::Placement gtxt = rt::place("TextField", "gtxt", 1, 1, 8, 8);
+    rt::Placement gtxt = rt::place("TextField", "gtxt", 1, 1, 10, -35);
     gtxt.visible = false;
-    gtxt.look = {rt::box(0, 0, 26, 24, 0)};
+    gtxt.look = {rt::box(0, 0, 26, 22, 0xFFFFFFFF, 0xFF806040)};
     counted.placements.push_back(gtxt);
     registry.add<BarIcon>("BarIconCounted", counted);
+    // The continue button: frame 1 a saved game waits, frame 2 none (greyed).
     rt::Timeline load;
     load.frames = 2;
     load.autoplay = false;
-    load.frameLooks[1] = {rt::box(-80, -30, 160, 60, 0xFF80D080), rt::label("CONTINUE", -80, -30, 160, 60, 16)};
-    load.frameLooks[2] = {rt::box(-80, -30, 160, 60, 0xFFB0B0B0), rt::label("CONTINUE", -80, -30, 160, 60, 16, 0xFF808080)};
+    load.frameLooks[1] = {rt::box(-80, -30, 160, 60, 0xFF80D080)};
+    load.frameLooks[2] = {rt::box(-80, -30, 160, 60, 0xFFB0B0B0, 0xFF808080)};
     registry.addPlain("LoadButton", load);
 }
 
@@ -66,7 +123,11 @@ rt::Timeline documentTimeline(const DocumentConfig& config) {
     int first = 0, last = 0, finalFrame = 0, playFrame = 0, instrFrame = 0;
     for (const auto& r : config.frameRows) {
         if (!r.label.empty()) tl.labels.emplace_back(r.label, r.frame);
-        if (r.kind != FrameKind::Hold) tl.frameLooks[r.frame] = backdrop(r);
+        if (r.kind != FrameKind::Hold) {
+            rt::Look look = backdrop(r);
+            addPageWords(look, config, r.kind);
+            tl.frameLooks[r.frame] = std::move(look);
+        }
         switch (r.kind) {
             case FrameKind::RoomView:
             case FrameKind::CloseUp:
@@ -82,25 +143,30 @@ rt::Timeline documentTimeline(const DocumentConfig& config) {
     }
     auto& pl = tl.placements;
     if (playFrame) {
-        pl.push_back(plainButton("play_btn", playFrame, playFrame, 512, 300, 160, 60, kButton, "PLAY"));
-        pl.push_back(rt::place("LoadButton", "loadbtn", playFrame, playFrame, 512, 400));
-        pl.push_back(plainButton("more_btn", playFrame, playFrame, 100, 550, 100, 40, kButton, "MORE"));
-        pl.push_back(plainButton("rateBtn", playFrame, playFrame, 220, 550, 100, 40, kButton, "RATE"));
+        pl.push_back(standardButton("play_btn", playFrame, playFrame, 512, 300, 180, 60, kButton));
+        rt::Placement load = rt::place("LoadButton", "loadbtn", playFrame, playFrame, 512, 400);
+        load.caption = standardCaption("loadbtn");
+        load.control = true;
+        pl.push_back(load);
+        pl.push_back(standardButton("more_btn", playFrame, playFrame, 100, 550, 120, 40, kButton));
+        pl.push_back(standardButton("rateBtn", playFrame, playFrame, 240, 550, 120, 40, kButton));
     }
-    if (instrFrame) pl.push_back(plainButton("next_btns", instrFrame, instrFrame, 880, 530, 140, 60, kButton, "GO"));
+    if (instrFrame) pl.push_back(standardButton("next_btns", instrFrame, instrFrame, 880, 530, 140, 60, kButton));
     if (playFrame && finalFrame) {
-        pl.push_back(plainButton("mute_btn", playFrame, finalFrame, 985, 35, 60, 50, kButton, "SND"));
-        pl.push_back(plainButton("hm_btn", playFrame, finalFrame, 915, 35, 60, 50, kButton, "HOME"));
+        pl.push_back(standardButton("mute_btn", playFrame, finalFrame, 980, 35, 70, 50, kButton));
+        pl.push_back(standardButton("hm_btn", playFrame, finalFrame, 905, 35, 70, 50, kButton));
     }
-    if (first) pl.push_back(plainButton("walk_btn", first, last, 845, 35, 60, 50, kButton, "HELP"));
+    if (first) pl.push_back(standardButton("walk_btn", first, last, 810, 35, 110, 50, kButton));
     if (finalFrame) {
-        rt::Placement total = rt::place("TextField", "total_txt", finalFrame, finalFrame, 412, 230);
-        total.look = {rt::box(0, 0, 200, 50, 0)};
+        // The score's text field, twice the text field's size, starting just after "Score:".
+        rt::Placement total = rt::place("TextField", "total_txt", finalFrame, finalFrame, 512, 215);
+        total.look = {rt::box(0, 0, 0, 24, 0, 0), rt::box(0, 0, 100, 24, 0, 0)};
+        total.scaleX = total.scaleY = 2;
         pl.push_back(total);
-        pl.push_back(plainButton("again_btn", finalFrame, finalFrame, 330, 450, 160, 60, kButton, "AGAIN"));
-        pl.push_back(plainButton("nxtset", finalFrame, finalFrame, 700, 450, 160, 60, kButton, "NEXT"));
-        pl.push_back(plainButton("more_btn", finalFrame, finalFrame, 100, 550, 100, 40, kButton, "MORE"));
-        pl.push_back(plainButton("rateBtn", finalFrame, finalFrame, 220, 550, 100, 40, kButton, "RATE"));
+        pl.push_back(standardButton("again_btn", finalFrame, finalFrame, 330, 450, 180, 60, kButton));
+        pl.push_back(standardButton("nxtset", finalFrame, finalFrame, 700, 450, 180, 60, kButton));
+        pl.push_back(standardButton("more_btn", finalFrame, finalFrame, 100, 550, 120, 40, kButton));
+        pl.push_back(standardButton("rateBtn", finalFrame, finalFrame, 240, 550, 120, 40, kButton));
     }
     return tl;
 }
@@ -116,21 +182,27 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
     }
     auto& pl = tl.placements;
     if (first) {
-        pl.push_back(plainButton("Right_btn", first, last, 990, 300, 50, 80, kArrow, ">"));
-        pl.push_back(plainButton("Left_btn", first, last, 135, 300, 50, 80, kArrow, "<"));
-        pl.push_back(plainButton("Up_btn", first, last, 512, 30, 80, 40, kArrow, "^"));
-        pl.push_back(plainButton("Down_btn", first, last, 512, 570, 80, 40, kArrow, "v"));
+        pl.push_back(standardButton("Right_btn", first, last, 990, 300, 50, 80, kArrow));
+        pl.push_back(standardButton("Left_btn", first, last, 135, 300, 50, 80, kArrow));
+        pl.push_back(standardButton("Up_btn", first, last, 512, 30, 80, 40, kArrow));
+        pl.push_back(standardButton("Down_btn", first, last, 512, 570, 110, 40, kArrow));
         pl.push_back(mark("v1", first, last, 5, 5));
         pl.push_back(mark("v2", first, last, 1019, 5));
         pl.push_back(mark("v3", first, last, 5, 595));
-        // Hotspots, laid out in a grid on their views.
+        // Hotspots on their areas; those without one laid out in a grid on their views.
         std::map<std::string, int> perView;
         for (const auto& h : config.hotspots) {
             const FrameRow* view = config.row(h.view);
             if (!view) continue;
-            int i = perView[h.view]++;
-            pl.push_back(plainButton(h.name, view->frame, view->frame, 240 + (i % 6) * 115, 170 + (i / 6) * 130, 80,
-                                     80, kHotspot, h.name));
+            rt::Rect at;
+            if (h.area) {
+                at = *h.area;
+            } else {
+                int i = perView[h.view]++;
+                at = {200.0 + (i % 6) * 115, 130.0 + (i / 6) * 130, 80, 80};
+            }
+            pl.push_back(placeControl(h.name, view->frame, view->frame, at.x + at.w / 2, at.y + at.h / 2, at.w, at.h,
+                                      kHotspot, h.caption));
         }
         pl.push_back(rt::place(names.bar, "pannals", first, last, RoomLayout::barX, RoomLayout::barY));
     }
@@ -146,13 +218,14 @@ rt::Timeline panelTimeline(int pages) {
     rt::Timeline tl;
     tl.frames = pages + 1;
     tl.autoplay = false;
-    for (int f = 2; f <= pages + 1; ++f) tl.frameLooks[f] = {rt::box(-300, -200, 600, 400, 0xFFFFF8E0)};
-    tl.placements.push_back(plainButton("btn", 1, pages + 1, 275, -175, 40, 40, kButton, "X"));
+    using L = PanelLayout;
+    for (int f = 2; f <= pages + 1; ++f) tl.frameLooks[f] = {rt::box(L::left, L::top, L::width, L::height, 0xFFFFF8E0, 0xFF806040, 2)};
+    tl.placements.push_back(standardButton("btn", 1, pages + 1, L::left + L::width - 60, L::top + 35, 80, 40, kButton));
     return tl;
 }
 
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                 const BarPagerParams& params, int total, int countedItem, int slots) {
+                 const BarPagerParams& params, int total, int countedItem, int slots, const DocumentConfig* config) {
     // The strip: one icon per item (parked off the bar) and the slot marks.
     rt::Timeline strip;
     const rt::Point park = params.slotPosition(0);
@@ -160,7 +233,7 @@ void registerBar(rt::Registry& registry, const std::string& barClass, const std:
         const bool vertical = params.axis == BarAxis::Vertical;
         auto p = rt::place(n == countedItem ? "BarIconCounted" : "BarIcon", "md" + std::to_string(n), 1, 1,
                            vertical ? -500 : park.x, vertical ? park.y : -500);
-        p.look = {rt::box(-35, -35, 70, 70, kItem), rt::label(std::to_string(n), -35, -35, 70, 70, 18)};
+        p.look = itemShapes(config ? config->itemName(n) : std::string(), n);
         strip.placements.push_back(p);
     }
     for (int k = 0; k < slots; ++k) {
@@ -169,34 +242,46 @@ void registerBar(rt::Registry& registry, const std::string& barClass, const std:
     }
     registry.addPlain(stripClass, strip);
 
-    // The bar: a window one page long, the arrows beyond its two ends.
+    // The holder of the strip, whose window is one page of the bar.
+    const std::string holderClass = stripClass + "Window";
+    rt::Timeline holder;
+    holder.placements.push_back(rt::place(stripClass, "content", 1, 1));
+
+    // The bar: the holder at its origin, the strip on its first page, the arrows beyond the
+    // bar's two ends.
     const double page = params.step.value_or(0);
     const double start = params.first.value_or(0);
     rt::Timeline bar;
+    rt::Placement window = rt::place(holderClass, "window", 1, 1);
+    auto& stripRow = holder.placements.front();
     if (params.axis == BarAxis::Vertical) {
         bar.look = {rt::box(0, 0, 100, page, 0xFF604020)};
-        bar.placements.push_back(rt::place(stripClass, "content", 1, 1, 0, start));
-        bar.placements.push_back(plainButton(params.forwardArrow, 1, 1, 50, -22, 80, 40, kArrow, "^"));
-        bar.placements.push_back(plainButton(params.backArrow, 1, 1, 50, page + 22, 80, 40, kArrow, "v"));
+        window.window = rt::Rect{0, 0, 100, page};
+        stripRow.y = start;
+        bar.placements.push_back(window);
+        bar.placements.push_back(standardButton(params.forwardArrow, 1, 1, 50, -22, 80, 40, kArrow));
+        bar.placements.push_back(standardButton(params.backArrow, 1, 1, 50, page + 22, 80, 40, kArrow));
     } else {
         bar.look = {rt::box(0, 0, page, 100, 0xFF604020)};
-        bar.placements.push_back(rt::place(stripClass, "content", 1, 1, start, 0));
-        bar.placements.push_back(plainButton(params.forwardArrow, 1, 1, page + 22, 50, 40, 80, kArrow, ">"));
-        bar.placements.push_back(plainButton(params.backArrow, 1, 1, -22, 50, 40, 80, kArrow, "<"));
+        window.window = rt::Rect{0, 0, page, 100};
+        stripRow.x = start;
+        bar.placements.push_back(window);
+        bar.placements.push_back(standardButton(params.forwardArrow, 1, 1, page + 22, 50, 40, 80, kArrow));
+        bar.placements.push_back(standardButton(params.backArrow, 1, 1, -22, 50, 40, 80, kArrow));
     }
+    registry.addPlain(holderClass, holder);
     registry.add(barClass, [params] { return std::make_shared<BarScroller>(params); }, bar);
 }
 
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel) {
     requireValid(config);
-    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total);
+    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total, &config);
 
     rt::Timeline proxy;
     proxy.frames = config.total > 0 ? config.total : 1;
     proxy.autoplay = false;
-    for (int n = 1; n <= config.total; ++n)
-        proxy.frameLooks[n] = {rt::box(-35, -35, 70, 70, kItem), rt::label(std::to_string(n), -35, -35, 70, 70, 18)};
+    for (int n = 1; n <= config.total; ++n) proxy.frameLooks[n] = itemLook(config, n);
     registry.add<ItemProxy>(names.proxy, proxy);
 
     registry.addPlain(names.panel, std::move(panel));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "runtime/registry.h"
@@ -27,10 +28,20 @@ struct RoomLayout {
     static constexpr double barX = 0, barY = 60;  // pannals; its strip stands where the bar's params say
 };
 
+// What the template's standard buttons and arrows say to the player, by instance name
+// (play_btn "Play", hm_btn "Home", Down_btn "Back", ...): one table for every game. The
+// timelines below caption their buttons from it; a game placing one of these buttons itself
+// takes its caption from here too (standardCaption gives "" for other names).
+const std::map<std::string, std::string>& standardCaptions();
+std::string standardCaption(const std::string& name);
+
+// The look of item `item` on a bar icon and on the item proxy: its number, and under it the
+// short name the config gives it.
+rt::Look itemLook(const DocumentConfig& config, int item);
+
 // Classes shared by every game: BarIcon ("BarIcon"), its counted form with `gtxt`
-// ("BarIconCounted"), the two-frame continue button ("LoadButton"), plain buttons and
-// arrows ("RoomButton", "RoomArrow"), drag-box marks ("DragMark"), and "TextField" when the
-// registry has none yet. Registering twice changes nothing that matters.
+// ("BarIconCounted"), the two-frame continue button ("LoadButton"). Registering twice changes
+// nothing that matters.
 void registerTemplateClasses(rt::Registry& registry);
 
 // Registers a game's document class T under `cls` with its timeline, after refusing
@@ -41,27 +52,38 @@ void registerGame(rt::Registry& registry, const std::string& cls, const Document
     registry.add<T>(cls, std::move(timeline));
 }
 
-// The document timeline of any game: frames and labels of the config with a backdrop each,
-// the play page's play_btn and loadbtn, next_btns on the instructions page, the shell's
-// standard buttons, and again_btn, total_txt and nxtset on the final page.
+// The document timeline of any game: frames and labels of the config with a backdrop each
+// (written with the frame's title), the play page's play_btn and loadbtn under the game's
+// name, the instructions page's how-to-play lines and next_btns, the shell's standard
+// buttons, and the final page's again_btn, nxtset and total_txt after the words "Score:".
 rt::Timeline documentTimeline(const DocumentConfig& config);
 
 // A room game's document timeline: the document timeline, and the arrows, bar, proxy, panel
 // and drag-box marks on every view, close-up and escape frame. The hotspots of the config
-// are placed on their views. `content` adds the game's own placements (close-up clips,
+// are placed on their views, each on its row's area with its caption (rows without an area
+// in a grid). `content` adds the game's own placements (close-up clips,
 // pictures); they come below the item panel and the item proxy, which stay on top.
 rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
                           const std::function<void(rt::Timeline&)>& content = {});
 
 // The panel's timeline: `pages` frames after the closed frame 1, the close button `btn`
-// on every frame. Games add their page clips to it.
+// inside its top right corner on every frame. Games add their page clips to it.
+struct PanelLayout {
+    // The open panel's card about the panel's origin: a little more of it below the origin
+    // than above, so that its close button keeps clear of the buttons along the stage's top.
+    static constexpr double left = -280, top = -150, width = 560, height = 340;
+};
 rt::Timeline panelTimeline(int pages);
 
 // Registers the bar pager `barClass` with its strip `stripClass`: one icon per item
 // (md1..md<total>, parked off the bar; the counted item's with its count text), the slot
-// marks laid out by `params` (`slots` of them), and the two arrows.
+// marks laid out by `params` (`slots` of them), and the two arrows. The strip stands in a
+// holder `window` whose window is one page of the bar, so only the icons of the page shown
+// are seen and take presses; the arrows lie outside it. `config`, when given, names the
+// items on their icons.
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                 const BarPagerParams& params, int total, int countedItem, int slots);
+                 const BarPagerParams& params, int total, int countedItem, int slots,
+                 const DocumentConfig* config = nullptr);
 
 // Registers the bar, its strip, the proxy and the panel (with `panel` as its timeline)
 // under the names given. Refuses (ConfigError, see requireValid) a config that leaves a

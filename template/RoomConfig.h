@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/geometry.h"
 #include "template/BarScroller.h"
 #include "template/ClipState.h"
 #include "template/DocumentConfig.h"
@@ -50,6 +51,10 @@ struct HotspotRow {
     std::string opens;                     // close-up label it moves to
     std::vector<std::string> inertWhenAll; // empty: never inert
     bool neverArmed = false;               // a hotspot without a handler
+    // Looks: what the player sees there ("Sofa"), and where it stands on its view (x, y, w, h
+    // in game coordinates); the hotspots of a view without an area stand in a grid.
+    std::string caption;
+    std::optional<rt::Rect> area;
 };
 
 enum class TargetChange {

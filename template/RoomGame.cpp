@@ -40,8 +40,9 @@ std::vector<SaveKey> RoomGame::counterKeys() {
             if (auto* room = dynamic_cast<RoomGame*>(&g)) room->IconCount1 = static_cast<int>(v.asInt());
         },
         0);
-    return {SaveKey::integer("IconCount"), counted, SaveKey::integer("IconCount2"), SaveKey::integer("IconCount3"),
-            SaveKey::integer("IconCount4")};
+    counted.countsPiecesOf(SaveKey::kCountedItem);
+    auto none = [](const char* name) { return SaveKey::integer(name).within(0, 0); };
+    return {none("IconCount"), counted, none("IconCount2"), none("IconCount3"), none("IconCount4")};
 }
 
 rt::Clip* RoomGame::proxy() const { return child("called"); }

@@ -37,7 +37,10 @@ public:
     static RoomGame* of(const rt::Clip& clip);
     // The five counter keys of the save record (IconCount, IconCount1..4). IconCount1 counts
     // the counted item in hand during a drag, whose press took it off the count.
+    // IconCount1 lies within 0 and the counted item's pieces (its rows in itemFlags); the four
+    // others count no item and stay 0.
     static std::vector<SaveKey> counterKeys();
+    int countedItem() const override { return config_.countedItem; }
 
     // ------------------------------------------------------------ fields (play-page values)
     int IconCount = 0, IconCount1 = 0, IconCount2 = 0, IconCount3 = 0, IconCount4 = 0;

@@ -1,6 +1,8 @@
 #include "template/SaveRecord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "template/DocumentConfig.h"
 #include "template/DocumentGame.h"
@@ -8,6 +10,29 @@
 namespace tpl {
 
 namespace {
+
+// A value as a trace line shows it: long values (a list of thousands, a text of megabytes)
+// are cut short.
+std::string shown(const rt::Value& v) {
+    std::string text = v.toString();
+    constexpr std::size_t kMost = 60;
+    if (text.size() > kMost) {
+        std::size_t cut = kMost;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+        text = text.substr(0, cut) + "...";
+    }
+    return text;
+}
+
+std::string rangeText(const KeyRange& r) { return std::to_string(r.lo) + ".." + std::to_string(r.hi); }
+
+// Is the whole number or number `v` inside `r`? Compared without converting a number to an
+// integer, so that no value is cut down (2^32 + 20 is not 20).
+bool inside(const rt::Value& v, const KeyRange& r) {
+    if (v.isInt()) return v.asInt() >= r.lo && v.asInt() <= r.hi;
+    const double d = v.asNumber();
+    return std::isfinite(d) && d >= static_cast<double>(r.lo) && d <= static_cast<double>(r.hi);
+}
 
 bool whole(const rt::Value& v) {
     return v.isInt() || (v.isDouble() && std::isfinite(v.asNumber()) && std::floor(v.asNumber()) == v.asNumber());
@@ -123,23 +148,18 @@ std::vector<SaveKey> SaveRecord::header(const DocumentConfig& config) {
     const std::set<int> resumable = config.resumableFrames();
     SaveKey lastFrame = SaveKey::integer("lastFrame").inGlobals().mustExist();
     lastFrame.check = [resumable](const rt::Value& v, const DocumentGame&) -> std::optional<std::string> {
-        if (!v.isInt()) return "lastFrame is not an integer: " + v.toString();
-        if (!resumable.count(static_cast<int>(v.asInt())))
-            return "lastFrame " + v.toString() + " is not a view, close-up or escape frame";
+        // An exact integer: 2^32 + 6 names no frame, although its low 32 bits would.
+        if (!v.isInt()) return "lastFrame is not an integer: " + shown(v);
+        if (!DocumentConfig::resumableIn(resumable, v.asInt()))
+            return "lastFrame " + shown(v) + " is not a view, close-up or escape frame";
         return std::nullopt;
     };
-    SaveKey array = SaveKey::intList("array");
-    array.check = [](const rt::Value& v, const DocumentGame& g) -> std::optional<std::string> {
-        for (const auto& e : v.asList()) {
-            auto n = e.asInt(0);
-            if (n < 1 || n > g.total) return "item number " + e.toString() + " is out of range";
-        }
-        return std::nullopt;
-    };
+    // Items are numbered 1..total; the list as a whole is checked by SaveRecord::check.
+    SaveKey array = SaveKey::intList("array").within(1, config.total);
     return {
         lastFrame,
         // A record without a countdown starts the shell's advert countdown afresh.
-        SaveKey::integer("timeCnt", 480),
+        SaveKey::integer("timeCnt", static_cast<int>(kMaxTimeCnt)).within(0, kMaxTimeCnt),
         SaveKey::flag("gameStatus"),
         SaveKey::handle("bgSndObj"),
         SaveKey::handle("gid"),
@@ -153,9 +173,9 @@ std::vector<SaveKey> SaveRecord::header(const DocumentConfig& config) {
         SaveKey::integer("objectTaken"),
         SaveKey::integer("timerunss"),
         SaveKey::handle("subSoundObj"),
-        SaveKey::integer("score"),
+        SaveKey::integer("score").within(0, kMaxScore),
         SaveKey::handle("anothermov"),
-        SaveKey::integer("ans"),
+        SaveKey::integer("ans").within(0, config.total),
         SaveKey::text("pFrame"),
         SaveKey::integer("gesec"),
         SaveKey::intList("puzzlearry"),
@@ -168,28 +188,96 @@ std::vector<SaveKey> SaveRecord::header(const DocumentConfig& config) {
     };
 }
 
-SaveRecord::SaveRecord(const DocumentConfig& config) {
+SaveRecord::SaveRecord(const DocumentConfig& config) : itemFlags_(config.itemFlags) {
     keys_ = config.keysBeforeHeader;
     for (auto& k : header(config)) keys_.push_back(std::move(k));
     for (const auto& k : config.keysAfterHeader) keys_.push_back(k);
 }
 
-void SaveRecord::write(const DocumentGame& game, rt::Store& store) const {
+std::vector<std::string> SaveRecord::configProblems(const DocumentConfig& config) {
+    std::vector<std::string> out;
+    std::vector<const SaveKey*> own;
+    for (const auto* keys : {&config.keysBeforeHeader, &config.keysAfterHeader})
+        for (const auto& k : *keys) own.push_back(&k);
+    for (const SaveKey* k : own)
+        if (k->range && k->range->lo > k->range->hi)
+            out.push_back("save key " + k->key + ": its range " + rangeText(*k->range) + " is empty");
+    for (const auto& t : config.itemFlags) {
+        const std::string row = "itemFlags: item " + std::to_string(t.item) + " and " + t.flag + ": ";
+        if (t.item < 1 || t.item > config.total) out.push_back(row + "no item of that number");
+        const bool saved = std::any_of(own.begin(), own.end(), [&](const SaveKey* k) {
+            return k->key == t.flag && k->role == KeyRole::Stored &&
+                   (k->kind == KeyKind::Flag || k->kind == KeyKind::Marker || k->kind == KeyKind::Int);
+        });
+        if (!saved) out.push_back(row + "no flag, marker or integer save key of that name");
+    }
+    return out;
+}
+
+bool SaveRecord::declares(const std::string& key) const {
+    return std::any_of(keys_.begin(), keys_.end(), [&](const SaveKey& k) { return k.key == key; });
+}
+
+std::vector<std::string> SaveRecord::dropUndeclared(rt::Store& store) const {
+    std::unordered_set<std::string> declared;
+    for (const auto& k : keys_) declared.insert(k.key);
+    std::vector<std::string> dropped;
+    for (const auto& key : store.keys())
+        if (!declared.count(key)) dropped.push_back(key);
+    for (const auto& key : dropped) store.remove(key);
+    return dropped;
+}
+
+namespace {
+
+// The range a key's value must lie in, with the game resolving what depends on it.
+std::optional<KeyRange> rangeOf(const SaveKey& k, const DocumentGame& game, const std::vector<ItemFlag>& ties) {
+    if (k.piecesOf != 0) {
+        const int item = k.piecesOf == SaveKey::kCountedItem ? game.countedItem() : k.piecesOf;
+        if (item <= 0) return KeyRange{0, 0};  // a counter of no item stays 0
+        const auto pieces = std::count_if(ties.begin(), ties.end(), [&](const ItemFlag& t) { return t.item == item; });
+        return KeyRange{0, pieces > 0 ? static_cast<std::int64_t>(pieces) : SaveKey::kMaxPieces};
+    }
+    if (k.range) return k.range;
+    switch (k.kind) {
+        case KeyKind::Int:
+        case KeyKind::IntList: return KeyRange{};  // what the 32-bit field holds
+        default: return std::nullopt;
+    }
+}
+
+// Is a stored flag set? A marker or an integer flag is set when not 0.
+bool isSet(const rt::Value& v) { return v.isBool() ? v.asBool() : (v.isNumber() && v.asNumber() != 0); }
+
+}  // namespace
+
+SaveRecord::Written SaveRecord::write(const DocumentGame& game, rt::Store& store) const {
+    Written out;
+    // Keys of no record (left by another build, or put there by hand) would otherwise be
+    // written again with every save, whatever their size.
+    out.dropped = dropUndeclared(store);
     for (const auto& k : keys_) {
         if (k.role == KeyRole::Handle) {
             store.set(k.key, placeholder());
             continue;
         }
+        std::optional<rt::Value> v;
         if (k.source == KeySource::Computed) {
-            store.set(k.key, k.get ? k.get(game) : rt::Value());
-            continue;
+            v = k.get ? k.get(game) : rt::Value();
+        } else {
+            const rt::FieldMap* from = sourceOf(k, game);
+            if (from) v = from->get(k.fieldName());
+            // A key whose field is missing still holds its default, so the record keeps its shape.
+            if (!v) v = k.def;
         }
-        const rt::FieldMap* from = sourceOf(k, game);
-        std::optional<rt::Value> v = from ? from->get(k.fieldName()) : std::nullopt;
-        // A key whose field is missing still holds its default, so the record keeps its shape.
-        if (!v) v = k.def;
+        if (auto r = rangeOf(k, game, itemFlags_); r && v->isNumber() && !inside(*v, *r)) {
+            out.limited.push_back(k.key + " " + shown(*v));
+            const bool below = v->asNumber() < static_cast<double>(r->lo);
+            v = rt::Value(below ? r->lo : r->hi);
+        }
         store.set(k.key, std::move(*v));
     }
+    return out;
 }
 
 std::optional<std::string> SaveRecord::check(const DocumentGame& game, const rt::Store& store) const {
@@ -200,15 +288,62 @@ std::optional<std::string> SaveRecord::check(const DocumentGame& game, const rt:
             if (k.required) return "the record has no " + k.key;
             continue;
         }
-        if (!fits(k.kind, *v)) return "key " + k.key + " holds a value of the wrong type: " + v->toString();
+        if (!fits(k.kind, *v)) return "key " + k.key + " holds a value of the wrong type: " + shown(*v);
+        if (auto r = rangeOf(k, game, itemFlags_)) {
+            if (v->isList()) {
+                for (const auto& e : v->asList())
+                    if (!inside(e, *r))
+                        return "key " + k.key + " holds " + shown(e) + ", outside " + rangeText(*r);
+            } else if (v->isNumber() && !inside(*v, *r)) {
+                return "key " + k.key + " holds " + shown(*v) + ", outside " + rangeText(*r);
+            }
+        }
         if (k.check)
             if (auto why = k.check(*v, game)) return why;
+    }
+    if (auto held = store.get("array"); held && declares("array"))
+        if (auto why = heldListProblem(*held, game, store)) return why;
+    return std::nullopt;
+}
+
+std::optional<std::string> SaveRecord::heldListProblem(const rt::Value& held, const DocumentGame& game,
+                                                       const rt::Store& store) const {
+    const rt::List& items = held.asList();
+    if (items.size() > static_cast<std::size_t>(std::max(game.total, 0)))
+        return "the held list has " + std::to_string(items.size()) + " items, more than the game's " +
+               std::to_string(game.total);
+    // Entries are item numbers 1..total by now (the key's range).
+    std::vector<bool> seen(static_cast<std::size_t>(game.total) + 1, false);
+    for (const auto& e : items) {
+        const std::int64_t i = e.asInt(0);
+        if (i < 1 || i > game.total) return "item number " + shown(e) + " is out of range";
+        const auto n = static_cast<std::size_t>(i);
+        if (seen[n]) return "item " + e.toString() + " is held twice";
+        seen[n] = true;
+    }
+    for (const auto& e : items) {
+        const int item = static_cast<int>(e.asInt());
+        bool tied = false, evidence = false, taken = false;
+        std::string flags;
+        for (const auto& t : itemFlags_) {
+            if (t.item != item) continue;
+            tied = true;
+            flags += (flags.empty() ? "" : ", ") + t.flag;
+            auto f = store.get(t.flag);
+            if (!f) continue;
+            evidence = true;
+            if (isSet(*f)) taken = true;
+        }
+        if (tied && evidence && !taken) return "item " + e.toString() + " is held, but not taken (" + flags + ")";
     }
     return std::nullopt;
 }
 
-bool SaveRecord::read(DocumentGame& game, const rt::Store& store) const {
+bool SaveRecord::read(DocumentGame& game, const rt::Store& store, std::vector<std::string>* refused) const {
     if (check(game, store)) return false;
+    auto put = [&](rt::FieldMap& map, const std::string& field, const std::string& key, const rt::Value& v) {
+        if (!map.set(field, v) && refused) refused->push_back(key + " (" + shown(v) + ")");
+    };
     for (const auto& k : keys_) {
         if (k.role != KeyRole::Stored) continue;
         auto stored = store.get(k.key);
@@ -219,8 +354,8 @@ bool SaveRecord::read(DocumentGame& game, const rt::Store& store) const {
         }
         rt::FieldMap* into = sourceOf(k, game);
         if (!into || v.isNull()) continue;
-        into->set(k.fieldName(), v);
-        for (const auto& also : k.alsoInto) game.fields().set(also, v);
+        put(*into, k.fieldName(), k.key, v);
+        for (const auto& also : k.alsoInto) put(game.fields(), also, k.key, v);
     }
     return true;
 }

@@ -6,14 +6,38 @@
 // twice and the second value stands), then the game's own keys. A key may be written twice
 // (the second write of `lastFrame`): the store keeps one value under it.
 //
-// A record is checked before it is trusted: every present value must fit its key's kind and
-// pass its key's check (lastFrame one of the game's resumable frames, item numbers within
-// 1..total, ...), and required keys must be present. A record that fails counts as no saved
-// game. Reading gives back plain values only: handle keys (sounds, clips, timers of the
-// running game) are written as a placeholder and never read.
+// A record is checked before it is trusted: every present value must fit its key's kind, lie
+// in its key's range and pass its key's check (lastFrame one of the game's resumable frames,
+// ...), required keys must be present, and the held list must agree with the record (see
+// SaveRecord::check). A record that fails counts as no saved game; the play page keeps a copy
+// of it aside and empties the store (Store::keepAside), so nothing is lost and it is not
+// offered again. Reading gives back plain values only: handle keys (sounds, clips, timers of
+// the running game) are written as a placeholder and never read. A save writes the declared
+// keys only: any other key in the store is dropped, not carried forward.
+//
+// Declaring a game's keys (games put these in keysBeforeHeader / keysAfterHeader):
+//
+//   SaveKey::integer("TopCount").inGlobals().within(0, 34)     // a range as data
+//   SaveKey::number("panelFrame", 1).inGlobals().within(1, 9)  // numbers too
+//   SaveKey::integer("RoundCount").inGlobals().countsPiecesOf(1)
+//       // 0 .. the number of itemFlags rows of item 1 (the pieces there are to take)
+//   SaveKey::marker("wood1Num").inGlobals()                    // 0 or 1
+//
+// and tie each item to the flag or marker that records its taking, in the config:
+//
+//   c.itemFlags = {{2, "wood1Num"}, {1, "round1Num"}, {1, "round2Num"}, ...};
+//
+// An item with several rows (a counted item, one row per piece) is taken when any of its
+// flags is; room games get IconCount1 bounded by their counted item's rows from
+// RoomGame::counterKeys(). An Int key without a range accepts what its 32-bit field holds;
+// list entries of an IntList likewise. A range is checked before the key's own `check`.
+// Declare ranges that play cannot pass: a value the game holds outside its range is written
+// at the range's nearer end (with a trace line), so that every record written is trusted.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +69,19 @@ enum class KeyKind {
     Any,        // any plain value
 };
 
+// Whole numbers a key accepts, both ends included. For an IntList it bounds every entry.
+struct KeyRange {
+    std::int64_t lo = std::numeric_limits<std::int32_t>::min();
+    std::int64_t hi = std::numeric_limits<std::int32_t>::max();
+};
+
+// An item tied to the save key (a flag, or a 0/1 marker) that records its taking: the record
+// may hold the item only while one of its flags is set. Declared in DocumentConfig::itemFlags.
+struct ItemFlag {
+    int item = 0;
+    std::string flag;  // the save key's name
+};
+
 enum class KeyRole {
     Stored,       // written and read back
     Handle,       // written as the placeholder, never read (objects of the running game)
@@ -64,6 +101,13 @@ struct SaveKey {
     bool required = false;              // a record without the key is not trusted
     std::vector<std::string> alsoInto;  // further document fields that take the value on reading
     KeyCheck check;                     // further test of a present value
+    // Int, Marker, Number: the values accepted; IntList: every entry. Unset: an Int (or an
+    // IntList entry) accepts what a 32-bit integer holds, a Number any finite number.
+    std::optional<KeyRange> range;
+    // Not 0: the key counts the pieces of this item in hand, 0 up to the number of the
+    // config's itemFlags rows for the item (kCountedItem: the room game's counted item). An
+    // item without rows is bounded by kMaxPieces only.
+    int piecesOf = 0;
     // KeySource::Computed: the value written, and what reading does with it.
     std::function<rt::Value(const DocumentGame&)> get;
     std::function<void(DocumentGame&, const rt::Value&)> set;
@@ -90,6 +134,15 @@ struct SaveKey {
     SaveKey& checkedBy(KeyCheck c) { check = std::move(c); return *this; }
     SaveKey& overwritten() { role = KeyRole::Overwritten; return *this; }
     SaveKey& mustExist() { required = true; return *this; }
+    // Accepts lo..hi only (both included).
+    SaveKey& within(std::int64_t lo, std::int64_t hi) { range = KeyRange{lo, hi}; return *this; }
+    // Counts the pieces of `item` in hand (see piecesOf).
+    SaveKey& countsPiecesOf(int item) { piecesOf = item; return *this; }
+
+    // piecesOf: the room game's counted item (RoomConfig::countedItem).
+    static constexpr int kCountedItem = -1;
+    // The most pieces a counter of an item without itemFlags rows may hold.
+    static constexpr std::int64_t kMaxPieces = 1000;
 };
 
 // Keys of one kind for many names, in order (a run of flags of the globals class...).
@@ -99,26 +152,58 @@ std::vector<SaveKey> integerKeys(const std::vector<std::string>& names, KeySourc
 
 class SaveRecord {
 public:
+    // The most `score` a record may hold: half of what a 32-bit integer holds, some five
+    // years of timed play at 7 a second, leaving as long again before the score could overflow.
+    static constexpr std::int64_t kMaxScore = std::numeric_limits<std::int32_t>::max() / 2;
+    // `timeCnt` counts down from the ad break's 480 seconds.
+    static constexpr std::int64_t kMaxTimeCnt = 480;
+
     // What stands in the record for every handle key.
     static rt::Value placeholder();
     // The common header, in write order, with the play-page values of `config` as defaults.
     static std::vector<SaveKey> header(const DocumentConfig& config);
 
     explicit SaveRecord(const DocumentConfig& config);
+    // What is wrong with the config's save keys and item ties (an empty range, a tie to an
+    // item or a key that does not exist); registration refuses such a config.
+    static std::vector<std::string> configProblems(const DocumentConfig& config);
 
     // Every write, in order: the keys before the header, the header, the keys after it.
     const std::vector<SaveKey>& keys() const { return keys_; }
-    // Writes every key (no flush).
-    void write(const DocumentGame& game, rt::Store& store) const;
+    // The items tied to the flags that record their taking (DocumentConfig::itemFlags).
+    const std::vector<ItemFlag>& itemFlags() const { return itemFlags_; }
+    // Whether a key of that name is written.
+    bool declares(const std::string& key) const;
+    // What a write changed besides writing the keys.
+    struct Written {
+        std::vector<std::string> dropped;  // keys no key of the table declares, removed
+        std::vector<std::string> limited;  // "score 1073741830": values written at their range's end
+    };
+    // Writes every key (no flush), after dropping the keys no key of the table declares. A
+    // whole number or number outside its key's range (a score after years of play) is
+    // written at the nearer end of the range, so a record the game writes is always one it
+    // trusts.
+    Written write(const DocumentGame& game, rt::Store& store) const;
+    // Removes the keys no key of the table declares; returns their names.
+    std::vector<std::string> dropUndeclared(rt::Store& store) const;
     // Why the stored record cannot be trusted, or nullopt when it can. An empty store is not
-    // a record (the caller tests emptiness first).
+    // a record (the caller tests emptiness first). Checked: each stored key's presence (when
+    // required), kind, range (or pieces) and check; then the held list `array`: no more
+    // entries than the game has items, none twice, and no item tied by itemFlags held while
+    // every one of its flags the record holds is false (a flag the record lacks, as in a
+    // record of a view entry and a pick-up alone, is no evidence either way).
     std::optional<std::string> check(const DocumentGame& game, const rt::Store& store) const;
     // Reads the stored keys back; a key the record lacks takes its default. Returns false
-    // (and reads nothing) when the check fails.
-    bool read(DocumentGame& game, const rt::Store& store) const;
+    // (and reads nothing) when the check fails. A value its field refuses is named in
+    // `refused` (when given) and leaves the field as it was.
+    bool read(DocumentGame& game, const rt::Store& store, std::vector<std::string>* refused = nullptr) const;
 
 private:
+    std::optional<std::string> heldListProblem(const rt::Value& held, const DocumentGame& game,
+                                               const rt::Store& store) const;
+
     std::vector<SaveKey> keys_;
+    std::vector<ItemFlag> itemFlags_;
 };
 
 }  // namespace tpl

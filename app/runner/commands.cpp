@@ -74,6 +74,24 @@ rt::Point Commands::centreOf(const std::string& path) const {
     return b.centre();
 }
 
+rt::Point Commands::pressPoint(const std::string& command, const std::string& path) const {
+    rt::Point at = centreOf(path);
+    const rt::Clip& c = paths_.need(path);
+    auto cut = c.clipOnStage();
+    if (!cut || (!c.bounds().empty() && cut->contains(at))) return at;
+    // A clip shown through a window (a bar icon on a page not shown) lies outside it: the
+    // press would not reach it, as nothing of it is drawn there.
+    std::string by;
+    for (const rt::Clip* p = c.parent(); p; p = p->parent()) {
+        if (p->window && !p->concatenatedMatrix().mapRect(*p->window).contains(at)) {
+            by = p->path();
+            break;
+        }
+    }
+    fail(command + " " + path + ": covered: it lies outside the window of " + (by.empty() ? "an ancestor" : by) +
+         ", which shows it only inside");
+}
+
 rt::Point Commands::pointArgs(const Args& a) const { return {parseNumber(a[0], "X"), parseNumber(a[1], "Y")}; }
 
 // ---------------------------------------------------------------- time and expectations
@@ -131,13 +149,13 @@ void Commands::cmdExpect(const Args& a) {
 // ---------------------------------------------------------------- pointer commands
 
 void Commands::cmdTap(const Args& a) {
-    moveTo(centreOf(a[0].text));
+    moveTo(pressPoint("tap", a[0].text));
     rt::Point p = player_.pointer();
     player_.pointerDown(p.x, p.y);
     player_.pointerUp(p.x, p.y);
 }
 void Commands::cmdPress(const Args& a) {
-    moveTo(centreOf(a[0].text));
+    moveTo(pressPoint("press", a[0].text));
     player_.pointerDown(player_.pointer().x, player_.pointer().y);
 }
 void Commands::cmdRelease(const Args& a) {
@@ -152,7 +170,7 @@ void Commands::cmdMoveTo(const Args& a) {
     }
 }
 void Commands::cmdDrag(const Args& a) {
-    moveTo(centreOf(a[0].text));
+    moveTo(pressPoint("drag", a[0].text));
     player_.pointerDown(player_.pointer().x, player_.pointer().y);
     moveTo(centreOf(a[1].text));
     player_.pointerUp(player_.pointer().x, player_.pointer().y);

@@ -30,6 +30,9 @@ private:
 
     void moveTo(rt::Point to);
     rt::Point centreOf(const std::string& path) const;
+    // Where a press aimed at the clip goes: the centre of its visible bounds. Fails as covered
+    // when the windows of its ancestors leave nothing of it to press there.
+    rt::Point pressPoint(const std::string& command, const std::string& path) const;
     rt::Point pointArgs(const Args& a) const;
     void dumpClip(const rt::Clip& c, int depth);
     std::int64_t parseWait(const Word& w) const;

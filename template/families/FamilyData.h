@@ -62,6 +62,11 @@ struct FlagClipSpec {
     std::vector<Restore> restores;
     std::map<int, FrameScript> frames;  // frame number -> script (frame 1's runs when no restore applies)
     std::vector<ChildRule> afterRestore; // applied at the end of frame 1's script, on the frame landed on
+    // Looks only: what the clip shows, in the player's words, from each listed frame on (the
+    // entry with the greatest frame at or before the one shown), set as its caption whenever
+    // it enters a frame. A room view's small copy of a close-up says its state so ("open",
+    // "2 weights"). Empty: the caption stays as placed.
+    std::map<int, std::string> captions;
 };
 
 }  // namespace tpl

@@ -37,8 +37,9 @@ public:
     virtual void armPickup(rt::Clip* pickup, const std::string& flag, int item, FamilyAction onTaken) = 0;
     // Takes `item` off the bar (every entry of it) and lays the bar out again.
     virtual void removeFromBar(int item) = 0;
-    // A clip by path from the game, names joined by '/' ("tbx/tb"); the first name is a child
-    // of the game or its nearest descendant of that name. Null when a part is missing.
+    // A clip by path from the game, names joined by '/' ("tbx/tb"); each name is a child of
+    // the clip before or else its nearest descendant of that name, as the runner reads paths.
+    // Null when a part is missing.
     virtual rt::Clip* path(const std::string& path) const = 0;
     // The game's document clip (its timeline).
     virtual rt::Clip& document() = 0;

@@ -1,5 +1,7 @@
 #include "template/families/FlagClip.h"
 
+#include <iterator>
+
 #include "template/select/GameFields.h"
 
 namespace tpl {
@@ -48,11 +50,21 @@ void FlagClip::callGame(const FamilyAction& action) const {
 void FlagClip::frameScript(int frame) {
     if (frame == 1) {
         enterFirstFrame();
-        return;
+    } else {
+        auto it = spec_->frames.find(frame);
+        // A jump of the script went on to another frame, whose entry did the rest.
+        if (it == spec_->frames.end() || runScript(it->second)) entered(frame);
     }
-    auto it = spec_->frames.find(frame);
-    if (it != spec_->frames.end() && !runScript(it->second)) return;
-    entered(frame);
+    showStateCaption();
+}
+
+void FlagClip::showStateCaption() {
+    const auto& table = spec_->captions;
+    if (table.empty()) return;
+    // A restore's jump ran the landing frame's entry inside frame 1's: the frame shown counts.
+    auto it = table.upper_bound(currentFrame());
+    if (it == table.begin()) return;
+    caption = std::prev(it)->second;
 }
 
 void FlagClip::enterFirstFrame() {

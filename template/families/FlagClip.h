@@ -56,6 +56,7 @@ protected:
 
 private:
     void enterFirstFrame();
+    void showStateCaption();
     std::shared_ptr<const FlagClipSpec> spec_;
     bool live_;
 };

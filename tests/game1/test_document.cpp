@@ -107,7 +107,7 @@ TEST_F(Game1Flow, RecordHoldsTheHeaderTotalFlagsAndCounters) {
         "expect store varnholt array [9]\n"
         "tap game/loadbtn\n"
         "expect game/pannals/content/md9/gtxt text \"1\"\n"
-        "expect game/pannals/content/md9.y 43\n");
+        "expect game/pannals/content/md9.y 23.375\n");
 }
 
 TEST_F(Game1Flow, FinalPageShowsTheScoreAndAgainOffersNewGameOnly) {

@@ -31,7 +31,7 @@ TEST_F(Game1Items, WeightsGoOnTheScaleStrictlyInTurn) {
         "drag game/md8 game/bbx\n"
         "expect game.weight_hitted4 true\n"
         "expect game.array [7,6,5]\n"
-        "expect game/md7.y 43\n"
+        "expect game/md7.y 23.375\n"
         "waitfor game/bbx label \"w2\" 3000\n"
         "wait 200\n"
         "drag game/md7 game/bbx\n"
@@ -94,7 +94,7 @@ TEST_F(Game1Items, BoatAndPaperPagesAndDropsWhileThePanelIsOpen) {
     game()->boat_used_fun();
     run("expect game.array [13]\n"
         "expect game/md12.x 1500\n"
-        "expect game/md13.y 43\n");
+        "expect game/md13.y 23.375\n");
 }
 
 }  // namespace game1test

@@ -299,7 +299,7 @@ def exit_continue(frame, label, arr, count, flags, score):
     for f in flags: w("expect game.%s true" % f)
     if arr != "[]":
         first = arr.strip('[]').split(',')[0]
-        w("expect game/md%s.x 40" % first, "expect game/md%s.y 43" % first)
+        w("expect game/md%s.x 50" % first, "expect game/md%s.y 23.375" % first)
 
 def win_script(out):
     L.clear()
@@ -351,7 +351,7 @@ def exit_continue_script(out):
     down("f1")
     exit_continue(5, "f1", "[16,13,15]", 0, ["blue_taken", "designs_seen", "flowers_count_used", "paper_taken", "rose_taken", "knife_hitted"], SCORE_EXIT2)
     w("expect game/plimwedrewfsf_173 frame 4", "expect game/plimwedrewfsf_173/pt1 hidden", "expect game/ts visible")
-    w("expect game/md13.y 129.75", "expect game/md15.y 216.5")
+    w("expect game/md13.y 110.125", "expect game/md15.y 196.875")
     go("m14", "f30"); dial("plimujykm_301"); take("plimujykm_301/pt1", "red_taken", "[17,16,13,15]")
     down("f1")
     go("m13", "f25"); take("bt", "boat_taken", "[12,17,16,13,15]")

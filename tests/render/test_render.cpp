@@ -252,18 +252,30 @@ TEST_F(Shots, AClipOutsideItsAncestorsWindowIsNeitherDrawnNorPressable) {
     EXPECT_EQ(player.inputTarget(150, 390), md2);
     EXPECT_EQ(player.inputTarget(150, 402), player.root()->find("below"));
 
-    // The runner's tap agrees with the picture: on the icon outside the window the press
-    // lands on what is drawn there, never on the icon; paged into the window, the icon gets it.
+    // The runner's tap agrees with the picture: a tap, press or drag aimed at the icon
+    // outside the window fails as covered and presses nothing, the clip drawn there
+    // included; paged into the window, the icon gets it.
     std::vector<std::string> pressed;
     for (const char* name : {"md1", "md2", "below"})
         player.root()->find(name)->on(rt::Event::Press, "t", [&pressed, name](const rt::PointerEvent&) { pressed.push_back(name); });
     player.root()->find("content")->y = 0;
+    for (const char* line : {"tap md2\n", "press md2\n", "drag md2 below\n"}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runScript(line, host, out, err), 1) << line;
+        EXPECT_NE(err.str().find("covered: it lies outside the window of LooksRoot/pannals"), std::string::npos)
+            << line << err.str();
+    }
+    EXPECT_TRUE(pressed.empty());
     std::ostringstream out, err;
-    EXPECT_EQ(app::runScript("tap md2\n", host, out, err), 0) << err.str();
+    EXPECT_EQ(app::runScript("tap below\n", host, out, err), 0) << err.str();
     EXPECT_EQ(pressed, (std::vector<std::string>{"below"}));
     player.root()->find("content")->y = -100;
     EXPECT_EQ(app::runScript("tap md2\n", host, out, err), 0) << err.str();
     EXPECT_EQ(pressed, (std::vector<std::string>{"below", "md2"}));
+    // Half inside the window, the tap lands on the part shown.
+    player.root()->find("content")->y = -50;
+    EXPECT_EQ(app::runScript("tap md2\n", host, out, err), 0) << err.str();
+    EXPECT_EQ(pressed, (std::vector<std::string>{"below", "md2", "md2"}));
 }
 
 TEST_F(Shots, InertControlsAreDimmedDoneOnesMarkedCaptionsWritten) {
@@ -396,6 +408,64 @@ TEST_F(AppScreens, SplashTitleInstructionsAndHostScreenAreDrawn) {
     expectDrawn(x, "exit dialog");
     EXPECT_GT(differing(m, x), 0.9);
     EXPECT_LT(differing(m, x), 1.0) << "the select screen shows through the shade";
+}
+
+// Game 1's screens as a player sees them: the play, instructions and final pages carry
+// words, the room view and a close-up are drawn, and the bar shows the icons of its page
+// only: the fifth item is drawn once the bar is paged on, never below the bar before.
+TEST_F(AppScreens, Game1PagesRoomsAndTheBarsOnePage) {
+    app::HeadlessApp host(options("Ads"), app::registerModules);
+    host.shotHandler = app::linkedShotHandler();
+    ASSERT_TRUE(host.start());
+    rt::Registry probe;
+    app::registerModules(probe);
+    if (!probe.has("NHouseMc1")) GTEST_SKIP() << "game 1 is not linked into this build";
+    auto file = [&](const char* name) { return (dir / name).string(); };
+    auto take = [](const std::string& hotspot, const std::string& reveal) {
+        std::string s = "tap game/" + hotspot + "\nwait 50\n";
+        if (!reveal.empty()) s += "tap game/" + reveal + "/w1\ntap game/" + reveal + "/pt\n";
+        else s += "tap game/pt\n";
+        return s + "wait 1200\ntap game/Down_btn\nwait 50\n";
+    };
+    std::string script = "waitfor shell frame 2 60000\ntap play_btn\ntap next_btns\ntap lmc/m1\n"
+                         "waitfor game label playpage 30000\nwait 200\n"
+                         "shot " + file("play.png") + "\n"
+                         "tap game/play_btn\nshot " + file("instructions.png") + "\n"
+                         "tap game/next_btns\nwait 50\nshot " + file("room.png") + "\n" +
+                         take("m7", "plimiukj_284") + take("m4", "plimu7tkyjki_285") +
+                         "tap game/Right_btn\nwait 50\n" + take("m17", "") + take("m16", "plimukmyji_283") +
+                         "tap game/m11\nwait 50\nshot " + file("closeup.png") + "\ntap game/Down_btn\nwait 50\n" +
+                         "expect game.array [6,1,8,7]\n"
+                         "tap game/m13\nwait 50\ntap game/bt\nwait 1200\nexpect game.array [12,6,1,8,7]\n"
+                         "shot " + file("bar.png") + "\n"
+                         "tap game/Up_Arr\nwait 700\nshot " + file("paged.png") + "\n";
+    std::ostringstream out, err;
+    ASSERT_EQ(app::runScript(script, host, out, err), 0) << err.str();
+    Image play = rendertest::load(file("play.png")), instructions = rendertest::load(file("instructions.png")),
+          room = rendertest::load(file("room.png")), closeup = rendertest::load(file("closeup.png"));
+    expectDrawn(play, "play page");
+    expectDrawn(instructions, "instructions page");
+    expectDrawn(room, "room view");
+    expectDrawn(closeup, "close-up");
+    EXPECT_GT(play.darkIn(300, 130, 724, 200), 200) << "the game's name";
+    EXPECT_GT(instructions.darkIn(120, 190, 900, 450), 1000) << "how to play, line by line";
+
+    // Four items on the bar's first page, the fifth on its second: below the bar there is
+    // the room, not the fifth icon.
+    constexpr std::uint32_t kItem = 0xFFF0E0A0, kBar = 0xFF604020;
+    Image bar = rendertest::load(file("bar.png")), paged = rendertest::load(file("paged.png"));
+    EXPECT_LE(distance(bar.at(50, 100), kItem), 12) << "the first icon";
+    for (int y : {455, 470, 480}) EXPECT_GT(distance(bar.at(30, y), kItem), 40) << "below the bar at " << y;
+    EXPECT_LE(distance(paged.at(50, 100), kItem), 12) << "paged on: the fifth icon at the top";
+    EXPECT_LE(distance(paged.at(50, 200), kBar), 12) << "and nothing under it";
+
+    // The final page: its words and the score after "Score:".
+    rt::Clip* game = host.player().anchor("game");
+    ASSERT_NE(game, nullptr);
+    game->gotoAndStop("finalpages");
+    Image final = shot(host.player(), "final.png");
+    expectDrawn(final, "final page");
+    EXPECT_GT(final.darkIn(380, 210, 640, 270), 150) << "Score: N";
 }
 
 }  // namespace

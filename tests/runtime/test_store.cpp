@@ -11,6 +11,7 @@
 #include "runtime/sim_services.h"
 #include "runtime/trace.h"
 #include "tests/common/OddFiles.h"
+#include "tests/common/Utf8.h"
 
 using namespace rt;
 namespace fs = std::filesystem;
@@ -305,5 +306,91 @@ TEST_F(StoreTest, TemporaryFilesLeftByAnInterruptedFlushAreRemovedWhenTheStoreOp
     trace_.clearMemory();
     FileStoreService again(dir_, trace_);
     again.open("g");
+    EXPECT_TRUE(trace_.lines().empty());
+}
+
+// A record the game does not trust is kept aside: copied whole beside the store under a name
+// no store reads, never over an earlier copy, and the store emptied, so that a new game's
+// clear or the next save deletes nothing that was not copied.
+TEST_F(StoreTest, KeepAsideCopiesTheRecordBesideTheStoreAndEmptiesIt) {
+    struct Case {
+        const char* what;
+        Record record;
+        bool flushed;  // the record is on disk too, not only in memory
+    };
+    const std::vector<Case> cases = {
+        {"a saved record", {{"lastFrame", Value(6)}, {"score", Value("many")}}, true},
+        {"a record changed since the last flush", {{"lastFrame", Value(std::int64_t{1} << 32)}}, false},
+        {"a large record", {{"junk", Value(std::string(1 << 20, 'j'))}}, true},
+    };
+    std::vector<std::string> expectedFiles;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        trace_.clearMemory();
+        {
+            FileStoreService svc(dir_, trace_);
+            Store& s = svc.open("g");
+            if (!c.flushed) {
+                s.set("before", Value(1));
+                ASSERT_TRUE(s.flush());
+            }
+            for (const auto& [k, v] : c.record) s.set(k, v);
+            if (c.flushed) {
+                ASSERT_TRUE(s.flush());
+            }
+            if (!c.flushed) s.remove("before");
+            ASSERT_TRUE(s.keepAside("failed the check"));
+            EXPECT_TRUE(s.empty());
+            const std::string name = i == 0 ? "g.store.untrusted" : "g.store.untrusted." + std::to_string(i);
+            EXPECT_TRUE(trace_.contains("store g: record failed the check; kept as " + (dir_ / name).string() + "; emptied"))
+                << (trace_.lines().empty() ? "no trace line" : trace_.lines().back());
+            // The copy holds what the store held (not an older flush), as valid JSON.
+            const std::string kept = readAll(dir_ / name);
+            EXPECT_TRUE(testutf8::valid(kept));
+            auto back = recordFromJson(kept);
+            ASSERT_TRUE(back);
+            ASSERT_EQ(back->size(), c.record.size());
+            for (std::size_t k = 0; k < c.record.size(); ++k) {
+                EXPECT_EQ((*back)[k].first, c.record[k].first);
+                EXPECT_TRUE((*back)[k].second == c.record[k].second) << c.record[k].first;
+            }
+            expectedFiles.push_back(name);
+            // No store file is left to read it again.
+            std::vector<std::string> sorted = expectedFiles;
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(dirEntries(), sorted);
+        }
+        // Opened again, the store is empty and every copy stays: none is read, none removed.
+        FileStoreService again(dir_, trace_);
+        EXPECT_TRUE(again.open("g").empty());
+        std::vector<std::string> sorted = expectedFiles;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(dirEntries(), sorted);
+    }
+    // A store in memory only has no file to copy: it empties.
+    FileStoreService memory("", trace_);
+    Store& m = memory.open("g");
+    m.set("a", Value(1));
+    EXPECT_TRUE(m.keepAside("failed the check"));
+    EXPECT_TRUE(m.empty());
+    EXPECT_TRUE(trace_.contains("store g: record failed the check; a store in memory only"));
+}
+
+// Every store file the app writes is valid JSON, whatever bytes its texts held.
+TEST_F(StoreTest, TextsThatAreNotUtf8AreWrittenAsValidJson) {
+    {
+        FileStoreService svc(dir_, trace_);
+        Store& s = svc.open("g");
+        s.set("min", Value("\xff\xfe"));
+        s.set("k\xc0\xaf", Value(List{Value("\xed\xa0\x80"), Value(1)}));
+        ASSERT_TRUE(s.flush());
+    }
+    const std::string file = readAll(dir_ / "g.store");
+    EXPECT_TRUE(testutf8::valid(file)) << file;
+    FileStoreService again(dir_, trace_);
+    Store& s = again.open("g");
+    EXPECT_EQ(s.get("min")->asText(), "\xef\xbf\xbd\xef\xbf\xbd");
+    EXPECT_EQ(s.keys().size(), 2u);
     EXPECT_TRUE(trace_.lines().empty());
 }

@@ -6,6 +6,7 @@
 
 #include "runtime/fields.h"
 #include "runtime/value.h"
+#include "tests/common/Utf8.h"
 
 using namespace rt;
 
@@ -83,6 +84,49 @@ TEST(ValueJson, MalformedTextIsRefused) {
     }
     // Nesting within the bound still reads.
     EXPECT_TRUE(fromJson(std::string(150, '[') + std::string(150, ']')).has_value());
+}
+
+// Text that is not UTF-8 (a file written by another program, a text set in play) is never
+// written as it stands: JSON is UTF-8, so the file would no longer be valid. Each byte that
+// starts no well-formed sequence is written, and read, as U+FFFD; well-formed text stands.
+TEST(ValueJson, TextsAreWrittenAndReadAsValidUtf8) {
+    const std::string fffd = "\xef\xbf\xbd";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string written;  // the text as it is written and read back
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain", "plain"},
+        {"every width", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x94\x91", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x94\x91"},
+        {"highest code point", "\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},
+        {"a lone continuation byte", "a\x80" "b", "a" + fffd + "b"},
+        {"bytes never in UTF-8", "\xff\xfe", fffd + fffd},
+        {"cut short at the end", "ok\xe2\x82", "ok" + fffd + fffd},
+        {"cut short inside", "\xc3" "(", fffd + "("},
+        {"overlong slash", "\xc0\xaf", fffd + fffd},
+        {"overlong three bytes", "\xe0\x80\xaf", fffd + fffd + fffd},
+        {"overlong four bytes", "\xf0\x80\x80\xaf", fffd + fffd + fffd + fffd},
+        {"an encoded surrogate", "\xed\xa0\x80", fffd + fffd + fffd},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"a five-byte lead", "\xf8\x88\x80\x80\x80", fffd + fffd + fffd + fffd + fffd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(validUtf8(c.text), c.written);
+        // As a value, a list entry and a key.
+        const std::string json = toJson(Value(List{Value(c.text)}));
+        EXPECT_TRUE(testutf8::valid(json)) << json;
+        ASSERT_TRUE(fromJson(json));
+        EXPECT_EQ(fromJson(json)->asList().at(0).asText(), c.written);
+        const std::string record = recordToJson({{c.text, Value(c.text)}});
+        EXPECT_TRUE(testutf8::valid(record));
+        // A file holding the raw bytes reads as the replaced text.
+        auto raw = recordFromJson("{\"" + c.text + "\":\"" + c.text + "\"}");
+        ASSERT_TRUE(raw);
+        EXPECT_EQ(raw->at(0).first, c.written);
+        EXPECT_EQ(raw->at(0).second.asText(), c.written);
+    }
 }
 
 TEST(ValueJson, RecordKeepsKeyOrder) {

@@ -1,6 +1,8 @@
 // The two play timers, the countdown text and the ad break.
 #include "tests/shell/ShellFixture.h"
 
+#include <limits>
+
 namespace shelltest {
 namespace {
 
@@ -76,6 +78,19 @@ wait 99000
 expect nMc frame 1
 wait 1000
 expect nMc label adv
+)");
+}
+
+// A score at the top of its range stays there instead of wrapping round to a negative one.
+TEST_F(Timers, ScoreStopsAtTheLargestValue) {
+    start();
+    RUN_OK(kToHost + newGame(1));
+    game()->score = std::numeric_limits<int>::max() - 3;
+    RUN_OK(R"(
+wait 1000
+expect game.score 2147483647
+wait 1000
+expect game.score 2147483647
 )");
 }
 

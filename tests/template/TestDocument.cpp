@@ -37,6 +37,7 @@ tpl::DocumentConfig buildDoc() {
                                                                : SaveKey::flag(name);
         c.keysAfterHeader.push_back(k.inGlobals());
     }
+    c.itemFlags = {{1, "item1Num"}, {2, "wood1Num"}};
     return c;
 }
 

@@ -66,6 +66,9 @@ tpl::RoomConfig build() {
     c.keysAfterHeader.push_back(tpl::SaveKey::itemCount());
     for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
     for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
+    // Item 3 is counted (two pieces); item 5 is in the chest and on f2.
+    c.itemFlags = {{1, "pk1_taken"},  {2, "pk2_taken"},  {3, "pk3a_taken"}, {3, "pk3b_taken"},
+                   {4, "pk4_taken"},  {5, "pk5_taken"},  {5, "chest_taken"}, {6, "pk6_taken"}};
     return c;
 }
 
@@ -135,6 +138,7 @@ const tpl::RoomConfig& extrasConfig() {
         hand.after = [](tpl::RoomGame& g) { ++dynamic_cast<TestRoom&>(g).afterHandOut; };
         x.handOuts = {hand};
         x.keysAfterHeader.push_back(tpl::SaveKey::flag("handed").inGlobals());
+        x.itemFlags.push_back({6, "handed"});
         return x;
     }();
     return c;

@@ -105,6 +105,7 @@ void registerFamilies(rt::Registry& reg) {
     covered->onFrame = 5;
     covered->lastFrame = 6;
     covered->rewards = {{"pt1", "reward_a", 1}, {"pt2", "reward_b", 2}};
+    covered->clip.captions = {{1, "covered"}, {2, "shut"}, {3, "opening"}, {6, "open"}};
     std::shared_ptr<const DialLockSpec> c1 = covered;
     reg.add("FamilyCovered", [c1] { return std::make_shared<DialLock>(c1); }, lockTimeline(6, 2, 3, true, {"pt1", "pt2"}));
 
@@ -132,6 +133,7 @@ void registerFamilies(rt::Registry& reg) {
     twin->restores = {{{"covered_used"}, atFrame(6)}};
     twin->frames[6].stop = true;
     twin->frames[6].rewards = {{"pt1", "offered_taken", 3}};
+    twin->captions = {{1, "shut"}, {6, "open"}};
     std::shared_ptr<const FlagClipSpec> tw = twin;
     reg.add("FamilyTwin", [tw] { return std::make_shared<StateTwin>(tw, true); }, lockTimeline(6, 2, 3, true, {"pt1"}));
 
@@ -215,6 +217,26 @@ expect shell/lock frame 6
 expect shell/lock/pt2 hidden
 expect shell/lock/pt1 visible
 )");
+}
+
+// A member says in words what it shows from each listed frame on: as it plays, and as a twin
+// restored straight to its most advanced state.
+TEST_F(Families, StateWordsFollowTheFrameShown) {
+    auto caption = [&](const char* name) { return game->find(name) ? game->find(name)->caption : "(none)"; };
+    EXPECT_EQ(caption("twin"), "shut");
+    game->clue_a = game->clue_b = true;
+    run("tap shell/h1\nwait 50\n");
+    EXPECT_EQ(caption("lock"), "covered");
+    run("tap shell/lock/w1\n");
+    EXPECT_EQ(caption("lock"), "shut");
+    run("tap shell/lock/p1\ntap shell/lock/p1\ntap shell/lock/p3\nwait 200\n");
+    const int frame = game->find("lock")->currentFrame();
+    EXPECT_TRUE(frame >= 3 && frame <= 5) << frame;
+    EXPECT_EQ(caption("lock"), "opening") << "frames 3 to 5 say what frame 3 does";
+    run("waitfor shell/lock frame 6 1000\n");
+    EXPECT_EQ(caption("lock"), "open");
+    run("tap shell/Down_btn\nwait 50\nexpect shell/twin frame 6\n");
+    EXPECT_EQ(caption("twin"), "open") << "the restore's jump counts, not frame 1";
 }
 
 TEST_F(Families, ALockThatWaitsForAnItemThenItsCover) {

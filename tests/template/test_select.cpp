@@ -147,8 +147,7 @@ TEST_F(SelectBase, ACloseUpOpensOnTopInPlaceAndGoesBackToItsPlace) {
     run(std::string(RoomTest::kToMain));
     EXPECT_EQ(indexOf("mv1"), 0);
     EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), "main"));
-    run("tap game/md1\n"  // nothing held: no icon takes the press
-        "tap game/mv1\n"
+    run("tap game/mv1\n"
         "expect game/mv1 frame 2\n"
         "expect SelGlobals.TopCount 1\n"
         "expect SelGlobals.downPressed true\n"
