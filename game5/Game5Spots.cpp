@@ -108,19 +108,7 @@ void emptiedLook(rt::Timeline& tl, int frame, rt::Point p, const std::string& te
 rt::Placement stateLine(const std::string& cls, rt::Point p) { return rt::place(cls, "g1", 1, 1, p.x, p.y + 34); }
 
 rt::Placement reward(const std::string& name, int from, int to, double x, double y, int item) {
-    return tpl::placeControl(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
-}
-
-Stage stage(tpl::ClipState where, std::string area, int item, std::string flag, tpl::ClipState next, bool plays) {
-    Stage s;
-    s.at = std::move(where);
-    s.area = std::move(area);
-    s.item = item;
-    s.consumes = item > 0;
-    s.flag = std::move(flag);
-    s.next = std::move(next);
-    s.plays = plays;
-    return s;
+    return itemBox(name, from, to, x, y, item);
 }
 
 // ------------------------------------------------------------------ dial locks
@@ -214,96 +202,101 @@ rt::Timeline slideTiles() {
     return tl;
 }
 
+// A tile puzzle in its close-up: tiles m1..mN in rows of `columns`, armed on frame 2; solved,
+// it waits 200 ms with input off, plays its opening and stops on its reward frame "a2" with an
+// icon to take, the frame after being its room look once that is taken (or once solved).
+struct TilePuzzle {
+    std::string cls;
+    int room, spot;
+    std::string name, title, roomText, solvedText;
+    std::string stateClass;  // the room look's state line g1, shown solved at "a2" ("" none)
+    std::string tileClass;
+    int columns;
+    double pitch, top;  // between tile centres; the first row's centre below the close-up's
+    std::vector<int> startFaces, goal;          // by cell, from cell 1
+    std::vector<std::vector<int>> neighbours;   // by cell, index 0 unused
+    std::vector<std::string> gates;
+    std::string solvedFlag, rewardFlag;
+    std::vector<std::string> emptiedBy;  // the flags that show the last frame in the room
+    int onFrame;
+    FamilyAction onSolve;
+    rt::Glow glow;
+};
+
+template <class Member>
+void addTilePuzzle(rt::Registry& registry, const TilePuzzle& t) {
+    const rt::Point p = at(t.room, t.spot);
+    const int reward = t.onFrame + 1, last = reward + 1, tiles = static_cast<int>(t.startFaces.size());
+    rt::Timeline tl = spotTimeline(last, p, t.roomText, t.name + ": " + t.title);
+    tl.labels = {{"a2", reward}};
+    tl.frameLooks[3] = closeUpLook(t.name + ": solved, opening...");
+    tl.frameLooks[reward] = closeUpLook(t.name + ": open");
+    emptiedLook(tl, last, p, t.solvedText);
+    if (!t.stateClass.empty()) tl.placements.push_back(stateLine(t.stateClass, p));
+    for (int k = 1; k <= tiles; ++k) {
+        const int c = (k - 1) % t.columns, r = (k - 1) / t.columns;
+        rt::Placement tile = rt::place(t.tileClass, "m" + std::to_string(k), 2, t.onFrame - 1,
+                                       kCX + (c - (t.columns - 1) / 2.0) * t.pitch, kCY + t.top + r * t.pitch);
+        tile.control = true;
+        tl.placements.push_back(tile);
+    }
+    tl.placements.push_back(itemBox("pt1", reward, reward, kCX, kCY, kIcon));
+    auto s = std::make_shared<tpl::SwapPuzzleSpec>();
+    s->clip.restores = {{t.emptiedBy, atFrame(last)}};
+    if (!t.stateClass.empty()) s->clip.frames[1].children = {{"g1", {t.solvedFlag}, false, false, 2}};
+    s->clip.frames[2].jumps = {{{t.solvedFlag}, atLabel("a2")}};
+    s->clip.frames[t.onFrame].inputOn = true;
+    s->clip.frames[reward].stop = true;
+    s->clip.frames[reward].rewards = {{"pt1", t.rewardFlag, kIcon, finishes(t.spot)}};
+    s->clip.frames[last].stop = true;
+    s->tiles = tiles;
+    s->startFaces.push_back(0);
+    for (int f : t.startFaces) s->startFaces.push_back(f);
+    s->neighbours = t.neighbours;
+    for (int k = 1; k <= tiles; ++k) s->goal[k] = t.goal[static_cast<std::size_t>(k - 1)];
+    s->gates = t.gates;
+    s->solvedFlag = t.solvedFlag;
+    s->onSolve = t.onSolve;
+    s->solveFrom = 3;
+    s->tileFrame = 2;
+    s->delayMs = 200;
+    s->glow = t.glow;
+    addMember<Member>(registry, t.cls, s, std::move(tl));
+}
+
+rt::Glow glowOf(rt::Colour colour, double blur, double strength) {
+    rt::Glow g;
+    g.colour = colour;
+    g.alpha = 1;
+    g.blurX = g.blurY = blur;
+    g.strength = strength;
+    g.quality = 2;  // medium
+    return g;
+}
+
 void registerPuzzles(rt::Registry& registry) {
     registry.add<tpl::SwapTile>(kSlideTileClass, slideTiles());
     tpl::registerTiles(registry, kSwapTileClass, 12, 70, 70, kTileFill);
     registerStateLine(registry, "G5SlideState", {"tiles mixed", "tiles in order"}, {{"a2", 2}});
 
-    // The sliding puzzle (f1, spot 4): cells 1..5 on top, 6..10 below.
-    {
-        const rt::Point p = at(2, 4);
-        rt::Timeline tl = spotTimeline(15, p, "", "Sliding tiles: tap a tile beside the gap to slide it");
-        tl.labels = {{"a2", 14}};
-        tl.frameLooks[3] = closeUpLook("Sliding tiles: solved, opening...");
-        tl.frameLooks[14] = closeUpLook("Sliding tiles: open");
-        emptiedLook(tl, 15, p, "solved, empty");
-        tl.placements.push_back(stateLine("G5SlideState", p));
-        for (int k = 1; k <= 10; ++k) {
-            rt::Placement t = rt::place(kSlideTileClass, "m" + std::to_string(k), 2, 12, kCX + ((k - 1) % 5 - 2) * 90,
-                                        kCY - 25 + ((k - 1) / 5) * 90);
-            t.control = true;
-            tl.placements.push_back(t);
-        }
-        tl.placements.push_back(reward("pt1", 14, 14, kCX, kCY, kIcon));
-        auto s = std::make_shared<tpl::SwapPuzzleSpec>();
-        s->clip.restores = {{{"icon3_taken"}, atFrame(15)}};
-        s->clip.frames[1].children = {{"g1", {"puzzlesolved7"}, false, false, 2}};
-        s->clip.frames[2].jumps = {{{"puzzlesolved7"}, atLabel("a2")}};
-        s->clip.frames[13].inputOn = true;
-        s->clip.frames[14].stop = true;
-        s->clip.frames[14].rewards = {{"pt1", "icon3_taken", kIcon, finishes(4)}};
-        s->clip.frames[15].stop = true;
-        s->tiles = 10;
-        s->startFaces = {0, 3, 4, 2, 1, 6, 2, 5, 4, 3, 1};
-        s->neighbours = {{}, {2, 6}, {1, 3, 7}, {2, 4, 8}, {3, 5, 9}, {4, 10}, {1, 7}, {6, 8, 2}, {7, 9, 3}, {8, 10, 4}, {9, 5}};
-        const int goal[] = {1, 2, 3, 4, 6, 1, 2, 3, 4, 5};
-        for (int k = 1; k <= 10; ++k) s->goal[k] = goal[k - 1];
-        s->solvedFlag = "puzzlesolved7";
-        s->onSolve = inputOff();
-        s->solveFrom = 3;
-        s->tileFrame = 2;
-        s->delayMs = 200;
-        rt::Glow white;
-        white.colour = 0xFFFFFFFF;
-        white.alpha = 1;
-        white.blurX = white.blurY = 7;
-        white.quality = 2;  // medium, default strength
-        s->glow = white;
-        addMember<Symbol115_309>(registry, "Symbol115_309", s, std::move(tl));
-    }
+    // The sliding puzzle (f1, spot 4): cells 1..5 on top, 6..10 below; the moving tile glows
+    // white (default strength).
+    TilePuzzle slide{"Symbol115_309", 2, 4, "Sliding tiles", "tap a tile beside the gap to slide it", "", "solved, empty",
+                     "G5SlideState", kSlideTileClass, 5, 90, -25, {3, 4, 2, 1, 6, 2, 5, 4, 3, 1}, {1, 2, 3, 4, 6, 1, 2, 3, 4, 5},
+                     {{}, {2, 6}, {1, 3, 7}, {2, 4, 8}, {3, 5, 9}, {4, 10}, {1, 7}, {6, 8, 2}, {7, 9, 3}, {8, 10, 4}, {9, 5}},
+                     {}, "puzzlesolved7", "icon3_taken", {"icon3_taken"}, 13, inputOff(), glowOf(0xFFFFFFFF, 7, 2)};
+    addTilePuzzle<Symbol115_309>(registry, slide);
 
-    // The swap puzzle (f2, spot 6): cells 1..12 row by row, three to a row.
-    {
-        const rt::Point p = at(3, 6);
-        rt::Timeline tl = spotTimeline(14, p, "tiles mixed",
-                                       "Swap tiles: tap a tile, then the one above or below it (sideways in the bottom row)");
-        tl.labels = {{"a2", 13}};
-        tl.frameLooks[3] = closeUpLook("Swap tiles: solved, opening...");
-        tl.frameLooks[13] = closeUpLook("Swap tiles: open");
-        emptiedLook(tl, 14, p, "tiles in order");
-        for (int k = 1; k <= 12; ++k) {
-            rt::Placement t = rt::place(kSwapTileClass, "m" + std::to_string(k), 2, 11, kCX + ((k - 1) % 3 - 1) * 80,
-                                        kCY - 130 + ((k - 1) / 3) * 80);
-            t.control = true;
-            tl.placements.push_back(t);
-        }
-        tl.placements.push_back(reward("pt1", 13, 13, kCX, kCY, kIcon));
-        auto s = std::make_shared<tpl::SwapPuzzleSpec>();
-        s->clip.restores = {{{"puzzlesolved8"}, atFrame(14)}};
-        s->clip.frames[2].jumps = {{{"puzzlesolved8"}, atLabel("a2")}};
-        s->clip.frames[12].inputOn = true;
-        s->clip.frames[13].stop = true;
-        s->clip.frames[13].rewards = {{"pt1", "icon4_taken", kIcon, finishes(6)}};
-        s->clip.frames[14].stop = true;
-        s->tiles = 12;
-        s->startFaces = {0, 9, 12, 1, 7, 5, 3, 4, 2, 11, 10, 6, 8};
-        s->neighbours = {{}, {4}, {5}, {6}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}, {11, 7}, {10, 8, 12}, {11, 9}};
-        for (int k = 1; k <= 12; ++k) s->goal[k] = k;
-        s->gates = {"SwapClue_saw"};
-        s->solvedFlag = "puzzlesolved8";
-        s->onSolve = both(inputOff(), retires(1, 1));
-        s->solveFrom = 3;
-        s->tileFrame = 2;
-        s->delayMs = 200;
-        rt::Glow green;
-        green.colour = 0xFF00FF00;
-        green.alpha = 1;
-        green.blurX = green.blurY = 4;
-        green.strength = 3;
-        green.quality = 2;
-        s->glow = green;
-        addMember<tpl::SwapPuzzle>(registry, "Symbol128_379", s, std::move(tl));
-    }
+    // The swap puzzle (f2, spot 6): cells 1..12 row by row, three to a row; each chosen tile
+    // glows green.
+    std::vector<int> order;
+    for (int k = 1; k <= 12; ++k) order.push_back(k);
+    TilePuzzle swap{"Symbol128_379", 3, 6, "Swap tiles", "tap a tile, then the one above or below it (sideways in the bottom row)",
+                    "tiles mixed", "tiles in order", "", kSwapTileClass, 3, 80, -130, {9, 12, 1, 7, 5, 3, 4, 2, 11, 10, 6, 8}, order,
+                    {{}, {4}, {5}, {6}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}, {11, 7}, {10, 8, 12}, {11, 9}},
+                    {"SwapClue_saw"}, "puzzlesolved8", "icon4_taken", {"puzzlesolved8"}, 12, both(inputOff(), retires(1, 1)),
+                    glowOf(0xFF00FF00, 4, 3)};
+    addTilePuzzle<tpl::SwapPuzzle>(registry, swap);
 }
 
 // ------------------------------------------------------------------ boards
@@ -346,6 +339,69 @@ void registerDotRow(rt::Registry& registry, const std::string& cls, int dots, co
     for (int k = 1; k <= dots; ++k)
         tl.placements.push_back(rt::place(kDotClass, "s" + std::to_string(k), 1, 1, (k - 1 - (dots - 1) / 2.0) * 14, 0));
     registry.addPlain(cls, tl);
+}
+
+// A board of five slots in a row under one target (main's doll and icon boards): each
+// selected item tapped on the target fills the next slot whose flag is clear; the board full
+// plays its opening to its reward frame "a2", and its room look shows the slots filled.
+struct SlotBoard {
+    std::string cls;
+    int spot;
+    std::string name, title, target;
+    std::string rowClass;  // the room look's row of slots
+    int rowDots;
+    std::string rowFull;
+    std::vector<std::string> slotClasses;  // slot k's class at k - 1
+    double spacing;
+    int slotsUntil;          // the slots stand on frames 2 to this one
+    std::vector<int> items;  // slot k takes item items[k - 1]
+    bool pieces;             // counted items: a piece at a time
+    std::vector<std::string> flags;  // slot k filled
+    int onFrame, rewardFrame;
+    std::string rewardFlag;
+    int rewardItem;
+    FamilyAction taken;
+    ChildRule full;                 // the room look's row when the board is full
+    std::vector<std::string> done;  // opening the close-up with these set shows the reward frame
+};
+
+void addSlotBoard(rt::Registry& registry, const SlotBoard& b) {
+    const rt::Point p = at(1, b.spot);
+    const int last = b.rewardFrame + 1;
+    const int slotLast = registry.timeline(b.slotClasses.front())->frames;
+    registerDotRow(registry, b.rowClass, b.rowDots, b.rowFull);
+    rt::Timeline tl = spotTimeline(last, p, "", b.title);
+    tl.labels = {{"a2", b.rewardFrame}};
+    tl.frameLooks[3] = closeUpLook(b.name + ": full, opening...");
+    tl.frameLooks[b.rewardFrame] = closeUpLook(b.name + ": open");
+    emptiedLook(tl, last, p, "full, empty");
+    tl.placements.push_back(stateLine(b.rowClass, p));
+    tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, b.target));
+    for (std::size_t k = 0; k < b.slotClasses.size(); ++k)
+        tl.placements.push_back(rt::place(b.slotClasses[k], "s" + std::to_string(k + 1), 2, b.slotsUntil,
+                                          kCX + (static_cast<double>(k) - 2) * b.spacing, kCY - 20));
+    tl.placements.push_back(reward("pt1", b.rewardFrame, b.rewardFrame, kCX, kCY, b.rewardItem));
+    auto s = std::make_shared<tpl::StageClipSpec>();
+    s->clip.restores = {{{b.rewardFlag}, atFrame(last)}};
+    for (int k = 1; k <= b.rowDots; ++k)
+        s->clip.frames[1].children.push_back({"g1/s" + std::to_string(k), {b.flags[static_cast<std::size_t>(k - 1)]}, false, false, 2});
+    s->clip.frames[1].children.push_back(b.full);
+    s->clip.frames[2].jumps = {{b.done, atLabel("a2")}};
+    s->clip.frames[3].inputOff = true;
+    s->clip.frames[b.onFrame].inputOn = true;
+    s->clip.frames[b.rewardFrame].stop = true;
+    s->clip.frames[b.rewardFrame].rewards = {{"pt1", b.rewardFlag, b.rewardItem, b.taken}};
+    s->clip.frames[last].stop = true;
+    for (std::size_t k = 0; k < b.items.size(); ++k) {
+        Stage st = stage(atFrame(2), "mc1", b.items[k], b.flags[k], atFrame(2), true);
+        st.piece = b.pieces;
+        st.consumes = !b.pieces;
+        st.moves = "s" + std::to_string(k + 1);
+        st.keepsArmed = true;
+        st.passed = atFrame(slotLast);
+        s->stages.push_back(st);
+    }
+    addMember<tpl::StageClip>(registry, b.cls, s, std::move(tl));
 }
 
 FamilyAction screwTaken() {
@@ -429,79 +485,19 @@ void registerBoards(rt::Registry& registry) {
         registry.add<Symbol57_92>("Symbol57_92", board);
     }
 
-    // The doll board (main, spot 3): five dolls in any order give an icon.
-    {
-        const rt::Point p = at(1, 3);
-        registerDotRow(registry, "G5DollRow", 5, "all five dolls");
-        rt::Timeline tl = spotTimeline(16, p, "", "Doll shelf: select a doll, then tap the shelf");
-        tl.labels = {{"a2", 15}};
-        tl.frameLooks[3] = closeUpLook("Doll shelf: full, opening...");
-        tl.frameLooks[15] = closeUpLook("Doll shelf: open");
-        emptiedLook(tl, 16, p, "full, empty");
-        tl.placements.push_back(stateLine("G5DollRow", p));
-        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, "Shelf: put the selected doll here"));
-        for (int k = 1; k <= 5; ++k)
-            tl.placements.push_back(rt::place("Symbol136_113", "s" + std::to_string(k), 2, 14, kCX + (k - 3) * 100, kCY - 20));
-        tl.placements.push_back(reward("pt1", 15, 15, kCX, kCY, kIcon));
-        auto s = std::make_shared<tpl::StageClipSpec>();
-        s->clip.restores = {{{"icon2_taken"}, atFrame(16)}};
-        for (int k = 1; k <= 5; ++k)
-            s->clip.frames[1].children.push_back({"g1/s" + std::to_string(k), {dolls[static_cast<std::size_t>(k - 1)]}, false, false, 2});
-        s->clip.frames[1].children.push_back({"g1", {}, false, false, 2, dolls});
-        s->clip.frames[2].jumps = {{dolls, atLabel("a2")}};
-        s->clip.frames[3].inputOff = true;
-        s->clip.frames[14].inputOn = true;
-        s->clip.frames[15].stop = true;
-        s->clip.frames[15].rewards = {{"pt1", "icon2_taken", kIcon, finishes(3)}};
-        s->clip.frames[16].stop = true;
-        for (int k = 1; k <= 5; ++k) {
-            Stage st = stage(atFrame(2), "mc1", k + 1, dolls[static_cast<std::size_t>(k - 1)], atFrame(2), true);
-            st.moves = "s" + std::to_string(k);
-            st.keepsArmed = true;
-            st.passed = atFrame(15);
-            s->stages.push_back(st);
-        }
-        addMember<tpl::StageClip>(registry, "Symbol120_110", s, std::move(tl));
-    }
-
-    // The icon board (main, spot 4): five icons fill its slots in turn and give the screw.
-    {
-        const rt::Point p = at(1, 4);
-        registerDotRow(registry, "G5IconRow", 4, "all five icons");
-        rt::Timeline tl = spotTimeline(13, p, "", "Board with five holes: select an icon, then tap the board");
-        tl.labels = {{"a2", 12}};
-        tl.frameLooks[3] = closeUpLook("Board with five holes: full, opening...");
-        tl.frameLooks[12] = closeUpLook("Board with five holes: open");
-        emptiedLook(tl, 13, p, "full, empty");
-        tl.placements.push_back(stateLine("G5IconRow", p));
-        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, "Board: put the selected icon here"));
-        for (int k = 1; k <= 5; ++k)
-            tl.placements.push_back(rt::place(k < 5 ? "Symbol173_133" : "Symbol177_137", "s" + std::to_string(k), 2, 11,
-                                              kCX + (k - 3) * 90, kCY - 20));
-        tl.placements.push_back(reward("pt1", 12, 12, kCX, kCY, kScrew));
-        auto s = std::make_shared<tpl::StageClipSpec>();
-        s->clip.restores = {{{"screw_taken"}, atFrame(13)}};
-        for (int k = 1; k <= 4; ++k)
-            s->clip.frames[1].children.push_back({"g1/s" + std::to_string(k), {icons[static_cast<std::size_t>(k - 1)]}, false, false, 2});
-        // All five placed and the screw still there: the row shows the board full.
-        s->clip.frames[1].children.push_back({"g1", {"icon5_hitted"}, false, false, 2});
-        s->clip.frames[2].jumps = {{{"icon5_hitted"}, atLabel("a2")}};
-        s->clip.frames[3].inputOff = true;
-        s->clip.frames[11].inputOn = true;
-        s->clip.frames[12].stop = true;
-        s->clip.frames[12].rewards = {{"pt1", "screw_taken", kScrew, screwTaken()}};
-        s->clip.frames[13].stop = true;
-        for (int k = 1; k <= 5; ++k) {
-            Stage st = stage(atFrame(2), "mc1", kIcon, icons[static_cast<std::size_t>(k - 1)], atFrame(2), true);
-            st.piece = true;
-            st.consumes = false;
-            st.moves = "s" + std::to_string(k);
-            st.keepsArmed = true;
-            st.passed = atFrame(11);
-            s->stages.push_back(st);
-        }
-        addMember<tpl::StageClip>(registry, "Symbol131_129", s, std::move(tl));
-    }
+    // The doll board (main, spot 3): five dolls in any order give an icon; the icon board
+    // (main, spot 4): five icons fill its slots in turn and give the screw.
+    addSlotBoard(registry, {"Symbol120_110", 3, "Doll shelf", "Doll shelf: select a doll, then tap the shelf",
+                            "Shelf: put the selected doll here", "G5DollRow", 5, "all five dolls",
+                            std::vector<std::string>(5, "Symbol136_113"), 100, 14, {2, 3, 4, 5, 6}, false, dolls, 14, 15,
+                            "icon2_taken", kIcon, finishes(3), {"g1", {}, false, false, 2, dolls}, dolls});
+    std::vector<std::string> iconSlots(4, "Symbol173_133");
+    iconSlots.push_back("Symbol177_137");
+    // With all five placed and the screw still there, the row shows the board full.
+    addSlotBoard(registry, {"Symbol131_129", 4, "Board with five holes", "Board with five holes: select an icon, then tap the board",
+                            "Board: put the selected icon here", "G5IconRow", 4, "all five icons", iconSlots, 90, 11,
+                            std::vector<int>(5, kIcon), true, icons, 11, 12, "screw_taken", kScrew, screwTaken(),
+                            {"g1", {"icon5_hitted"}, false, false, 2}, {"icon5_hitted"}});
 
     // The gold board (f2, spot 1): four coins, one place after the other, give an icon.
     {
@@ -647,8 +643,7 @@ void registerSmallSpots(rt::Registry& registry) {
         s->clip.frames[9].inputOn = true;
         s->clip.frames[10].stop = true;
         s->clip.frames[11].stop = true;
-        Stage lift = stage(atFrame(2), "mc", 0, "open3", atFrame(3), true);
-        lift.passed = atLabel("a2");
+        Stage lift = stage(atFrame(2), "mc", 0, "open3", atFrame(3), true, atLabel("a2"));
         s->stages = {lift};
         addMember<tpl::StageClip>(registry, "Symbol50_453", s, std::move(tl));
     }
@@ -678,10 +673,8 @@ void registerSmallSpots(rt::Registry& registry) {
         s->clip.frames[45].inputOn = true;
         s->clip.frames[46].stop = true;
         s->clip.frames[47].stop = true;
-        Stage open = stage(atFrame(3), "mc", 0, "open4", atFrame(4), true);
-        open.passed = atLabel("a2");
-        Stage brush = stage(atLabel("a2"), "mc2", 24, "brush_hitted", atLabel("a3"), true);
-        brush.passed = atLabel("a4");
+        Stage open = stage(atFrame(3), "mc", 0, "open4", atFrame(4), true, atLabel("a2"));
+        Stage brush = stage(atLabel("a2"), "mc2", 24, "brush_hitted", atLabel("a3"), true, atLabel("a4"));
         s->stages = {stage(atFrame(2), "mc1", 25, "paste_hitted", atFrame(3), false), open, brush};
         addMember<tpl::StageClip>(registry, "Symbol105_101", s, std::move(tl));
     }
@@ -707,10 +700,8 @@ void registerSmallSpots(rt::Registry& registry) {
         s->clip.frames[20].inputOff = true;
         s->clip.frames[37].inputOn = true;
         s->clip.frames[38].stop = true;
-        Stage soap = stage(atFrame(2), "mc1", 21, "soap_hitted", atFrame(3), true);
-        soap.passed = atLabel("a2");
-        Stage cloth = stage(atLabel("a2"), "mc2", 22, "cloth2_hitted", atLabel("a3"), true);
-        cloth.passed = atLabel("a4");
+        Stage soap = stage(atFrame(2), "mc1", 21, "soap_hitted", atFrame(3), true, atLabel("a2"));
+        Stage cloth = stage(atLabel("a2"), "mc2", 22, "cloth2_hitted", atLabel("a3"), true, atLabel("a4"));
         s->stages = {soap, cloth};
         addMember<tpl::StageClip>(registry, "Symbol70_261", s, std::move(tl));
     }
@@ -752,14 +743,27 @@ void registerSmallSpots(rt::Registry& registry) {
         s->clip.frames[21].stop = true;
         s->clip.frames[21].rewards = {{"pt1", g.takenFlag, g.gives, finishes(g.spot)}};
         s->clip.frames[22].stop = true;
-        Stage use = stage(atFrame(2), "mc1", g.item, g.usedFlag, atFrame(3), true);
-        use.passed = atLabel("a2");
+        Stage use = stage(atFrame(2), "mc1", g.item, g.usedFlag, atFrame(3), true, atLabel("a2"));
         s->stages = {use};
         addMember<tpl::StageClip>(registry, g.cls, s, std::move(tl));
     }
 }
 
 }  // namespace
+
+Stage stage(tpl::ClipState where, std::string area, int item, std::string flag, tpl::ClipState next, bool plays,
+            std::optional<tpl::ClipState> passed) {
+    Stage s;
+    s.at = std::move(where);
+    s.area = std::move(area);
+    s.item = item;
+    s.consumes = item > 0;
+    s.flag = std::move(flag);
+    s.next = std::move(next);
+    s.plays = plays;
+    s.passed = std::move(passed);
+    return s;
+}
 
 void registerSpotClasses(rt::Registry& registry) {
     registerLocks(registry);

@@ -71,34 +71,24 @@ tpl::SelectConfig build() {
 
     // The bar: five pages of 270 one under the other; `mov_up1` shows the next page and
     // `mov_dwn` the one before, each on its press, a second a slide; five slots a page.
-    c.bar.axis = tpl::BarAxis::Vertical;
-    c.bar.step = 270;
-    c.bar.first = 0;
-    c.bar.pages = 5;
-    c.bar.slideSeconds = 1;
-    c.bar.forwardArrow = "mov_up1";
-    c.bar.backArrow = "mov_dwn";
-    c.bar.backOnPress = true;
-    c.bar.slotsPerPage = 5;
+    c.bar = {.axis = tpl::BarAxis::Vertical, .step = 270, .first = 0, .pages = 5, .slideSeconds = 1,
+             .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true, .slotsPerPage = 5};
 
     // A press selects (again); nothing deselects but another press or a use. The kite and the
     // box open their pages unless the other one's page shows.
-    c.select.pressAgainDeselects = false;
-    c.select.panelCloseDeselects = false;
-    c.select.nameText.clear();
-    c.select.views = {{kKite, 2}, {kBox, 3}};
-    c.select.viewPress = tpl::ViewPress::UnlessAnotherPage;
-    c.select.panelOpen = {0, 0};
-    c.select.panelClosed = {1500, 230};
-    c.select.goneX = 1500;
-    c.select.counted = {{kIcon, "IconCount", "gtxt", {}}, {kGold, "GoldCount", "gtxt", {}}};
+    c.select = {.pressAgainDeselects = false,
+                .panelCloseDeselects = false,
+                .nameText = "",
+                .views = {{kKite, 2}, {kBox, 3}},
+                .viewPress = tpl::ViewPress::UnlessAnotherPage,
+                .panelOpen = {0, 0},
+                .panelClosed = {1500, 230},
+                .goneX = 1500,
+                .counted = {{kIcon, "IconCount", "gtxt", {}}, {kGold, "GoldCount", "gtxt", {}}}};
 
     // Close-ups in place: spot clips m1.. of the room controller; HitClip and TopCount in the
     // globals; a close-up stays open through its opening and reward frames until it is closed.
-    c.closeUps.openFlag = "HitClip";
-    c.closeUps.topCount = "TopCount";
-    c.closeUps.prefix = "m";
-    c.closeUps.openUntilClosed = true;
+    c.closeUps = {.openFlag = "HitClip", .topCount = "TopCount", .prefix = "m", .openUntilClosed = true};
 
     // The record: the clue list, the common header, lastFrame again, the 88 globals.
     c.keysBeforeHeader.push_back(SaveKey::list("clueArr", KeyKind::TextList, {rt::Value("")}));

@@ -24,7 +24,6 @@ namespace {
 using tpl::atFrame;
 using tpl::FamilyHost;
 using tpl::FlagClipSpec;
-using tpl::Stage;
 
 constexpr double kCX = kRoomArea.x + kRoomArea.w / 2, kCY = kRoomArea.y + kRoomArea.h / 2;
 // The grid of the room pictures: four columns and three rows of places.
@@ -63,10 +62,6 @@ const std::vector<LyingPickup>& lyingPickups() {
     return rows;
 }
 
-rt::Placement itemBox(const std::string& name, int from, int to, double x, double y, int item) {
-    return tpl::placeControl(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
-}
-
 template <class T, class Spec>
 void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Spec> spec, rt::Timeline tl) {
     std::shared_ptr<const Spec> s = std::move(spec);
@@ -100,14 +95,7 @@ void registerLyingClips(rt::Registry& registry) {
         s->clip.frames[26].inputOn = true;
         s->clip.frames[27].stop = true;
         s->clip.frames[27].rewards = {{"pt1", "piece5_taken", 5, {}}};
-        Stage lid;
-        lid.at = atFrame(1);
-        lid.area = "mc";
-        lid.flag = "open1";
-        lid.next = atFrame(2);
-        lid.plays = true;
-        lid.passed = atFrame(27);
-        s->stages = {lid};
+        s->stages = {stage(atFrame(1), "mc", 0, "open1", atFrame(2), true, atFrame(27))};
         addMember<tpl::StageClip>(registry, "Symbol111_54", s, std::move(tl));
     }
 
@@ -131,16 +119,7 @@ void registerLyingClips(rt::Registry& registry) {
         s->clip.frames[57].call = [](FamilyHost& h) {
             if (NHouseMc5* g = NHouseMc5::of(h)) g->endRun(0);
         };
-        Stage screw;
-        screw.at = atFrame(1);
-        screw.area = "mc1";
-        screw.item = kScrew;
-        screw.consumes = true;
-        screw.flag = "screw_hitted";
-        screw.next = atFrame(2);
-        screw.plays = true;
-        screw.passed = atFrame(57);
-        s->stages = {screw};
+        s->stages = {stage(atFrame(1), "mc1", kScrew, "screw_hitted", atFrame(2), true, atFrame(57))};
         addMember<tpl::StageClip>(registry, "Symbol2copy2_428", s, std::move(tl));
     }
 
@@ -213,57 +192,54 @@ tpl::FamilyAction closesPanel(int leaving) {
     };
 }
 
+// A page of the item panel: the item's close-up, whose tap area `area` (with `item` selected,
+// 0 none) plays its opening from frame 2 with input off to its last frame, where its
+// rewards lie; reopened with `flag` set, it shows its last frame at once.
+struct PageRow {
+    std::string cls;
+    int last;
+    std::string shut, opening, open;  // what the page says, before, during and after
+    std::string area, areaCaption;
+    int item;
+    std::string flag;
+};
+
+std::shared_ptr<tpl::StageClipSpec> addPageLooks(const PageRow& r, rt::Timeline& tl) {
+    tl.frames = r.last;
+    tl.autoplay = false;
+    tl.doneFrom = r.last;
+    const auto title = [](const std::string& t) { return rt::Look{tpl::words(t, kRoomArea.x, kRoomArea.y + 40, kRoomArea.w, 24, 16)}; };
+    tl.frameLooks[1] = title(r.shut);
+    tl.frameLooks[2] = title(r.opening);
+    tl.frameLooks[r.last] = title(r.open);
+    tl.placements.push_back(tpl::placeControl(r.area, 1, 1, kCX, kCY, 260, 140, kAreaFill, r.areaCaption));
+    auto s = std::make_shared<tpl::StageClipSpec>();
+    s->clip.frames[2].inputOff = true;
+    s->clip.frames[r.last - 1].inputOn = true;
+    s->clip.frames[r.last].stop = true;
+    s->stages = {stage(atFrame(1), r.area, r.item, r.flag, atFrame(2), true, atFrame(r.last))};
+    return s;
+}
+
 void registerPanel(rt::Registry& registry) {
     // The kite's page: the chocolate opens its pocket, where doll 5 is stuck.
     {
+        const PageRow kite{"Symbol117_162", 16, "Kite: something is stuck in its pocket", "Kite: the pocket opens...",
+                           "Kite: the pocket is open", "mc1", "Pocket: use the chocolate here", kChocolate, "choco_hitted"};
         rt::Timeline tl;
-        tl.frames = 16;
-        tl.autoplay = false;
-        tl.doneFrom = 16;
-        const auto title = [](const std::string& t) {
-            return rt::Look{rt::label(t, kRoomArea.x, kRoomArea.y + 40, kRoomArea.w, 24, 16)};
-        };
-        tl.frameLooks[1] = title("Kite: something is stuck in its pocket");
-        tl.frameLooks[2] = title("Kite: the pocket opens...");
-        tl.frameLooks[16] = title("Kite: the pocket is open");
-        tl.placements.push_back(tpl::placeControl("mc1", 1, 1, kCX, kCY, 260, 140, kAreaFill, "Pocket: use the chocolate here"));
+        auto s = addPageLooks(kite, tl);
         tl.placements.push_back(itemBox("pt1", 16, 16, kCX, kCY, 6));
-        auto s = std::make_shared<tpl::StageClipSpec>();
-        s->clip.frames[2].inputOff = true;
-        s->clip.frames[15].inputOn = true;
-        s->clip.frames[16].stop = true;
         s->clip.frames[16].rewards = {{"pt1", "kite2_taken", 6, closesPanel(kKite)}};
-        Stage choco;
-        choco.at = atFrame(1);
-        choco.area = "mc1";
-        choco.item = kChocolate;
-        choco.consumes = true;
-        choco.flag = "choco_hitted";
-        choco.next = atFrame(2);
-        choco.plays = true;
-        choco.passed = atFrame(16);
-        s->stages = {choco};
-        addMember<tpl::StageClip>(registry, "Symbol117_162", s, std::move(tl));
+        addMember<tpl::StageClip>(registry, kite.cls, s, std::move(tl));
     }
-    // The box's page: its lid opens on three gold coins.
+    // The box's page: its lid opens on three gold coins; the last one taken takes the box away.
     {
+        const PageRow box{"Symbol88_166", 36, "Box: its lid is shut", "Box: the lid opens...", "Box: open", "mc", "Lid: open it",
+                          0, "open5"};
         rt::Timeline tl;
-        tl.frames = 36;
-        tl.autoplay = false;
-        tl.doneFrom = 36;
-        const auto title = [](const std::string& t) {
-            return rt::Look{rt::label(t, kRoomArea.x, kRoomArea.y + 40, kRoomArea.w, 24, 16)};
-        };
-        tl.frameLooks[1] = title("Box: its lid is shut");
-        tl.frameLooks[2] = title("Box: the lid opens...");
-        tl.frameLooks[36] = title("Box: open");
-        tl.placements.push_back(tpl::placeControl("mc", 1, 1, kCX, kCY, 260, 140, kAreaFill, "Lid: open it"));
+        auto s = addPageLooks(box, tl);
         const char* const coins[] = {"pt1", "pt2", "pt3"};
         for (int k = 0; k < 3; ++k) tl.placements.push_back(itemBox(coins[k], 36, 36, kCX + (k - 1) * 160, kCY, kGold));
-        auto s = std::make_shared<tpl::StageClipSpec>();
-        s->clip.frames[2].inputOff = true;
-        s->clip.frames[35].inputOn = true;
-        s->clip.frames[36].stop = true;
         tpl::FamilyAction lastCoin = [](FamilyHost& h) {
             for (const char* f : {"gold2_taken", "gold3_taken", "gold4_taken"})
                 if (!h.flag(f)) return;
@@ -272,15 +248,7 @@ void registerPanel(rt::Registry& registry) {
         s->clip.frames[36].rewards = {{"pt3", "gold2_taken", kGold, lastCoin},
                                       {"pt2", "gold3_taken", kGold, lastCoin},
                                       {"pt1", "gold4_taken", kGold, lastCoin}};
-        Stage lid;
-        lid.at = atFrame(1);
-        lid.area = "mc";
-        lid.flag = "open5";
-        lid.next = atFrame(2);
-        lid.plays = true;
-        lid.passed = atFrame(36);
-        s->stages = {lid};
-        addMember<tpl::StageClip>(registry, "Symbol88_166", s, std::move(tl));
+        addMember<tpl::StageClip>(registry, box.cls, s, std::move(tl));
     }
     rt::Timeline panel;
     panel.frames = 3;
@@ -295,15 +263,9 @@ void registerPanel(rt::Registry& registry) {
 }
 
 void registerBarAndProxy(rt::Registry& registry) {
-    tpl::SelectBarLayout layout;
-    layout.perPage = 5;
-    layout.inset = 48;
-    layout.spacing = 44;
-    layout.across = 42;
-    layout.iconAlong = 40;
-    layout.iconAcross = 76;
-    layout.depth = 84;
-    layout.arrowAlong = 26;
+    // Five wide, low icons a page between the arrows at the page's ends.
+    const tpl::SelectBarLayout layout{.perPage = 5, .inset = 48, .spacing = 44, .across = 42, .iconAlong = 40,
+                                      .iconAcross = 76, .depth = 84, .arrowAlong = 26};
     tpl::registerSelectBar(registry, "Symbol47_184", "G5BarContent", config(), layout, itemNames(), false);
 
     rt::Timeline proxy;
@@ -333,6 +295,10 @@ rt::Look roomLook(double x, double y, const std::string& text, rt::Colour fill) 
     rt::Look l = {rt::box(x - 75, y - 50, 150, 100, fill)};
     if (!text.empty()) l.push_back(rt::label(text, x - 75, y + 23, 150, 22, 12));
     return l;
+}
+
+rt::Placement itemBox(const std::string& name, int from, int to, double x, double y, int item) {
+    return tpl::placeControl(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
 }
 
 rt::Placement noteBox(const std::string& name, int from, int to, double x, double y, double w, double h,

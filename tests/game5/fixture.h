@@ -39,21 +39,13 @@ protected:
         EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), screen));
     }
 
-    // Start-up to game 5's play page: title, instructions, host screen, select, loading.
+    // Start-up to game 5's play page (title, instructions, host screen, select, loading), and
+    // a new game through its instructions page and the shell's go button.
     static constexpr const char* kToPlayPage =
-        "waitfor shell frame 2 30000\n"
-        "tap shell/play_btn\n"
-        "tap shell/next_btns\n"
-        "waitfor shell label \"main\" 5000\n"
-        "tap shell/lmc/m5\n"
-        "waitfor game label \"playpage\" 30000\n"
-        "wait 200\n";
-    // New game, its instructions page and the shell's go button.
+        "waitfor shell frame 2 30000\ntap shell/play_btn\ntap shell/next_btns\nwaitfor shell label \"main\" 5000\n"
+        "tap shell/lmc/m5\nwaitfor game label \"playpage\" 30000\nwait 200\n";
     static constexpr const char* kNewGame =
-        "tap game/play_btn\n"
-        "expect game label \"instrcutionpage\"\n"
-        "tap game/next_btns\n"
-        "expect game label \"main\"\n";
+        "tap game/play_btn\nexpect game label \"instrcutionpage\"\ntap game/next_btns\nexpect game label \"main\"\n";
     // Continue from the play page.
     static constexpr const char* kContinue = "tap game/loadbtn\nwait 50\n";
     // A move by the right arrow or the back button: the tap, then the 200 ms wait.
@@ -69,6 +61,18 @@ protected:
     // Takes a pick-up and waits for its flight into the bar.
     static std::string take(const std::string& path) { return "tap game/" + path + "\nwait 1200\n"; }
 };
+
+// Lists for records: whole numbers, and a spot list ("" then the spots).
+inline rt::Value ints(std::initializer_list<int> l) {
+    rt::List out;
+    for (int n : l) out.emplace_back(n);
+    return rt::Value(std::move(out));
+}
+inline rt::Value spots(std::initializer_list<int> l) {
+    rt::List out{rt::Value("")};
+    for (int n : l) out.emplace_back(n);
+    return rt::Value(std::move(out));
+}
 
 // A record of a game in progress in room `lastFrame` (a view's frame) holding `more`; every
 // key it lacks takes its default on reading.

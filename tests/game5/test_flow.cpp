@@ -8,13 +8,9 @@ namespace game5test {
 using Game5Flow = Game5Test;
 
 TEST_F(Game5Flow, NewGameWalksTheFourRoomsWithTheirArrows) {
-    run(std::string(kToPlayPage) +
-        "expect game/play_btn visible\n"
-        "expect game/loadbtn frame 2\n"
-        "tap game/loadbtn\n"
-        "expect game label \"playpage\"\n" + kNewGame +
-        "expect game.once true\n"
-        "expect game.timeCnt 480\n"
+    // With an empty store the continue button is inert.
+    run(std::string(kToPlayPage) + "expect game/play_btn visible\nexpect game/loadbtn frame 2\ntap game/loadbtn\n" +
+        "expect game label \"playpage\"\n" + kNewGame + "expect game.once true\nexpect game.timeCnt 480\n" +
         "expect sound gameSound playing\n"
         "expect game/tmt/timer_txt text \"0:0\"\n"
         "expect MyVar5.lastFrame 4\n"

@@ -8,16 +8,6 @@ namespace game5test {
 
 using Game5Items = Game5Test;
 
-namespace {
-
-rt::Value ints(std::initializer_list<int> l) {
-    rt::List out;
-    for (int n : l) out.emplace_back(n);
-    return rt::Value(std::move(out));
-}
-
-}  // namespace
-
 TEST_F(Game5Items, ATakeFliesIntoTheBarWithInputOffAndASelectionStaysThroughMovesAndCloseUps) {
     run(std::string(kToPlayPage) + kNewGame +
         "tap game/Symbol151_147/pt1\n"

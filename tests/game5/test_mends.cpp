@@ -16,18 +16,6 @@ using Game5Mends = Game5Test;
 
 namespace {
 
-rt::Value ints(std::initializer_list<int> l) {
-    rt::List out;
-    for (int n : l) out.emplace_back(n);
-    return rt::Value(std::move(out));
-}
-
-rt::Value spots(std::initializer_list<int> l) {
-    rt::List out{rt::Value("")};
-    for (int n : l) out.emplace_back(n);
-    return rt::Value(std::move(out));
-}
-
 // Lock 2's answer: 2 4 1 3.
 const char* const kLock2 =
     "tap game/dor/m5/d1\n"

@@ -63,11 +63,6 @@ std::string dials(int spot, const std::vector<int>& answers) {
     return s;
 }
 
-rt::Value ints(std::initializer_list<int> l) {
-    rt::List out;
-    for (int n : l) out.emplace_back(n);
-    return rt::Value(std::move(out));
-}
 
 }  // namespace
 

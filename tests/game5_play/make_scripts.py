@@ -129,6 +129,10 @@ class Play:
             self.w("tap game/pannals/mov_dwn", "wait 1050")
             self.page -= 1
         self.w("tap game/md%d" % item, "expect game/md%d frame 2" % item)
+    def use_until(self, item, path, flag, frame, limit=2000):
+        """Uses the item on a target whose animation ends on `frame` of `path`'s clip."""
+        self.use(item, path, flag)
+        self.w("waitfor game/%s frame %d %d" % (path.rsplit("/", 1)[0], frame, limit), "wait 50")
     def use(self, item, path, flag=None, wait=None):
         self.select(item)
         self.w("tap game/%s" % path)
@@ -183,19 +187,12 @@ class Play:
         self.finished(spot)
 
 def start(p, label="new game"):
-    p.w("""# Start-up to the host screen, then game 5's play page.
-waitfor shell frame 2 20000
-tap play_btn
-expect shell frame 3
-tap next_btns
-expect shell label main
-tap lmc/m5
-waitfor game frame 2 20000
-wait 150
-expect game label playpage
-expect game/play_btn visible
-expect game/loadbtn frame 2
-# New game: the instructions page, then go.
+    p.w("# Start-up to the host screen, then game 5's play page.")
+    for screen, button in (("frame 2", "play_btn"), ("frame 3", "next_btns")):
+        p.w("waitfor shell %s 20000" % screen, "tap %s" % button)
+    p.w("expect shell label main", "tap lmc/m5", "waitfor game frame 2 20000", "wait 150",
+        "expect game label playpage", "expect game/play_btn visible", "expect game/loadbtn frame 2")
+    p.w("""# New game: the instructions page, then go.
 tap game/play_btn
 expect game label instrcutionpage
 expect store brisquel empty
@@ -234,8 +231,7 @@ def part1(p):
     p.open(1); p.w("tap game/dor/m1/mc", "expect MyVar5.open2 true", "expect game/dor/m1 frame 3"); p.close()
     p.open(7); p.take("dor/m7/pt1", "knife_taken", 26); p.finished(7)
     p.w("expect game/dor/m7 frame 3")
-    p.open(6); p.use(26, "dor/m6/mc1", "knife_hitted")
-    p.w("waitfor game/dor/m6 frame 21 2000", "wait 50")
+    p.open(6); p.use_until(26, "dor/m6/mc1", "knife_hitted", 21)
     p.take("dor/m6/pt1", "cloth1_taken", 27); p.finished(6)
     p.open(4)
     p.w("# the sliding tiles: %d moves" % len(solve_slide()))
@@ -270,18 +266,15 @@ def part2(p):
     p.open(2); p.take("dor/m2/pt1", "brush_taken", 24)
     p.w("expect MyVar5.HitClip true", "expect game/dor/m2 frame 2")
     p.take("dor/m2/pt2", "paste_taken", 25); p.finished(2)
-    p.open(3); p.use(27, "dor/m3/mc1", "cloth1_hitted")
-    p.w("waitfor game/dor/m3 frame 21 2000")
+    p.open(3); p.use_until(27, "dor/m3/mc1", "cloth1_hitted", 21)
     p.take("dor/m3/pt1", "cloth2_taken", 22); p.finished(3)
 
 def part3(p):
     p.goto("f1")
     p.w("# ---- f1: the cupboard takes the soap, then the clean cloth; lock 1")
     p.open(3)
-    p.use(21, "dor/m3/mc1", "soap_hitted")
-    p.w("waitfor game/dor/m3 frame 19 2000", "wait 50")
-    p.use(22, "dor/m3/mc2", "cloth2_hitted")
-    p.w("waitfor game/dor/m3 frame 38 2000", "wait 50")
+    p.use_until(21, "dor/m3/mc1", "soap_hitted", 19)
+    p.use_until(22, "dor/m3/mc2", "cloth2_hitted", 38)
     p.close()
     p.lock(1, "piece6_taken", 19)
     p.w("expect MyVar5.MArr4 [\"\"]")
@@ -291,8 +284,7 @@ def part3(p):
     p.use(25, "dor/m6/mc1", "paste_hitted")
     p.w("expect game/dor/m6 frame 3", "tap game/dor/m6/mc", "expect MyVar5.open4 true",
         "waitfor game/dor/m6 frame 20 2000", "wait 50")
-    p.use(24, "dor/m6/mc2", "brush_hitted")
-    p.w("waitfor game/dor/m6 frame 46 3000", "wait 50")
+    p.use_until(24, "dor/m6/mc2", "brush_hitted", 46, 3000)
     p.close()
     p.lock(5, "gold1_taken", 9)
     p.w("expect MyVar5.GoldCount 1")
@@ -343,8 +335,7 @@ def part6(p):
     p.w("# ---- f2: four coins on the coin board, one place after the other")
     p.open(1)
     for k in range(1, 5):
-        p.use(9, "dor/m1/mc%d" % k, "gold%d_hitted" % k)
-        p.w("waitfor game/dor/m1 frame %d 3000" % (10, 18, 26, 40)[k - 1], "wait 50")
+        p.use_until(9, "dor/m1/mc%d" % k, "gold%d_hitted" % k, (10, 18, 26, 40)[k - 1], 3000)
     p.w("expect MyVar5.GoldCount 0", "expect game/md9.x 1500")
     p.take("dor/m1/pt1", "icon5_taken", 7)
     p.w("# the board stays open after its icon", "expect MyVar5.HitClip true", "expect game/dor/m1/pt1 hidden")
@@ -355,8 +346,7 @@ def part6(p):
     p.w("expect MyVar5.MArr3 [\"\"]")
     p.select(1)
     p.w("expect game/panel frame 2")
-    p.use(23, "Symbol117_162/mc1", "choco_hitted")
-    p.w("waitfor game/Symbol117_162 frame 16 2000", "wait 50")
+    p.use_until(23, "Symbol117_162/mc1", "choco_hitted", 16)
     p.w("# the doll takes the kite's place in the bar")
     p.array.remove(1)
     p.take("Symbol117_162/pt1", "kite2_taken", 6)
@@ -366,8 +356,7 @@ def part7(p):
     p.goto("main")
     p.w("# ---- main: the fifth doll gives an icon; five icons give the screw")
     p.open(3)
-    p.use(6, "dor/m3/mc1", "doll5_hitted")
-    p.w("waitfor game/dor/m3 frame 15 3000", "wait 50")
+    p.use_until(6, "dor/m3/mc1", "doll5_hitted", 15, 3000)
     p.take("dor/m3/pt1", "icon2_taken", 7); p.finished(3)
     p.w("expect MyVar5.IconCount 5")
     p.open(4)
