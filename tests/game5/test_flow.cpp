@@ -175,3 +175,30 @@ TEST_F(Game5Flow, TheNextButtonsChainTheBuiltGamesToGameFive) {
 }
 
 }  // namespace game5test
+
+namespace game5test {
+
+// The record of store "brisquel": the clue list, the common header, lastFrame again and the
+// 88 globals: 116 writes of 114 keys (arr and lastFrame are each written twice).
+TEST_F(Game5Flow, TheRecordWritesTheClueListTheHeaderLastFrameAgainAndTheGlobals) {
+    run(std::string(kToPlayPage) + kNewGame + "tap game/dm\nexpect game label \"playpage\"\n");
+    const auto& keys = game()->record().keys();
+    ASSERT_EQ(keys.size(), 116u);
+    EXPECT_EQ(keys[0].key, "clueArr");
+    EXPECT_EQ(keys[1].key, "lastFrame");
+    EXPECT_EQ(keys[26].key, "array");
+    EXPECT_EQ(keys[27].key, "lastFrame");
+    EXPECT_EQ(keys[28].key, "TopCount");
+    EXPECT_EQ(keys[32].key, "MArr3");
+    EXPECT_EQ(keys[41].key, "PieceArr");
+    EXPECT_EQ(keys[115].key, "MathClue_saw");
+    EXPECT_EQ(game5::MyVar5::savedNames().size(), 88u);
+    EXPECT_EQ(store().keys().size(), 114u);
+    run("expect store brisquel clueArr [\"\"]\n"
+        "expect store brisquel MArr1 [\"\",1,2,3,4,5,6,7]\n"
+        "expect store brisquel PieceArr [\"\"]\n"
+        "expect store brisquel timeCnt 480\n"
+        "expect store brisquel min \"0\"\n");
+}
+
+}  // namespace game5test

@@ -208,7 +208,9 @@ TEST_F(Game5Puzzles, ALockOpensOnlyOnItsAnswerWithItsGatesAndHandsOutItsRewardOn
 }
 
 TEST_F(Game5Puzzles, Lock5OpensOnlyOnceF3WasShown) {
-    run(std::string(kToPlayPage) + kNewGame + open(2) + dials(2, {6, 5, 2, 4}) +
+    // A dial goes round its ten faces.
+    run(std::string(kToPlayPage) + kNewGame + open(2) + dials(2, {10}) + "expect game/dor/m2/d1 frame 10\n" +
+        "tap game/dor/m2/d1\nexpect game/dor/m2/d1 frame 1\n" + dials(2, {6, 5, 2, 4}) +
         "wait 400\nexpect MyVar5.puzzlesolved5 false\n" + close("Symbol40_40") + right("f1") + right("f2") + right("f3") +
         back("f2") + back("f1") + back("main") + open(2) + dials(2, {6, 5, 2, 4}) +
         "expect MyVar5.puzzlesolved5 true\nwaitfor game/dor/m2 frame 14 2000\nwait 50\n" + take("dor/m2/pt1") +
