@@ -266,7 +266,7 @@ void registerBarAndProxy(rt::Registry& registry) {
     // Five wide, low icons a page between the arrows at the page's ends.
     const tpl::SelectBarLayout layout{.perPage = 5, .inset = 48, .spacing = 44, .across = 42, .iconAlong = 40,
                                       .iconAcross = 76, .depth = 84, .arrowAlong = 26};
-    tpl::registerSelectBar(registry, "Symbol47_184", "G5BarContent", config(), layout, itemNames(), false);
+    tpl::registerSelectBar(registry, "Symbol47_184", "G5BarContent", config(), layout, false);
 
     rt::Timeline proxy;
     proxy.frames = kItemCount;

@@ -14,6 +14,17 @@ std::string areaKey(const std::string& area, rt::Event event) {
 
 }  // namespace
 
+Stage stageAt(ClipState at, std::string area, int item, std::string flag, ClipState next, bool plays) {
+    Stage st;
+    st.at = std::move(at);
+    st.area = std::move(area);
+    st.item = item;
+    st.flag = std::move(flag);
+    st.next = std::move(next);
+    st.plays = plays;
+    return st;
+}
+
 StageClip::StageClip(std::shared_ptr<const StageClipSpec> desc)
     : FlagClip(std::shared_ptr<const FlagClipSpec>(desc, &desc->clip), true), stages_(std::move(desc)) {}
 

@@ -45,6 +45,10 @@ struct Stage {
     FamilyAction onUse;                  // after the flags, before the move
 };
 
+// A stage waiting on `at` for a tap on `area`, with `item` selected (0: none), that sets
+// `flag` and shows `next` (plays from it when `plays`); the other settings keep their defaults.
+Stage stageAt(ClipState at, std::string area, int item, std::string flag, ClipState next, bool plays = false);
+
 struct StageClipSpec {
     FlagClipSpec clip;
     std::vector<Stage> stages;

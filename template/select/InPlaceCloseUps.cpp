@@ -56,9 +56,15 @@ void InPlaceCloseUps::landed(rt::Clip& clip) {
     if (!showsOpen(clip)) setOpen(false, 0);
 }
 
-void InPlaceCloseUps::open(rt::Clip& clip, int n) {
+void InPlaceCloseUps::take(rt::Clip& clip, int n) {
     setCurrent(&clip);
     currentNumber_ = n;
+    wasControl_ = clip.control;
+    clip.control = false;
+}
+
+void InPlaceCloseUps::open(rt::Clip& clip, int n) {
+    take(clip, n);
     if (rt::Clip* container = clip.parent()) container->raiseToTop(&clip);
     game_.setFlag(params_.openFlag, true);
     showState(clip, params_.openState);
@@ -78,8 +84,7 @@ rt::Clip* InPlaceCloseUps::reopen(rt::Clip& container, int first, int last, cons
         setOpen(false, 0);
         return nullptr;
     }
-    setCurrent(clip);
-    currentNumber_ = n;
+    take(*clip, n);
     showState(*clip, params_.openState);
     recordIndex(*clip);
     container.raiseToTop(clip);
@@ -93,6 +98,7 @@ void InPlaceCloseUps::close() {
     if (!clip) return;
     setOpen(false, 0);
     if (arrowsChanged_) arrowsChanged_();
+    clip->control = wasControl_;
     showState(*clip, params_.closedState);
     if (rt::Clip* container = clip->parent()) container->setChildIndex(clip, numberOf(*clip, "ind", container->childIndex(clip)));
 }

@@ -6,6 +6,9 @@
 // saved game, opens it again. While one is open the game's arrows stay hidden: every change
 // of the open close-up calls the game's arrow refresh.
 //
+// A clip drawn as a control is not drawn as one while it shows its close-up (an open close-up
+// is no faded button); closing gives it its control look back.
+//
 // The numbers stored on a hotspot clip (its index `ind`) go into the clip's own field table,
 // where the runner and the game read them by name.
 #pragma once
@@ -64,6 +67,7 @@ private:
     void setOpen(bool open, int number);
     // The clip shows its close-up (see CloseUpParams::openUntilClosed).
     bool showsOpen(const rt::Clip& clip) const;
+    void take(rt::Clip& clip, int number);
     void landed(rt::Clip& clip);
 
     DocumentGame& game_;
@@ -71,6 +75,7 @@ private:
     std::function<void()> arrowsChanged_;
     std::weak_ptr<rt::Clip> current_;
     int currentNumber_ = 0;
+    bool wasControl_ = false;
 };
 
 }  // namespace tpl

@@ -72,8 +72,8 @@ void registerSelectClasses(rt::Registry& registry) {
     rt::Timeline slot;
     slot.frames = 2;
     slot.autoplay = false;
-    slot.frameLooks[1] = {decoration(rt::box(-30, -36, 60, 72, 0, 0x60FFFFFF))};
-    slot.frameLooks[2] = {decoration(rt::box(-30, -36, 60, 72, kLit, 0xFFFFFFFF, 2))};
+    slot.frameLooks[1] = {decoration(rt::box(-25, -36, 50, 72, 0, 0x60FFFFFF))};
+    slot.frameLooks[2] = {decoration(rt::box(-25, -36, 50, 72, kLit, 0xFFFFFFFF, 2))};
     registry.addPlain("SelectSlot", slot);
 
     rt::Timeline state;
@@ -86,7 +86,7 @@ void registerSelectClasses(rt::Registry& registry) {
     rt::Timeline icon;
     icon.frames = 2;
     icon.autoplay = false;
-    icon.frameLooks[2] = {decoration(rt::box(-27, -35, 54, 70, 0, 0xFFFF2020, 3))};
+    icon.frameLooks[2] = {decoration(rt::box(-25, -34, 50, 68, 0, 0xFFFF2020, 3))};
     icon.placements.push_back(rt::place("SelectState", "bb", 1, 2));
     registry.add<BarIcon>("SelectIcon", icon);
 }
@@ -98,8 +98,7 @@ rt::Point selectSlotPosition(const BarPagerParams& params, const SelectBarLayout
 }
 
 void registerSelectBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                       const SelectConfig& config, const SelectBarLayout& l, const std::vector<std::string>& names,
-                       bool deselects) {
+                       const SelectConfig& config, const SelectBarLayout& l, bool deselects) {
     registerSelectClasses(registry);
     const BarPagerParams& params = config.bar;
     const bool vertical = params.axis == BarAxis::Vertical;
@@ -123,8 +122,7 @@ void registerSelectBar(rt::Registry& registry, const std::string& barClass, cons
     const rt::Point park = vertical ? rt::Point{-500, l.inset} : rt::Point{l.inset, -500};
     for (int n = 1; n <= config.total; ++n) {
         const CountedItem* c = config.counted(n);
-        const std::string name = n - 1 < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n - 1)]
-                                                                         : "item " + std::to_string(n);
+        const std::string name = config.itemName(n).empty() ? "item " + std::to_string(n) : config.itemName(n);
         rt::Placement p = rt::place(c ? countedClass(registry, c->text, l, vertical, iconClass) : iconClass, "md" + std::to_string(n), 1, 1,
                                     park.x, park.y);
         const double w = vertical ? l.iconAcross : l.iconAlong, h = vertical ? l.iconAlong : l.iconAcross;

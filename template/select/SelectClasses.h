@@ -36,11 +36,10 @@ struct SelectBarLayout {
 void registerSelectClasses(rt::Registry& registry);
 
 // Registers the pager `barClass` and its strip `stripClass` for `config` (its bar params,
-// total and counted items); `names` are the items' names in the player's words (item n at
-// n - 1), shown on the icons; `deselects`: paging deselects every icon first.
+// total, counted items and the items' names, shown on the icons); `deselects`: paging
+// deselects every icon first.
 void registerSelectBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                       const SelectConfig& config, const SelectBarLayout& layout, const std::vector<std::string>& names,
-                       bool deselects);
+                       const SelectConfig& config, const SelectBarLayout& layout, bool deselects);
 
 // Where slot mark k stands in the strip.
 rt::Point selectSlotPosition(const BarPagerParams& params, const SelectBarLayout& layout, int k);

@@ -152,6 +152,11 @@ bool SelectGame::holdItem(int item) {
         rt::List list;
         for (int n : array) list.emplace_back(n);
         so->set("array", rt::Value(std::move(list)));
+        for (const auto& t : config_.itemFlags) {
+            if (t.item != item) continue;
+            if (rt::FieldMap* f = fieldHolder(*this, t.flag))
+                if (auto v = f->get(t.flag)) so->set(t.flag, *v);
+        }
         so->flush();
     }
     return true;

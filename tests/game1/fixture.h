@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/common/AppTest.h"
+#include "tests/common/PackScripts.h"
 #include "game1/NHouseMc1.h"
 #include "game1/register.h"
 #include "shell/register.h"
@@ -35,21 +36,9 @@ protected:
     }
     rt::Store& store() { return app_->stores().open("varnholt"); }
 
-    // Start-up to game 1's play page: title, instructions, host screen, select, loading.
-    static constexpr const char* kToPlayPage =
-        "waitfor shell frame 2 30000\n"
-        "tap shell/play_btn\n"
-        "tap shell/next_btns\n"
-        "waitfor shell label \"main\" 5000\n"
-        "tap shell/lmc/m1\n"
-        "waitfor game label \"playpage\" 30000\n"
-        "wait 200\n";
-    // New game, its instructions page and the shell's go button.
-    static constexpr const char* kNewGame =
-        "tap game/play_btn\n"
-        "expect game label \"instrcutionpage\"\n"
-        "tap game/next_btns\n"
-        "expect game label \"main\"\n";
+    // Start-up to game 1's play page, and a new game to its first view.
+    inline static const std::string kToPlayPage = apptest::toPlayPage(1);
+    static constexpr const char* kNewGame = apptest::kNewGame;
     // A move: the tap, then the 10 ms wait with input locked.
     static std::string go(const std::string& what) { return "tap game/" + what + "\nwait 20\n"; }
 

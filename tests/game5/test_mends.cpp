@@ -166,14 +166,15 @@ TEST_F(Game5Mends, ARecordThatCannotBeTrustedOffersANewGameOnly) {
     }
 }
 
-TEST_F(Game5Mends, APartialRecordLeavesWhatItLacksAtItsDefaultAndATakeNeverAddsAHeldItem) {
+TEST_F(Game5Mends, APartialRecordLeavesWhatItLacksAtItsDefault) {
     run(std::string(kToPlayPage) + kNewGame + take("Symbol151_147/pt1") +
         "tap game/Symbol111_54/mc\n"
         "waitfor game/Symbol111_54 frame 27 2000\n" +
         take("Symbol111_54/pt1") +
         "expect store brisquel array [5,1]\n"
         "expect MyVar5.open1 true\n");
-    // The app stops before any full save (the takes flushed the held items and the view).
+    // The app stops before any full save (the takes flushed the held items, their flags and
+    // the view).
     game()->once = false;
     dynamic_cast<shell::Ads*>(app_->player().root())->hmeyes_Fun();
     EXPECT_FALSE(store().has("open1"));
@@ -187,16 +188,22 @@ TEST_F(Game5Mends, APartialRecordLeavesWhatItLacksAtItsDefaultAndATakeNeverAddsA
         "expect game.array [5,1]\n"
         "expect game.timeCnt 480\n"
         "expect game.score 0\n"
-        "expect MyVar5.open1 false\n"
-        "expect MyVar5.kite1_taken false\n"
-        "expect MyVar5.piece5_taken false\n"
-        "expect MyVar5.MArr1 [\"\",1,2,3,4,5,6,7]\n"
-        // The kite lies there again, although it is held: taking it adds nothing.
-        "expect game/Symbol151_147/pt1 visible\n" +
-        take("Symbol151_147/pt1") +
         "expect MyVar5.kite1_taken true\n"
-        "expect game.array [5,1]\n"
-        "expect store brisquel array [5,1]\n");
+        "expect MyVar5.piece5_taken true\n"
+        // What the record lacks is back at its default, whatever the globals held in memory.
+        "expect MyVar5.open1 false\n"
+        "expect MyVar5.MArr1 [\"\",1,2,3,4,5,6,7]\n"
+        "expect game/Symbol111_54 frame 1\n"
+        "expect game/Symbol151_147/pt1 hidden\n");
+}
+
+TEST_F(Game5Mends, ATakeNeverAddsAnItemAlreadyHeld) {
+    // A record that holds the kite without saying it was taken: the kite lies there again.
+    writeStore(recordAt(4, {{"array", ints({1})}}));
+    run(std::string(kToPlayPage) + kContinue + "expect game/Symbol151_147/pt1 visible\n" + take("Symbol151_147/pt1") +
+        "expect MyVar5.kite1_taken true\n"
+        "expect game.array [1]\n"
+        "expect store brisquel array [1]\n");
     EXPECT_TRUE(game()->mouseChildren);
 }
 

@@ -1,5 +1,7 @@
 #include "tests/template/TestSelect.h"
 
+#include "tests/template/TestDocument.h"
+
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "template/RoomClasses.h"
@@ -30,14 +32,11 @@ tpl::SelectConfig buildSelect() {
     c.frameRows = tpl::documentFrames({{4, "main", FrameKind::RoomView}, {5, "f1", FrameKind::RoomView}}, 6);
     c.moveWaitMs = 100;
     c.loopSound = "bgSound";
-    c.bar.axis = tpl::BarAxis::Horizontal;
-    c.bar.step = 321;
-    c.bar.first = 0;
-    c.bar.pages = 3;
-    c.bar.slideSeconds = 2;
-    c.bar.forwardArrow = "mov_up1";
-    c.bar.backArrow = "mov_dwn";
-    c.bar.backOnPress = true;
+    c.bar = docBar();
+    for (std::size_t n = 0; n < kNames.size(); ++n) c.itemNames[static_cast<int>(n) + 1] = kNames[n];
+    c.itemUse = tpl::ItemUse::Select;
+    c.itemFlags = {{1, "key1Num"}, {2, "noteNum"}, {3, "coin1Num"}, {3, "coin2Num"}, {4, "cupNum"},
+                   {5, "stoneNum"}, {6, "brushNum"}, {7, "mapNum"}};
     c.select.lightSlots = true;
     c.select.nameText = "ntxt";
     c.select.views = {{2, 2}, {7, 3}};
@@ -89,13 +88,7 @@ rt::Timeline hotspotTimeline(const std::string& what, double hx, double hy) {
 // and sends the hotspot to `next`, playing on when `plays`; passed, it shows "a4".
 std::shared_ptr<tpl::StageClipSpec> hotspotStage(int item, const std::string& flag, const std::string& next, bool plays) {
     auto s = std::make_shared<tpl::StageClipSpec>();
-    tpl::Stage st;
-    st.at = atFrame(2);
-    st.area = "MClip1";
-    st.item = item;
-    st.flag = flag;
-    st.next = atLabel(next);
-    st.plays = plays;
+    tpl::Stage st = tpl::stageAt(atFrame(2), "MClip1", item, flag, atLabel(next), plays);
     st.passed = atLabel("a4");
     s->stages = {st};
     s->clip.frames[6].stop = true;
@@ -120,13 +113,7 @@ std::shared_ptr<const tpl::StageClipSpec> shelfHotspot() {
 }
 
 tpl::Stage stage(int at, std::string area, int item, std::string flag, int next) {
-    tpl::Stage st;
-    st.at = atFrame(at);
-    st.area = std::move(area);
-    st.item = item;
-    st.flag = std::move(flag);
-    st.next = atFrame(next);
-    return st;
+    return tpl::stageAt(atFrame(at), std::move(area), item, std::move(flag), atFrame(next));
 }
 
 std::shared_ptr<const tpl::StageClipSpec> cupSpec() {
@@ -278,7 +265,7 @@ void registerSelectTestClasses(rt::Registry& registry) {
     const auto& c = testSelectConfig();
     tpl::SelectBarLayout layout;
     layout.zoomMark = true;
-    tpl::registerSelectBar(registry, "SelBar", "SelStrip", c, layout, kNames, true);
+    tpl::registerSelectBar(registry, "SelBar", "SelStrip", c, layout, true);
 
     registry.addPlain("SelPlain", hotspotTimeline("Shelf 1", 200, 200));
     {

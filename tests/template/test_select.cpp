@@ -88,7 +88,10 @@ TEST_F(SelectBase, UsingTheSelectedItemUpClosesTheGapAndLeavesTheStoreAsItWas) {
         "expect game/md4.y 1000\n"
         "expect game/md4 frame 1\n"
         "expect game/md1.x 109\n"
-        "expect store testselect array [2,4,1]\n");
+        "expect store testselect array [2,4,1]\n"
+        // Each take stored the flag of its taking with the held list.
+        "expect store testselect key1Num 1\n"
+        "expect store testselect cupNum 1\n");
 }
 
 TEST_F(SelectBase, CountedPiecesRaiseTheCounterAndAreUsedOneAtATime) {

@@ -1,0 +1,52 @@
+// An item shown large on a page of the item panel that holds rewards (paper 2, the
+// cellotape, the toy, the ball): a stage clip (its own stages, such as the cellotape's door)
+// with an opened look. Reaching the opened look hides the rewards already taken and, while
+// any is left, marks the viewed item's bar icon and brings the page's lock into its state
+// (the panel's LockOpenFun); once the lock is open the rewards are armed. Taking the last
+// reward makes the viewed item leave the bar, the reward join it, and the panel close.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "template/families/StageClip.h"
+
+namespace game4 {
+
+struct PanelReward {
+    std::string instance;  // "fingerprint1"
+    std::string marker;    // "fingerprint1Num"
+    int item = 0;
+};
+
+struct PanelItemSpec {
+    tpl::StageClipSpec stages;
+    int lock = 0;            // the page's lock, lock<N>
+    int viewed = 0;          // the item the page shows
+    tpl::ClipState opened;   // its opened look
+    int iconFrame = 2;       // the viewed item's icon state (bb) while rewards are inside
+    int oneLeftFrame = 0;    // the icon state while one of several rewards is left (0: iconFrame)
+    std::vector<PanelReward> rewards;
+};
+
+class PanelItem : public tpl::StageClip {
+public:
+    explicit PanelItem(std::shared_ptr<const PanelItemSpec> desc);
+
+    // The rewards not taken yet become buttons (the lock is open).
+    void lockFun();
+    void rewardFun(const PanelReward& reward);
+    const PanelItemSpec& item() const { return *item_; }
+    bool showsOpened() const;
+
+protected:
+    void entered(int frame) override;
+
+private:
+    int left() const;
+    void markIcon();
+    std::shared_ptr<const PanelItemSpec> item_;
+};
+
+}  // namespace game4
