@@ -753,14 +753,8 @@ void registerSmallSpots(rt::Registry& registry) {
 
 Stage stage(tpl::ClipState where, std::string area, int item, std::string flag, tpl::ClipState next, bool plays,
             std::optional<tpl::ClipState> passed) {
-    Stage s;
-    s.at = std::move(where);
-    s.area = std::move(area);
-    s.item = item;
+    Stage s = tpl::stageAt(std::move(where), std::move(area), item, std::move(flag), std::move(next), plays);
     s.consumes = item > 0;
-    s.flag = std::move(flag);
-    s.next = std::move(next);
-    s.plays = plays;
     s.passed = std::move(passed);
     return s;
 }

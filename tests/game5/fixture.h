@@ -12,6 +12,7 @@
 #include "game5/RoomController.h"
 #include "tests/common/AppTest.h"
 #include "tests/common/Overlap.h"
+#include "tests/common/PackScripts.h"
 
 namespace game5test {
 
@@ -39,13 +40,9 @@ protected:
         EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), screen));
     }
 
-    // Start-up to game 5's play page (title, instructions, host screen, select, loading), and
-    // a new game through its instructions page and the shell's go button.
-    static constexpr const char* kToPlayPage =
-        "waitfor shell frame 2 30000\ntap shell/play_btn\ntap shell/next_btns\nwaitfor shell label \"main\" 5000\n"
-        "tap shell/lmc/m5\nwaitfor game label \"playpage\" 30000\nwait 200\n";
-    static constexpr const char* kNewGame =
-        "tap game/play_btn\nexpect game label \"instrcutionpage\"\ntap game/next_btns\nexpect game label \"main\"\n";
+    // Start-up to game 5's play page, and a new game through its instructions page.
+    const std::string kToPlayPage = apptest::toPlayPage(5);
+    static constexpr const char* kNewGame = apptest::kNewGame;
     // Continue from the play page.
     static constexpr const char* kContinue = "tap game/loadbtn\nwait 50\n";
     // A move by the right arrow or the back button: the tap, then the 200 ms wait.

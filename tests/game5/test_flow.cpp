@@ -9,7 +9,7 @@ using Game5Flow = Game5Test;
 
 TEST_F(Game5Flow, NewGameWalksTheFourRoomsWithTheirArrows) {
     // With an empty store the continue button is inert.
-    run(std::string(kToPlayPage) + "expect game/play_btn visible\nexpect game/loadbtn frame 2\ntap game/loadbtn\n" +
+    run(kToPlayPage + "expect game/play_btn visible\nexpect game/loadbtn frame 2\ntap game/loadbtn\n" +
         "expect game label \"playpage\"\n" + kNewGame + "expect game.once true\nexpect game.timeCnt 480\n" +
         "expect sound gameSound playing\n"
         "expect game/tmt/timer_txt text \"0:0\"\n"
@@ -28,7 +28,7 @@ TEST_F(Game5Flow, NewGameWalksTheFourRoomsWithTheirArrows) {
 }
 
 TEST_F(Game5Flow, AMoveWaitsWithInputOffAndTheArrowMovesOncePerTap) {
-    run(std::string(kToPlayPage) + kNewGame +
+    run(kToPlayPage + kNewGame +
         "tap game/Right_btn\n"
         "expect game label \"main\"\n"
         "wait 50\n");
@@ -42,7 +42,7 @@ TEST_F(Game5Flow, AMoveWaitsWithInputOffAndTheArrowMovesOncePerTap) {
 }
 
 TEST_F(Game5Flow, ANewGameArmsEverySpotOfItsRoomAndAClickOnASecondSpotWhileOneIsOpenDoesNothing) {
-    run(std::string(kToPlayPage) + kNewGame);
+    run(kToPlayPage + kNewGame);
     const int spots[] = {7, 7, 6, 3};
     const char* rooms[] = {"main", "f1", "f2", "f3"};
     for (int r = 0; r < 4; ++r) {
@@ -85,7 +85,7 @@ TEST_F(Game5Flow, ANewGameArmsEverySpotOfItsRoomAndAClickOnASecondSpotWhileOneIs
 }
 
 TEST_F(Game5Flow, TheBackButtonIgnoresTapsWhileACloseUpIsOpenAndF3KeepsItsRightArrowHidden) {
-    run(std::string(kToPlayPage) + kNewGame + right("f1") + right("f2") + right("f3") + open(1, 50) +
+    run(kToPlayPage + kNewGame + right("f1") + right("f2") + right("f3") + open(1, 50) +
         "expect game/next_bg hidden\n");
     game()->on_nextbg();
     run("wait 300\nexpect game label \"f3\"\n" + close("Symbol141_257", 50) +
@@ -94,7 +94,7 @@ TEST_F(Game5Flow, TheBackButtonIgnoresTapsWhileACloseUpIsOpenAndF3KeepsItsRightA
 }
 
 TEST_F(Game5Flow, TheExitButtonSavesOnlyAfterTheFirstViewAndContinueComesBackToTheOpenCloseUp) {
-    run(std::string(kToPlayPage) + "tap game/play_btn\nexpect game label \"instrcutionpage\"\n");
+    run(kToPlayPage + "tap game/play_btn\nexpect game label \"instrcutionpage\"\n");
     game()->nExitFun();
     run("expect game label \"playpage\"\n"
         "expect store brisquel empty\n"
@@ -128,7 +128,7 @@ TEST_F(Game5Flow, TheExitButtonSavesOnlyAfterTheFirstViewAndContinueComesBackToT
 
 TEST_F(Game5Flow, ContinueIntoF3MarksItsClueAndTheFinalPageEmptiesTheStoreAndTheGlobals) {
     writeStore(recordAt(7, {{"array", rt::Value(rt::List{21})}, {"soap_taken", true}, {"score", 350}}));
-    run(std::string(kToPlayPage) +
+    run(kToPlayPage +
         "expect game/play_btn hidden\n"
         "expect game/loadbtn frame 1\n" + kContinue +
         "expect game label \"f3\"\n"
@@ -181,17 +181,13 @@ namespace game5test {
 // The record of store "brisquel": the clue list, the common header, lastFrame again and the
 // 88 globals: 116 writes of 114 keys (arr and lastFrame are each written twice).
 TEST_F(Game5Flow, TheRecordWritesTheClueListTheHeaderLastFrameAgainAndTheGlobals) {
-    run(std::string(kToPlayPage) + kNewGame + "tap game/dm\nexpect game label \"playpage\"\n");
+    run(kToPlayPage + kNewGame + "tap game/dm\nexpect game label \"playpage\"\n");
     const auto& keys = game()->record().keys();
     ASSERT_EQ(keys.size(), 116u);
-    EXPECT_EQ(keys[0].key, "clueArr");
-    EXPECT_EQ(keys[1].key, "lastFrame");
-    EXPECT_EQ(keys[26].key, "array");
-    EXPECT_EQ(keys[27].key, "lastFrame");
-    EXPECT_EQ(keys[28].key, "TopCount");
-    EXPECT_EQ(keys[32].key, "MArr3");
-    EXPECT_EQ(keys[41].key, "PieceArr");
-    EXPECT_EQ(keys[115].key, "MathClue_saw");
+    const std::pair<std::size_t, const char*> at[] = {{0, "clueArr"}, {1, "lastFrame"}, {26, "array"},
+                                                      {27, "lastFrame"}, {28, "TopCount"}, {32, "MArr3"},
+                                                      {41, "PieceArr"}, {115, "MathClue_saw"}};
+    for (const auto& [index, key] : at) EXPECT_EQ(keys[index].key, key) << "write " << index;
     EXPECT_EQ(game5::MyVar5::savedNames().size(), 88u);
     EXPECT_EQ(store().keys().size(), 114u);
     run("expect store brisquel clueArr [\"\"]\n"

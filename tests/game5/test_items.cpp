@@ -9,7 +9,7 @@ namespace game5test {
 using Game5Items = Game5Test;
 
 TEST_F(Game5Items, ATakeFliesIntoTheBarWithInputOffAndASelectionStaysThroughMovesAndCloseUps) {
-    run(std::string(kToPlayPage) + kNewGame +
+    run(kToPlayPage + kNewGame +
         "tap game/Symbol151_147/pt1\n"
         "expect game.array [1]\n"
         "expect store brisquel array [1]\n"
@@ -34,7 +34,7 @@ TEST_F(Game5Items, ATakeFliesIntoTheBarWithInputOffAndASelectionStaysThroughMove
 
 TEST_F(Game5Items, AFurtherIconOnlyRaisesTheCounterAndTheLastOnePlacedLeavesTheBar) {
     writeStore(recordAt(6, {{"array", ints({7, 1})}, {"IconCount", 1}, {"icon1_taken", true}, {"puzzlesolved8", true}}));
-    run(std::string(kToPlayPage) + kContinue + "expect game/md7/gtxt text \"1\"\nexpect game/md7/gtxt visible\n" +
+    run(kToPlayPage + kContinue + "expect game/md7/gtxt text \"1\"\nexpect game/md7/gtxt visible\n" +
         open(6, 50) + "expect game/dor/m6 frame 13\n"
         "tap game/dor/m6/pt1\n"
         "wait 400\n"
@@ -49,7 +49,7 @@ TEST_F(Game5Items, AFurtherIconOnlyRaisesTheCounterAndTheLastOnePlacedLeavesTheB
 
 TEST_F(Game5Items, TheKitePageTakesTheChocolateOnlyAndTheKiteOverTheBoxPageOnlySelects) {
     writeStore(recordAt(5, {{"array", ints({23, 10, 1})}, {"choco_taken", true}, {"box_taken", true}, {"kite1_taken", true}}));
-    run(std::string(kToPlayPage) + kContinue +
+    run(kToPlayPage + kContinue +
         "tap game/md10\n"
         "expect game/panel frame 3\n"
         "expect game/md10 frame 2\n"
@@ -82,7 +82,7 @@ TEST_F(Game5Items, TheKitePageTakesTheChocolateOnlyAndTheKiteOverTheBoxPageOnlyS
 
 TEST_F(Game5Items, TheBoxPageKeepsItsLastCoinAfterClosingAndItsThirdCoinTakesTheBoxAway) {
     writeStore(recordAt(4, {{"array", ints({10})}, {"box_taken", true}}));
-    run(std::string(kToPlayPage) + kContinue +
+    run(kToPlayPage + kContinue +
         "tap game/md10\n"
         "tap game/Symbol88_166/mc\n"
         "expect MyVar5.open5 true\n"
@@ -103,7 +103,7 @@ TEST_F(Game5Items, TheBarPagesFiveItemsAtATimeAndATakeBringsItBackToItsFirstPage
     rt::List held;
     for (int n : {2, 3, 4, 5, 11, 12, 13, 14, 15, 16, 18}) held.emplace_back(n);
     writeStore(recordAt(4, {{"array", rt::Value(held)}}));
-    run(std::string(kToPlayPage) + kContinue +
+    run(kToPlayPage + kContinue +
         // The back arrow on the first page does nothing.
         "tap game/pannals/mov_dwn\nwait 1100\nexpect game/pannals/content.y 0\n"
         "tap game/pannals/mov_up1\nwait 1100\nexpect game/pannals/content.y -270\n"
@@ -117,7 +117,7 @@ TEST_F(Game5Items, TheBarPagesFiveItemsAtATimeAndATakeBringsItBackToItsFirstPage
 }
 
 TEST_F(Game5Items, SpotPickUpsFinishTheirSpotWithTheLastAndTheRoomLookHidesWhatWasTaken) {
-    run(std::string(kToPlayPage) + kNewGame + right("f1") + right("f2") + open(4, 50) + take("dor/m4/pt2") +
+    run(kToPlayPage + kNewGame + right("f1") + right("f2") + open(4, 50) + take("dor/m4/pt2") +
         take("dor/m4/pt4") +
         "expect MyVar5.HitClip true\n"
         "expect game/dor/m4/pt2 hidden\n" +
@@ -134,7 +134,7 @@ TEST_F(Game5Items, SpotPickUpsFinishTheirSpotWithTheLastAndTheRoomLookHidesWhatW
 
 TEST_F(Game5Items, TargetsTakeTheirItemsInTheirOrderAndReopenOnTheStageReached) {
     writeStore(recordAt(4, {{"array", ints({24, 25, 22, 21, 26})}}));
-    run(std::string(kToPlayPage) + kContinue + open(6) +
+    run(kToPlayPage + kContinue + open(6) +
         // The brush before the paste does nothing.
         "tap game/md24\ntap game/dor/m6/mc1\nexpect MyVar5.paste_hitted false\n"
         "tap game/md25\ntap game/dor/m6/mc1\nexpect MyVar5.paste_hitted true\nexpect game/dor/m6 frame 3\n"
@@ -151,7 +151,7 @@ TEST_F(Game5Items, TargetsTakeTheirItemsInTheirOrderAndReopenOnTheStageReached) 
 
 TEST_F(Game5Items, TheClothTargetTakesInputDuringItsAnimationAndReopensOnTheClothToTake) {
     writeStore(recordAt(7, {{"array", ints({27})}, {"cloth1_taken", true}}));
-    run(std::string(kToPlayPage) + kContinue + open(3, 50) +
+    run(kToPlayPage + kContinue + open(3, 50) +
         "tap game/md27\ntap game/dor/m3/mc1\nexpect MyVar5.cloth1_hitted true\nwait 100\n"
         "expect game/dor/m3 frame 5\n" +
         close("Symbol141_257", 50) + "expect game/dor/m3 frame 1\nexpect game/dor/m3/g1 frame 2\n" + open(3, 50) +
@@ -160,7 +160,7 @@ TEST_F(Game5Items, TheClothTargetTakesInputDuringItsAnimationAndReopensOnTheClot
 }
 
 TEST_F(Game5Items, ClueViewsAndTheRevealClue) {
-    run(std::string(kToPlayPage) + kNewGame + open(7) + "expect MyVar5.MathClue_saw true\n" +
+    run(kToPlayPage + kNewGame + open(7) + "expect MyVar5.MathClue_saw true\n" +
         // The reveal clue lies under the open close-up.
         "expect game/darf_154 frame 1\n");
     dynamic_cast<game5::darf_154*>(game()->child("darf_154"))->on_clues();
@@ -172,7 +172,7 @@ TEST_F(Game5Items, ClueViewsAndTheRevealClue) {
 
 TEST_F(Game5Items, TheExitDoorTakesTheScrewOnlyAndTheRunIsFinishedFromTheScrewOn) {
     writeStore(recordAt(6, {{"array", ints({8, 21})}, {"screw_taken", true}, {"gameStatus", true}, {"score", 90}}));
-    run(std::string(kToPlayPage) + kContinue +
+    run(kToPlayPage + kContinue +
         "tap game/md21\ntap game/Symbol2copy2_428/mc1\nexpect MyVar5.screw_hitted false\n"
         "expect game.timeCnt 480\nwait 2000\nexpect game.timeCnt 480\n"
         "tap game/md8\ntap game/Symbol2copy2_428/mc1\n"

@@ -38,7 +38,7 @@ TEST_F(Game5Mends, DialLock2LeavesTheGoldBoardListedWhileItsIconWaitsAndTheIconT
     // All four coins placed; the board's icon not taken (the player closed its close-up).
     writeStore(recordAt(5, {{"gold1_hitted", true}, {"gold2_hitted", true}, {"gold3_hitted", true}, {"gold4_hitted", true},
                             {"gold1_taken", true}, {"gold2_taken", true}, {"gold3_taken", true}, {"gold4_taken", true}}));
-    run(std::string(kToPlayPage) + kContinue + "expect game label \"f1\"\n" + open(5, 50) + kLock2 +
+    run(kToPlayPage + kContinue + "expect game label \"f1\"\n" + open(5, 50) + kLock2 +
         "expect MyVar5.puzzlesolved2 true\n"
         "expect MyVar5.MArr3 [\"\",1,2,3,4,5,6]\n"
         "waitfor game/dor/m5 frame 11 2000\n"
@@ -59,7 +59,7 @@ TEST_F(Game5Mends, DialLock2LeavesTheGoldBoardListedWhileItsIconWaitsAndTheIconT
 
 TEST_F(Game5Mends, DialLock2RetiresTheGoldBoardAtOnceWhenItsIconIsTaken) {
     writeStore(recordAt(5, {{"gold4_hitted", true}, {"icon5_taken", true}, {"IconCount", 1}, {"array", ints({7})}}));
-    run(std::string(kToPlayPage) + kContinue + open(5, 50) + kLock2 +
+    run(kToPlayPage + kContinue + open(5, 50) + kLock2 +
         "expect MyVar5.MArr3 [\"\",2,3,4,5,6]\n"
         "waitfor game/dor/m5 frame 11 2000\n");
 }
@@ -79,7 +79,7 @@ TEST_F(Game5Mends, ARecordSavedDuringTheEscapeContinuesToTheFinalPageWhereContin
                             {"icon4_hitted", true}, {"icon5_hitted", true}}));
     app_ = std::make_unique<app::HeadlessApp>(o, app::registerModules);
     ASSERT_TRUE(app_->start());
-    run(std::string(kToPlayPage) + kContinue +
+    run(kToPlayPage + kContinue +
         "expect game label \"f2\"\n"
         "tap game/md8\n"
         "tap game/Symbol2copy2_428/mc1\n"
@@ -105,7 +105,7 @@ TEST_F(Game5Mends, ARecordSavedDuringTheEscapeContinuesToTheFinalPageWhereContin
     }
     app_ = std::make_unique<app::HeadlessApp>(o, app::registerModules);
     ASSERT_TRUE(app_->start());
-    run(std::string(kToPlayPage) + "expect game/loadbtn frame 1\n" + kContinue +
+    run(kToPlayPage + "expect game/loadbtn frame 1\n" + kContinue +
         "expect game label \"finalpages\"\n"
         "expect game.gameStatus true\n"
         "expect store brisquel empty\n"
@@ -157,7 +157,7 @@ TEST_F(Game5Mends, ARecordThatCannotBeTrustedOffersANewGameOnly) {
             if (kv.first == b.key) kv.second = b.value, replaced = true;
         if (!replaced) r.emplace_back(b.key, b.value);
         writeStore(r);
-        run(std::string(kToPlayPage) +
+        run(kToPlayPage +
             "expect game/play_btn visible\n"
             "expect game/loadbtn frame 2\n"
             "expect trace \"saved record ignored\"\n"
@@ -167,7 +167,7 @@ TEST_F(Game5Mends, ARecordThatCannotBeTrustedOffersANewGameOnly) {
 }
 
 TEST_F(Game5Mends, APartialRecordLeavesWhatItLacksAtItsDefault) {
-    run(std::string(kToPlayPage) + kNewGame + take("Symbol151_147/pt1") +
+    run(kToPlayPage + kNewGame + take("Symbol151_147/pt1") +
         "tap game/Symbol111_54/mc\n"
         "waitfor game/Symbol111_54 frame 27 2000\n" +
         take("Symbol111_54/pt1") +
@@ -200,7 +200,7 @@ TEST_F(Game5Mends, APartialRecordLeavesWhatItLacksAtItsDefault) {
 TEST_F(Game5Mends, ATakeNeverAddsAnItemAlreadyHeld) {
     // A record that holds the kite without saying it was taken: the kite lies there again.
     writeStore(recordAt(4, {{"array", ints({1})}}));
-    run(std::string(kToPlayPage) + kContinue + "expect game/Symbol151_147/pt1 visible\n" + take("Symbol151_147/pt1") +
+    run(kToPlayPage + kContinue + "expect game/Symbol151_147/pt1 visible\n" + take("Symbol151_147/pt1") +
         "expect MyVar5.kite1_taken true\n"
         "expect game.array [1]\n"
         "expect store brisquel array [1]\n");
@@ -211,7 +211,7 @@ TEST_F(Game5Mends, ATakeNeverAddsAnItemAlreadyHeld) {
 
 TEST_F(Game5Mends, DialLocks1And2ClosedDuringTheirWaitStayShutUntilOpenedAgain) {
     writeStore(recordAt(5, {{"open3", true}, {"gold4_hitted", true}, {"icon5_taken", true}}));
-    run(std::string(kToPlayPage) + kContinue + open(2, 50) + lock1() +
+    run(kToPlayPage + kContinue + open(2, 50) + lock1() +
         "expect MyVar5.puzzlesolved1 true\n"
         // Input stays on in the wait: the close-up can be closed.
         "tap game/Symbol141_257/Down_btn\n"
@@ -237,7 +237,7 @@ TEST_F(Game5Mends, DelaysAndFlightsOfAGameDroppedMeanwhileDoNothing) {
     auto home = [this] { dynamic_cast<shell::Ads*>(app_->player().root())->hmeyes_Fun(); };
     auto relaunch = std::string("tap lmc/m5\nwaitfor game label \"playpage\" 30000\nwait 200\n");
     // The opening wait of a close-up.
-    run(std::string(kToPlayPage) + kNewGame + "tap game/dor/d2\nwait 50\n");
+    run(kToPlayPage + kNewGame + "tap game/dor/d2\nwait 50\n");
     home();
     run("wait 500\nexpect shell.currentSWF \"null\"\n" + relaunch + kContinue +
         "expect game label \"main\"\n"

@@ -67,7 +67,7 @@ std::string dials(int spot, const std::vector<int>& answers) {
 }  // namespace
 
 TEST_F(Game5Puzzles, TheSlidingPuzzleTakes34MovesAtTheLeastAndIsSolvedInPlayByThem) {
-    run(std::string(kToPlayPage) + kNewGame + right("f1") + open(4, 50));
+    run(kToPlayPage + kNewGame + right("f1") + open(4, 50));
     auto* puzzle = dynamic_cast<tpl::SwapPuzzle*>(game()->path("dor/m4"));
     ASSERT_NE(puzzle, nullptr);
     const SlideSearch found = searchSlide(puzzle->puzzle());
@@ -110,7 +110,7 @@ TEST_F(Game5Puzzles, TheSlidingPuzzleTakes34MovesAtTheLeastAndIsSolvedInPlayByTh
 }
 
 TEST_F(Game5Puzzles, TheSwapPuzzleKeepsItsFirstChoiceAndNeedsItsClue) {
-    run(std::string(kToPlayPage) + kNewGame + right("f1") + right("f2") + open(6, 50));
+    run(kToPlayPage + kNewGame + right("f1") + right("f2") + open(6, 50));
     auto* puzzle = dynamic_cast<tpl::SwapPuzzle*>(game()->path("dor/m6"));
     ASSERT_NE(puzzle, nullptr);
     // The neighbour graph is connected: every face can reach every cell.
@@ -177,7 +177,7 @@ TEST_F(Game5Puzzles, ALockOpensOnlyOnItsAnswerWithItsGatesAndHandsOutItsRewardOn
     // Lock 6 with only the math clue seen: the answer does nothing, and shows nothing. The
     // gates of locks 3 and 4 are open.
     writeStore(recordAt(6, {{"MathClue_saw", true}, {"brush_hitted", true}, {"cloth2_hitted", true}}));
-    run(std::string(kToPlayPage) + kContinue + open(5, 50) + dials(5, {2, 7, 5, 2, 7}) +
+    run(kToPlayPage + kContinue + open(5, 50) + dials(5, {2, 7, 5, 2, 7}) +
         "wait 400\nexpect MyVar5.puzzlesolved6 false\nexpect game/dor/m5 frame 2\n" + close("Symbol141_257", 50) +
         // The small cover of f1 is the second gate.
         back("f1") + open(1, 50) + "tap game/dor/m1/mc\nexpect MyVar5.open2 true\n" + close("Symbol141_257", 50) +
@@ -209,7 +209,7 @@ TEST_F(Game5Puzzles, ALockOpensOnlyOnItsAnswerWithItsGatesAndHandsOutItsRewardOn
 
 TEST_F(Game5Puzzles, Lock5OpensOnlyOnceF3WasShown) {
     // A dial goes round its ten faces.
-    run(std::string(kToPlayPage) + kNewGame + open(2) + dials(2, {10}) + "expect game/dor/m2/d1 frame 10\n" +
+    run(kToPlayPage + kNewGame + open(2) + dials(2, {10}) + "expect game/dor/m2/d1 frame 10\n" +
         "tap game/dor/m2/d1\nexpect game/dor/m2/d1 frame 1\n" + dials(2, {6, 5, 2, 4}) +
         "wait 400\nexpect MyVar5.puzzlesolved5 false\n" + close("Symbol40_40") + right("f1") + right("f2") + right("f3") +
         back("f2") + back("f1") + back("main") + open(2) + dials(2, {6, 5, 2, 4}) +
@@ -222,7 +222,7 @@ TEST_F(Game5Puzzles, ThePictureBoardTakesEachPieceOnItsOwnHalfOnlyAndTheTwelfthC
     rt::List placed{rt::Value("")};
     for (int s = 1; s <= 11; ++s) placed.emplace_back(s);
     writeStore(recordAt(4, {{"array", ints({29})}, {"PieceCount", 11}, {"PieceArr", rt::Value(placed)}}));
-    run(std::string(kToPlayPage) + kContinue +
+    run(kToPlayPage + kContinue +
         "expect game/dor/m5/s11 frame 2\n"
         "expect game/dor/m5/s12 frame 1\n" +
         open(5) +
@@ -247,7 +247,7 @@ TEST_F(Game5Puzzles, ThePictureBoardTakesEachPieceOnItsOwnHalfOnlyAndTheTwelfthC
 
 TEST_F(Game5Puzzles, TheIconBoardFillsItsSlotsInTurnAndEachPlacingNeedsTheIconSelectedAgain) {
     writeStore(recordAt(4, {{"array", ints({7})}, {"IconCount", 3}, {"icon1_hitted", true}, {"icon2_hitted", true}}));
-    run(std::string(kToPlayPage) + kContinue + "expect game/dor/m4/g1/s2 frame 2\nexpect game/dor/m4/g1/s3 frame 1\n" +
+    run(kToPlayPage + kContinue + "expect game/dor/m4/g1/s2 frame 2\nexpect game/dor/m4/g1/s3 frame 1\n" +
         open(4) +
         "expect game/dor/m4/s2 frame 11\n"
         "tap game/dor/m4/mc1\n"
@@ -266,7 +266,7 @@ TEST_F(Game5Puzzles, TheIconBoardFillsItsSlotsInTurnAndEachPlacingNeedsTheIconSe
 
 TEST_F(Game5Puzzles, TheGoldBoardTakesEachCoinOnItsNextPlaceAndStaysOpenAfterItsIcon) {
     writeStore(recordAt(6, {{"array", ints({9})}, {"GoldCount", 4}}));
-    run(std::string(kToPlayPage) + kContinue + open(1, 50) +
+    run(kToPlayPage + kContinue + open(1, 50) +
         "tap game/md9\n"
         "tap game/dor/m1/mc1\n"
         "expect MyVar5.gold1_hitted true\n"

@@ -12,6 +12,7 @@
 #include "app/app_host.h"
 #include "tests/common/AppTest.h"
 #include "tests/common/Overlap.h"
+#include "tests/common/PlayScript.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    void play(const std::string& name) {
-        startApp("Ads", app::registerModules);
-        runScript(read(name));
+    static void play(const std::string& name) {
+        apptest::PlayRun r = apptest::runPlayScript(std::string(GAME5_PLAY_DIR) + "/" + name);
+        EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err << "\noutput:\n" << r.out;
     }
 };
 
