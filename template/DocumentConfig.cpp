@@ -80,6 +80,14 @@ std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame
     return out;
 }
 
+std::vector<FrameRow> roomViewFrames(const std::vector<std::string>& rooms, int closeUps) {
+    std::vector<FrameRow> out;
+    int frame = 4;
+    for (const auto& r : rooms) out.push_back({frame++, r, FrameKind::RoomView});
+    for (int k = 0; k < closeUps; ++k, ++frame) out.push_back({frame, "f" + std::to_string(frame - 4), FrameKind::CloseUp});
+    return out;
+}
+
 void requireValid(const DocumentConfig& config) {
     auto problems = config.problems();
     if (problems.empty()) return;

@@ -118,6 +118,10 @@ struct DocumentConfig {
 // final page "finalpages" on `finalFrame`.
 std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame);
 
+// The views of a room game from frame 4 on: the room views labelled `rooms` ("main", "f1",
+// ...), then `closeUps` close-ups, each labelled "f" followed by its frame number minus 4.
+std::vector<FrameRow> roomViewFrames(const std::vector<std::string>& rooms, int closeUps);
+
 // The template's standard how-to-play lines for a way of using items: tap a place to look
 // closer, the arrows lead on, drag (or select) items from the bar, the down arrow goes back.
 std::vector<std::string> standardHowToPlay(ItemUse use);

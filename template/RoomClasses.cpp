@@ -225,13 +225,16 @@ rt::Timeline panelTimeline(int pages) {
 }
 
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                 const BarPagerParams& params, int total, int countedItem, int slots, const DocumentConfig* config) {
+                 const BarPagerParams& params, int total, int countedItem, int slots, const DocumentConfig* config,
+                 const std::map<int, std::string>& iconClasses) {
     // The strip: one icon per item (parked off the bar) and the slot marks.
     rt::Timeline strip;
     const rt::Point park = params.slotPosition(0);
     for (int n = 1; n <= total; ++n) {
         const bool vertical = params.axis == BarAxis::Vertical;
-        auto p = rt::place(n == countedItem ? "BarIconCounted" : "BarIcon", "md" + std::to_string(n), 1, 1,
+        auto own = iconClasses.find(n);
+        const std::string cls = own != iconClasses.end() ? own->second : n == countedItem ? "BarIconCounted" : "BarIcon";
+        auto p = rt::place(cls, "md" + std::to_string(n), 1, 1,
                            vertical ? -500 : park.x, vertical ? park.y : -500);
         p.look = itemShapes(config ? config->itemName(n) : std::string(), n);
         strip.placements.push_back(p);
@@ -276,7 +279,8 @@ void registerBar(rt::Registry& registry, const std::string& barClass, const std:
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel) {
     requireValid(config);
-    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total, &config);
+    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total, &config,
+                config.iconClasses);
 
     rt::Timeline proxy;
     proxy.frames = config.total > 0 ? config.total : 1;

@@ -76,19 +76,34 @@ struct PanelLayout {
 rt::Timeline panelTimeline(int pages);
 
 // Registers the bar pager `barClass` with its strip `stripClass`: one icon per item
-// (md1..md<total>, parked off the bar; the counted item's with its count text), the slot
-// marks laid out by `params` (`slots` of them), and the two arrows. The strip stands in a
-// holder `window` whose window is one page of the bar, so only the icons of the page shown
-// are seen and take presses; the arrows lie outside it. `config`, when given, names the
-// items on their icons.
+// (md1..md<total>, parked off the bar; the counted item's with its count text, the items of
+// `iconClasses` of their own class), the slot marks laid out by `params` (`slots` of them),
+// and the two arrows. The strip stands in a holder `window` whose window is one page of the
+// bar, so only the icons of the page shown are seen and take presses; the arrows lie outside
+// it. `config`, when given, names the items on their icons.
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
                  const BarPagerParams& params, int total, int countedItem, int slots,
-                 const DocumentConfig* config = nullptr);
+                 const DocumentConfig* config = nullptr, const std::map<int, std::string>& iconClasses = {});
+
+// Registers a room game in one step: its bar, strip, proxy and panel (registerRoomClasses),
+// and its document class T under `cls` with the room timeline that `content` adds to.
+template <class T>
+void registerRoomGame(rt::Registry& registry, const std::string& cls, const RoomConfig& config,
+                      const RoomClassNames& names, rt::Timeline panel,
+                      const std::function<void(rt::Timeline&)>& content);
 
 // Registers the bar, its strip, the proxy and the panel (with `panel` as its timeline)
 // under the names given. Refuses (ConfigError, see requireValid) a config that leaves a
 // required setting unset, before it registers anything.
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel);
+
+template <class T>
+void registerRoomGame(rt::Registry& registry, const std::string& cls, const RoomConfig& config,
+                      const RoomClassNames& names, rt::Timeline panel,
+                      const std::function<void(rt::Timeline&)>& content) {
+    registerRoomClasses(registry, config, names, std::move(panel));
+    registerGame<T>(registry, cls, config, roomTimeline(config, names, content));
+}
 
 }  // namespace tpl

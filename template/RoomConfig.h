@@ -156,6 +156,9 @@ struct RoomConfig : DocumentConfig {
 
     // Items
     int countedItem = 0;                  // the counted item (counter IconCount1); 0: none
+    // Bar icons of a class of the game's own (an icon that holds a picture of its own, such
+    // as a board showing the pieces placed on it), by item; the others are the template's.
+    std::map<int, std::string> iconClasses;
     TakeParams take;
     DragParams drag;
     BarPagerParams bar;                   // the bar's pages and slots (required parts inside)

@@ -37,14 +37,25 @@ rt::Placement placeControl(const std::string& name, int from, int to, double x, 
 }
 
 rt::Timeline faceTimeline(int faces, double w, double h, rt::Colour fill) {
+    std::vector<std::string> words;
+    for (int f = 1; f <= (faces > 0 ? faces : 1); ++f) words.push_back(std::to_string(f));
+    return faceTimeline(words, w, h, fill);
+}
+
+rt::Timeline faceTimeline(const std::vector<std::string>& faces, double w, double h, rt::Colour fill) {
     rt::Timeline tl;
-    tl.frames = faces > 0 ? faces : 1;
+    tl.frames = faces.empty() ? 1 : static_cast<int>(faces.size());
     tl.autoplay = false;
-    for (int f = 1; f <= tl.frames; ++f) tl.frameLooks[f] = labelledBox(w, h, fill, std::to_string(f), 16);
+    for (std::size_t f = 0; f < faces.size(); ++f) tl.frameLooks[static_cast<int>(f) + 1] = labelledBox(w, h, fill, faces[f], 16);
     return tl;
 }
 
 void registerFaces(rt::Registry& registry, const std::string& cls, int faces, double w, double h, rt::Colour fill) {
+    registry.addPlain(cls, faceTimeline(faces, w, h, fill));
+}
+
+void registerFaces(rt::Registry& registry, const std::string& cls, const std::vector<std::string>& faces, double w,
+                   double h, rt::Colour fill) {
     registry.addPlain(cls, faceTimeline(faces, w, h, fill));
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/look.h"
 #include "runtime/registry.h"
@@ -31,9 +32,13 @@ rt::Shape words(const std::string& text, double x, double y, double w, double h,
 
 // A timeline of `faces` stopped frames, frame n drawn as a box showing n (dials and tiles).
 rt::Timeline faceTimeline(int faces, double w, double h, rt::Colour fill);
+// The same with words: frame n shows `faces[n - 1]` (digits from 0, letters, colours...).
+rt::Timeline faceTimeline(const std::vector<std::string>& faces, double w, double h, rt::Colour fill);
 
 // Registers a plain class with `faceTimeline` (dials), or the SwapTile class with it (tiles).
 void registerFaces(rt::Registry& registry, const std::string& cls, int faces, double w, double h, rt::Colour fill);
+void registerFaces(rt::Registry& registry, const std::string& cls, const std::vector<std::string>& faces, double w,
+                   double h, rt::Colour fill);
 void registerTiles(rt::Registry& registry, const std::string& cls, int faces, double w, double h, rt::Colour fill);
 
 }  // namespace tpl

@@ -1,0 +1,201 @@
+// Game 3's nine dial locks and their state twins: members of the dial lock family, six of
+// them behind a cover, the dots lock waiting for two roses and the arrows lock for the full
+// round before they can be turned. Each lock's dials have faces that fit its clue card.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game3/Game3Content.h"
+#include "game3/Game3Looks.h"
+#include "game3/Game3Tables.h"
+#include "template/families/DialLock.h"
+#include "template/families/FamilyLooks.h"
+#include "template/families/FamilyRegistry.h"
+
+namespace game3 {
+
+namespace {
+
+using tpl::atFrame;
+using tpl::FrameScript;
+using tpl::Reward;
+
+std::vector<std::string> upTo(int n, int first = 1) {
+    std::vector<std::string> out;
+    for (int k = first; k < first + n; ++k) out.push_back(std::to_string(k));
+    return out;
+}
+
+std::vector<std::string> letters() {
+    std::vector<std::string> out;
+    for (char c = 'A'; c <= 'Z'; ++c) out.push_back(std::string(1, c));
+    return out;
+}
+
+std::vector<std::string> dots(int n) {
+    std::vector<std::string> out;
+    for (int k = 1; k <= n; ++k) out.push_back(std::to_string(k) + " dot" + (k > 1 ? "s" : ""));
+    return out;
+}
+
+// The dial classes: frame n of a dial shows the n-th of its faces, which the clue cards name.
+const std::vector<std::pair<std::string, std::vector<std::string>>>& dialFaces() {
+    static const std::vector<std::pair<std::string, std::vector<std::string>>> f = {
+        {"G3NumDial", upTo(12)},
+        {"G3DrumDial", upTo(10, 0)},  // frame d + 1 shows the digit d
+        {"G3LetterDial", letters()},  // frame n shows the n-th letter
+        {"G3ColourDial", {"white", "green", "blue", "violet", "red", "yellow"}},
+        {"G3ArrowDial", {"up", "up right", "right", "down right", "down", "down left", "left", "up left"}},
+        {"G3FaceDial", {":)", ":(", ";)", ":O", ":P", ":|"}},
+        {"G3DotDial", dots(8)},
+    };
+    return f;
+}
+
+struct LockRow {
+    std::string cls, instance, twin;
+    int closeUp;
+    std::string what;        // what the lock is, in the player's words
+    std::string dialClass;
+    std::string prefix;      // "d" or "p"
+    std::vector<int> answers;
+    std::vector<std::string> gates;
+    std::string solved;
+    bool cover;
+    std::string coverFlag;
+    int coverFrame, dialFrame, offFrame, onFrame, lastFrame;
+    std::vector<Reward> rewards;
+    int usesUp;              // the clue card taken off the bar when solved (0: none)
+    std::string waitsFor;    // the item flag that unlocks frame 2 ("" for none)
+    std::string waitText;    // what the locked frame 1 says
+};
+
+const std::vector<LockRow>& locks() {
+    static const std::vector<LockRow> rows = {
+        {"Symbol11copy5_368", "Symbol11copy5_368", "eresrfsdfdf_88", 6, "Screw lock", "G3NumDial", "d", {2, 4, 3, 5},
+         {"screw_line_seen"}, "screw_line_used", true, "", 1, 2, 3, 14, 15, {{"pt1", "screw_taken", 1}}, 0, "", ""},
+        {"Symbol33_412", "Symbol33_412", "dgdfgfg_340", 9, "Balls lock", "G3NumDial", "p", {5, 6, 2, 4, 3},
+         {"roman_paper_solved"}, "balls_arranged", false, "", 1, 1, 2, 15, 16, {{"pt2", "puzzle_paper_taken", 4}}, 0, "",
+         ""},
+        {"Symbol40_413", "Symbol40_413", "sfsdfsfg_54", 10, "Drum lock", "G3DrumDial", "p", {6, 9, 4, 10, 7},
+         {"num_58396_seen"}, "num_58396_used", true, "drum_clicked", 1, 2, 3, 14, 15,
+         {{"pt2", "blue_paper_taken", 23}}, 24, "", ""},
+        {"Symbol42_415", "rbx", "afdsfdff_315", 11, "Dots lock", "G3DotDial", "p", {4, 2, 3, 6}, {"dots_count_seen"},
+         "dots_count_used", false, "", 1, 2, 3, 15, 16, {{"pt1", "paper_taken2", 7}, {"pt2", "yellow_paper_taken", 19}}, 5,
+         "all_roses_hitted", "Locked: place two roses"},
+        {"Symbol49_416", "Symbol49_416", "dadasd_293", 12, "Faces lock", "G3FaceDial", "p", {3, 5, 2, 6, 4},
+         {"men_faces_seen"}, "men_faces_used", true, "mens_faces_clicked", 1, 2, 3, 14, 15,
+         {{"pt2", "sandle_paper_taken", 21}}, 17, "", ""},
+        {"Symbol51_417", "Symbol51_417", "gfgh_307", 13, "Letters lock", "G3LetterDial", "p", {6, 9, 18, 19, 20},
+         {"alpha_first_seen"}, "alpha_first_used", true, "alpha_door_clicked", 1, 2, 3, 14, 15,
+         {{"pt2", "gold_paper_taken", 17}}, 20, "", ""},
+        {"Symbol54_419", "hbx", "wqeaasr_283", 14, "Arrows lock", "G3ArrowDial", "p", {4, 2, 8, 6},
+         {"arrows_clue_seen"}, "arrows_clue_used", true, "arrow_clicked", 2, 3, 4, 16, 17,
+         {{"pt2", "brown_paper_taken", 20}}, 19, "full_round_hitted", "Locked: place the full round"},
+        {"Symbol69_420", "Symbol69_420", "fghfghfgh_271", 15, "Colours lock", "G3ColourDial", "p", {3, 6, 4, 5, 2},
+         {"colours_byvrg_seen"}, "colours_byvrg_used", true, "colors_door_clicked", 1, 2, 3, 17, 18,
+         {{"pt2", "round_paper_taken4", 15}}, 23, "", ""},
+        {"Symbol76copy_425", "Symbol76copy_425", "dfdxgfghfh_348", 20, "Red boxes lock", "G3NumDial", "p",
+         {10, 9, 6, 4, 7}, {"red_dots_seen", "numbers_seen"}, "red_dots_used", true, "red_boxes_clicked", 1, 2, 3, 16,
+         17, {{"pt2", "rose_paper_taken", 22}}, 21, "", ""},
+    };
+    return rows;
+}
+
+// The rose marks of the dots lock, r1 and r2: frame 1 empty, frame 2 a rose in place.
+std::vector<tpl::ChildRule> roseMarks() {
+    return {{"r1", {"rose_hitted1"}, false, false, 2}, {"r2", {"rose_hitted2"}, false, false, 2}};
+}
+
+// Placement table of a lock: its body (dials x 70 + 80 wide, 240 high) with the title at the
+// top; the cover w1 over the body on the cover frame; the dials in a row 70 apart on the
+// dial frame; the rose marks of the dots lock at the top corners on every frame; the rewards
+// side by side on the last frame.
+rt::Timeline lockTimeline(const LockRow& l) {
+    const int dials = static_cast<int>(l.answers.size());
+    const double w = dials * 70 + 80;
+    rt::Timeline tl = stills(l.lastFrame, l.lastFrame);
+    tl.look = {rt::box(-w / 2, -120, w, 240, kLockColour), words(l.what, 0, -102, w, 24, 16)};
+    if (!l.waitsFor.empty()) tl.frameLooks[1] = {words(l.waitText, 0, 40, w, 30, 14)};
+    tl.frameLooks[l.dialFrame] = {words("Tap a dial to turn it", 0, 80, w, 24, 12)};
+    tl.frameLooks[l.offFrame] = {words("Opening...", 0, 0, w, 40, 18)};
+    tl.frameLooks[l.lastFrame] = {backing(0, 10, w - 20, 180, kOpenColour), words("Open", 0, -70, w, 24, 14)};
+    if (l.cover)
+        tl.placements.push_back(part("w1", l.coverFrame, l.coverFrame, 0, 15, w - 40, 170, kCoverColour,
+                                     "Cover"));
+    for (int k = 1; k <= dials; ++k) {
+        rt::Placement d = rt::place(l.dialClass, l.prefix + std::to_string(k), l.dialFrame, l.dialFrame,
+                                    (k - 1 - (dials - 1) / 2.0) * 70, 10);
+        d.control = true;
+        tl.placements.push_back(d);
+    }
+    if (l.instance == "rbx")
+        for (int k = 1; k <= 2; ++k)
+            tl.placements.push_back(rt::place("G3RoseMark", "r" + std::to_string(k), 1, l.lastFrame, k == 1 ? -w / 2 + 40 : w / 2 - 40, -70));
+    double x = -(static_cast<double>(l.rewards.size()) - 1) * 55;
+    for (const auto& r : l.rewards) {
+        tl.placements.push_back(part(r.instance, l.lastFrame, l.lastFrame, x, 20, 90, 70, kItemColour, itemName(r.item)));
+        x += 110;
+    }
+    return tl;
+}
+
+tpl::DialLockSpec lockSpec(const LockRow& l) {
+    tpl::DialLockSpec s;
+    s.dialPrefix = l.prefix;
+    s.answers = l.answers;
+    s.gates = l.gates;
+    s.solvedFlag = l.solved;
+    if (l.usesUp) s.onSolve = tpl::removesFromBar(l.usesUp);
+    s.dialFrame = l.dialFrame;
+    s.openFrom = atFrame(l.offFrame);
+    s.offFrame = l.offFrame;
+    s.onFrame = l.onFrame;
+    s.lastFrame = l.lastFrame;
+    s.rewards = l.rewards;
+    s.cover = l.cover;
+    s.coverFlag = l.coverFlag;
+    s.coverFrame = l.coverFrame;
+    // The screw lock's dial frame tests the solved flag again.
+    s.retestOnDialFrame = l.cls == "Symbol11copy5_368";
+    if (!l.waitsFor.empty()) s.clip.restores = {{{l.waitsFor}, atFrame(2)}};
+    if (l.instance == "rbx") s.clip.afterRestore = roseMarks();
+    return s;
+}
+
+// The twin: the solved lock on its last frame (rewards hidden once taken), the lock that
+// waits for an item on frame 2 once it came, the rose marks of the dots lock.
+std::shared_ptr<tpl::FlagClipSpec> lockTwin(const LockRow& l) {
+    std::vector<tpl::Restore> restores = {{{l.solved}, atFrame(l.lastFrame)}};
+    std::map<int, FrameScript> frames;
+    frames[l.lastFrame].rewards = l.rewards;
+    if (!l.waitsFor.empty()) {
+        restores.push_back({{l.waitsFor}, atFrame(2)});
+        frames[2];
+    }
+    auto s = tpl::twinOf(std::move(restores), std::move(frames));
+    if (l.instance == "rbx") s->afterRestore = roseMarks();
+    return s;
+}
+
+}  // namespace
+
+void registerLocks(rt::Registry& registry) {
+    for (const auto& [cls, faces] : dialFaces()) tpl::registerFaces(registry, cls, faces, 60, 60, kDialColour);
+    registry.addPlain("G3RoseMark", roundStates(44, 0xFF806070, "rose?", 0xFFF070A0, "rose"));
+    for (const auto& l : locks()) {
+        tpl::addMember<tpl::DialLock>(registry, l.cls, std::make_shared<tpl::DialLockSpec>(lockSpec(l)), lockTimeline(l));
+        tpl::addTwin(registry, l.twin, lockTwin(l), lockTimeline(l));
+    }
+}
+
+const std::vector<CloseUpClip>& lockClips() {
+    static const std::vector<CloseUpClip> out = [] {
+        std::vector<CloseUpClip> v;
+        for (const auto& l : locks()) v.push_back({l.cls, l.instance, l.closeUp});
+        return v;
+    }();
+    return out;
+}
+
+}  // namespace game3

@@ -1,0 +1,203 @@
+// Game 3's item panel pages 2 to 15: the safeguard case that gives the bomb, nine clue cards
+// that record their clue as read when unfolded, the five-papers and round-papers holders
+// that the drop table fills, the bag that gives paper 3, and the bomb page; and the bar
+// icons of the two holders, whose marks show the papers placed.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game3/Game3Content.h"
+#include "game3/Game3Looks.h"
+#include "game3/Game3Tables.h"
+#include "game3/Symbol19_404.h"
+#include "game3/Symbol59_164.h"
+#include "template/BarIcon.h"
+#include "template/families/ClickReveal.h"
+#include "template/families/DropTarget.h"
+#include "template/families/FamilyRegistry.h"
+
+namespace game3 {
+
+namespace {
+
+using tpl::atFrame;
+using tpl::FlagClipSpec;
+using tpl::FrameScript;
+
+struct CardRow {
+    int page;
+    std::string cls;
+    int item;
+    std::string coverFlag, clueFlag;
+    std::string clue;  // what the unfolded card shows
+};
+
+const std::vector<CardRow>& cards() {
+    static const std::vector<CardRow> rows = {
+        {3, "Symbol18_114", 4, "puzzle_paper_clicked", "puzzle_clue_seen",
+         "Sliding blocks: slide every block three places to the right, onto its mark. 4 and 7 may swap, so may 6 and 8."},
+        {5, "Symbol44_132", 5, "soft_paper_clicked", "dots_count_seen", "Dots lock:  4 dots, 2 dots, 3 dots, 6 dots"},
+        {7, "Symbol53_144", 17, "gold_paper_clicked", "men_faces_seen", "Faces lock:   ;)    :P    :(    :|    :O"},
+        {9, "Symbol56_150", 19, "yellow_paper_clicked", "arrows_clue_seen",
+         "Arrows lock:  down right, up right, up left, down left"},
+        {10, "Symbol67_153", 20, "brown_paper_clicked", "alpha_first_seen", "Letters lock:   F  I  R  S  T"},
+        {11, "Symbol74copy2_156", 21, "sandle_paper_clicked", "red_dots_seen",
+         "Red boxes lock: the numbers hidden in the number box, in their order"},
+        {12, "Symbol77copy_158", 22, "rose_paper_clicked", "color_nums_seen", "Bomb:  red 4 times, blue 5, green 2, yellow 3"},
+        {13, "Symbol78copy_160", 23, "blue_paper_clicked", "colours_byvrg_seen",
+         "Colours lock:  blue, yellow, violet, red, green"},
+        {14, "Symbol83_162", 24, "paper_roll_clicked", "num_58396_seen", "Drum lock:   5  8  3  9  6"},
+    };
+    return rows;
+}
+
+// What each of the five papers shows: the pair of roman buttons it stands for.
+const char* const kPaperPairs[] = {"", "I - VI", "IV - V", "II - III", "VI - III", "I - IV"};
+
+// A page's title, on the row left of the panel's close button.
+rt::Shape pageTitle(const std::string& what) { return words(what, kPageTitleX, kPageTitleY, 400, 24, 16); }
+
+// A page's cover over its content, a tap unfolds or opens it.
+rt::Placement pageCover(const std::string& what) {
+    return part("w1", 1, 1, 0, kPageY, kPageW - 80, kPageH - 20, kCoverColour, what);
+}
+
+rt::Timeline cardTimeline(const CardRow& c) {
+    rt::Timeline tl = stills(2);
+    tl.look = {pageTitle(itemName(c.item))};
+    tl.frameLooks[2] = {backing(0, kPageY, kPageW - 60, kPageH, kClueColour), words(c.clue, 0, kPageY, kPageW - 100, kPageH - 40, 18)};
+    tl.placements.push_back(pageCover(itemName(c.item) + ": tap to unfold"));
+    return tl;
+}
+
+// A page that opens once (the safeguard case, the bag): a cover over it; open (its last
+// frame) it offers `item` in the middle.
+rt::Timeline openerPage(const std::string& what, int frames, rt::Colour inside, int item) {
+    rt::Timeline tl = stills(frames);
+    tl.look = {pageTitle(what)};
+    if (frames > 2) tl.frameLooks[2] = {words("opening...", 0, kPageY, 300, 30, 16)};
+    tl.frameLooks[frames] = {backing(0, kPageY, kPageW - 60, kPageH, inside), words("open", 0, kPageY - 100, 200, 24, 14)};
+    tl.placements.push_back(pageCover(what + ": tap to open"));
+    tl.placements.push_back(part("pt1", frames, frames, 0, kPageY + 10, 130, 90, kItemColour, itemName(item)));
+    return tl;
+}
+
+// A holder page: `slots` slots b1.. in a row, each its own class (frame 1 empty, frame 2
+// the paper placed), on a board that is the drop target; complete, it shows frame 2.
+rt::Timeline holderTimeline(const std::string& title, const std::string& slotStem, int slots, bool offersRound) {
+    rt::Timeline tl = stills(2, 2);
+    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH, 0xFFC0B090), pageTitle(title)};
+    tl.frameLooks[1] = {words("Drag the papers here", 0, kPageY + 105, 500, 20, 12)};
+    tl.frameLooks[2] = {words("Complete", 0, kPageY + 105, 500, 20, 14)};
+    const double step = 500.0 / slots;
+    for (int k = 1; k <= slots; ++k)
+        tl.placements.push_back(rt::place(slotStem + std::to_string(k), "b" + std::to_string(k), 1, 2,
+                                          -250 + step * (k - 0.5), offersRound ? kPageY - 40 : kPageY - 5));
+    if (offersRound) tl.placements.push_back(part("pt1", 2, 2, 0, kPageY + 60, 140, 60, kItemColour, itemName(28)));
+    return tl;
+}
+
+std::vector<tpl::ChildRule> slotRules(const std::string& flagStem, int slots) {
+    std::vector<tpl::ChildRule> out;
+    for (int k = 1; k <= slots; ++k)
+        out.push_back({"b" + std::to_string(k), {flagStem + std::to_string(k)}, false, false, 2});
+    return out;
+}
+
+// A holder: complete (frame 2) once `complete` is set, its slots showing the papers placed.
+std::shared_ptr<FlagClipSpec> holderSpec(const std::string& complete, const std::string& flagStem, int slots) {
+    auto s = std::make_shared<FlagClipSpec>();
+    s->restores = {{{complete}, atFrame(2)}};
+    s->afterRestore = slotRules(flagStem, slots);
+    s->frames[2].stop = true;
+    return s;
+}
+
+std::shared_ptr<FlagClipSpec> papersHolderSpec() {
+    auto s = holderSpec("all_papers_hitted", "paper_hitted", 5);
+    // Completed with the roman board on screen: the board takes taps at once.
+    s->frames[2].call = [](tpl::FamilyHost& h) {
+        if (h.document().currentLabel() != "f8") return;
+        if (auto* board = dynamic_cast<Symbol19_404*>(h.path("rmb"))) board->fun1();
+    };
+    return s;
+}
+
+std::shared_ptr<FlagClipSpec> roundHolderSpec() {
+    auto s = holderSpec("all_round_papers_hitted", "round_paper_hitted", 4);
+    s->frames[2].rewards = {{"pt1", "full_round_taken", 28}};  // the holder leaves the bar
+    return s;
+}
+
+void registerSlots(rt::Registry& registry, const std::string& stem, int slots, const std::string& what,
+                   const std::vector<std::string>& placed) {
+    for (int k = 1; k <= slots; ++k) {
+        rt::Timeline tl = stills(2);
+        tl.frameLooks[1] = {rt::box(-42, -55, 84, 110, 0xFF908070), words(what + " " + std::to_string(k), 0, 0, 84, 40, 11)};
+        tl.frameLooks[2] = {rt::box(-42, -55, 84, 110, 0xFFFFFFE0), words(placed[static_cast<std::size_t>(k)], 0, 0, 84, 40, 14)};
+        registry.addPlain(stem + std::to_string(k), tl);
+    }
+}
+
+// A holder's bar icon: marks b1.. in a row along its top edge (inside `holder`, "cc" or "ss").
+void registerHolderIcon(rt::Registry& registry, const std::string& cls, const std::string& holder, int marks) {
+    rt::Timeline row;
+    for (int k = 1; k <= marks; ++k)
+        row.placements.push_back(rt::place("G3IconMark", "b" + std::to_string(k), 1, 1, -28 + (k - 1) * 14, -30));
+    registry.addPlain(cls + "Marks", row);
+    rt::Timeline icon;
+    icon.placements.push_back(rt::place(cls + "Marks", holder, 1, 1, 0, 0));
+    registry.add<tpl::BarIcon>(cls, icon);
+}
+
+}  // namespace
+
+void registerPanelPages(rt::Registry& registry) {
+    for (const auto& c : cards()) {
+        FrameScript unfolded;
+        unfolded.setFlags = {c.clueFlag};
+        auto spec = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(c.coverFlag, 2, unfolded));
+        tpl::addMember<tpl::ClickReveal>(registry, c.cls, spec, cardTimeline(c));
+    }
+    {
+        FrameScript open;
+        open.rewards = {{"pt1", "timebomb_taken", kBomb}};  // the safeguard leaves the bar (NHouseMc3::takeItem)
+        tpl::addMember<tpl::ClickReveal>(registry, "Symbol13_111",
+                                         std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("safeguard_clicked", 2, open)),
+                                         openerPage("Safeguard case", 2, 0xFF807060, kBomb));
+    }
+    {
+        FrameScript open;
+        open.rewards = {{"pt1", "paper_taken3", 8}};  // the bag leaves the bar
+        tpl::addMember<tpl::ClickReveal>(
+            registry, "cgxcgxcgresxcvyhcvhcvhSymbol34_146",
+            std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("bag_clicked", 11, open, true, 10)),
+            openerPage("Bag", 11, 0xFFA08060, 8));
+    }
+    std::vector<std::string> pairs(std::begin(kPaperPairs), std::end(kPaperPairs));
+    registerSlots(registry, "G3PaperSlot", 5, "slot", pairs);
+    registerSlots(registry, "G3RoundSlot", 4, "slot", {"", "quarter 1", "quarter 2", "quarter 3", "quarter 4"});
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol79copy_116", papersHolderSpec(),
+                                    holderTimeline("Five-papers holder", "G3PaperSlot", 5, false));
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol41_134", roundHolderSpec(),
+                                    holderTimeline("Round-papers holder", "G3RoundSlot", 4, true));
+    Symbol59_164::registerClasses(registry);
+
+    registry.addPlain("G3IconMark", twoStates({}, {rt::box(-4, -4, 8, 8, kMarkColour)}));
+    registerHolderIcon(registry, "G3PapersIcon", "cc", 5);
+    registerHolderIcon(registry, "G3RoundIcon", "ss", 4);
+}
+
+void addPanelPages(rt::Timeline& panel) {
+    auto page = [&](const std::string& cls, const std::string& instance, int frame) {
+        panel.placements.push_back(rt::place(cls, instance, frame, frame, 0, 0));
+    };
+    page("Symbol13_111", "Symbol13_111", 2);
+    page("Symbol79copy_116", "cc", 4);
+    page("Symbol41_134", "ss", 6);
+    page("cgxcgxcgresxcvyhcvhcvhSymbol34_146", "cgxcgxcgresxcvyhcvhcvhSymbol34_146", 8);
+    page("Symbol59_164", "bomb", kBombPage);
+    for (const auto& c : cards()) page(c.cls, c.cls, c.page);
+}
+
+}  // namespace game3

@@ -1,0 +1,343 @@
+// Game 3's props and containers and their state twins: the five containers opened by a tap
+// on their cover (wood box, lined door, box, cap, basket), the two opened by an item dropped
+// on them (key box, screw box), the sock and the number box, the net with its four screws,
+// the door behind it, the tile swap, and the twins of the roman board and the sliding blocks.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game3/Game3Content.h"
+#include "game3/Game3Looks.h"
+#include "game3/Game3Tables.h"
+#include "game3/NHouseMc3.h"
+#include "game3/Symbol19_404.h"
+#include "game3/Symbol7_370.h"
+#include "template/families/ClickReveal.h"
+#include "template/families/DropTarget.h"
+#include "template/families/FamilyLooks.h"
+#include "template/families/FamilyRegistry.h"
+#include "template/families/StateTwin.h"
+#include "template/families/SwapPuzzle.h"
+
+namespace game3 {
+
+namespace {
+
+using tpl::atFrame;
+using tpl::atLabel;
+using tpl::FlagClipSpec;
+using tpl::FrameScript;
+using tpl::Restore;
+using tpl::Reward;
+
+// The frames of an animation the game or a tap plays from frame 2: input off there, on again
+// at `onAt`, the last frame `last` stops.
+std::shared_ptr<FlagClipSpec> animation(int onAt, int last) {
+    auto s = std::make_shared<FlagClipSpec>();
+    s->frames[2].inputOff = true;
+    s->frames[onAt].inputOn = true;
+    s->frames[last].stop = true;
+    return s;
+}
+
+// ------------------------------------------------------------------ containers
+
+// A container: opened by a tap on its cover `w1` (its opened flag is the cover flag) or by
+// an item dropped on it; frame 2 switches input off, `onAt` on again, `rewardFrame` stops
+// and arms the rewards. `more` are the frames after the reward frame (the cap's empty look,
+// the basket's closing run).
+struct ContainerRow {
+    std::string cls, instance, twin;
+    int closeUp;
+    std::string what;
+    std::string openedFlag;
+    bool byCover;
+    int onAt, rewardFrame, frames;
+    std::vector<std::pair<std::string, int>> labels;
+    std::vector<Restore> restores;  // most advanced first
+    std::vector<Reward> rewards;
+    std::map<int, FrameScript> more;
+    std::map<int, std::string> looks;  // words per frame
+};
+
+// The cap's reward taken: it shows its empty look "ss".
+Reward capPaper() { return {"pt1", "round_paper_taken3", 14, tpl::jumpsClip("Symbol85_428", atLabel("ss"))}; }
+
+// The basket's rose taken: a first rose (none held before) closes the basket from "dd"; with
+// a rose already held the basket stays open, the rose hidden.
+Reward basketRose() {
+    return {"pt1", "rose_btn_taken1", kRose, [](tpl::FamilyHost& h) {
+                auto* g = dynamic_cast<tpl::RoomGame*>(&h);
+                if (g && g->IconCount1 <= 1)
+                    if (rt::Clip* b = h.path("Symbol84_429")) b->gotoAndPlay(std::string_view("dd"));
+            }};
+}
+
+// The sock's paper taken: it closes from "dd" (input off until the take flight ends).
+Reward sockPaper() { return {"pt1", "round_paper_taken1", 12, tpl::jumpsClip("Symbol71_46", atLabel("dd"), true)}; }
+
+FrameScript inputOffRun() {
+    FrameScript s;
+    s.inputOff = true;
+    return s;
+}
+
+FrameScript stops() {
+    FrameScript s;
+    s.stop = true;
+    return s;
+}
+
+const std::vector<ContainerRow>& containers() {
+    static const std::vector<ContainerRow> rows = {
+        {"Symbol73copy_424", "Symbol73copy_424", "tgtfhfghg_49", 18, "Wood box", "wood_box_clicked", true, 14, 15, 15, {},
+         {{{"wood_box_clicked"}, atFrame(15)}}, {{"pt1", "paper_taken1", 6}}, {}, {{15, "open"}}},
+        {"Symbol72_423", "Symbol72_423", "gfhfhfg_331", 17, "Lined door", "lined_door_clicked", true, 13, 14, 14, {},
+         {{{"lined_door_clicked"}, atFrame(14)}}, {{"pt1", "round_paper_taken2", 13}}, {}, {{14, "open"}}},
+        {"Symbol87_431", "Symbol87_431", "zfdfdfgg_359", 25, "Box", "box_clicked", true, 14, 15, 15, {},
+         {{{"box_clicked"}, atFrame(15)}}, {{"pt1", "bag_taken", 18}}, {}, {{15, "open"}}},
+        {"Symbol85_428", "Symbol85_428", "sdszfdfg_338", 16, "Cap", "cap_clicked", true, 15, 16, 17,
+         {{"ff", 16}, {"ss", 17}}, {{{"round_paper_taken3"}, atFrame(17)}, {{"cap_clicked"}, atLabel("ff")}},
+         {capPaper()}, {{17, stops()}}, {{16, "open"}, {17, "open, empty"}}},
+        {"Symbol84_429", "Symbol84_429", "qwewqwd_52", 23, "Basket", "basket_clicked", true, 5, 6, 10,
+         {{"ff", 6}, {"dd", 7}}, {{{"rose_btn_taken1"}, atFrame(10)}, {{"basket_clicked"}, atLabel("ff")}},
+         {basketRose()}, {{7, inputOffRun()}, {10, stops()}}, {{6, "open"}, {7, "closing"}, {10, "empty"}}},
+        {"Symbol81_426", "kbx", "esfrsfg_335", 21, "Key box: needs the key", "key_hitted", false, 26, 27, 27, {},
+         {{{"key_hitted"}, atFrame(27)}}, {{"pt1", "rose_btn_taken2", kRose}, {"pt2", "paper_taken4", 9}}, {},
+         {{27, "open"}}},
+        {"Symbol86_430", "sbx", "esadsfs_291", 24, "Screw box: needs a screwdriver", "screw_hitted", false, 29, 30, 30, {},
+         {{{"screw_hitted"}, atFrame(30)}}, {{"pt2", "soft_paper_taken", 5}}, {}, {{30, "open"}}},
+        // The sock of room "main" and the number box of "f19" open the same way.
+        {"Symbol71_46", "Symbol71_46", "", 0, "Sock", "sock_clicked", true, 7, 8, 12, {{"ff", 8}, {"dd", 9}},
+         {{{"round_paper_taken1"}, atFrame(12)}, {{"sock_clicked"}, atLabel("ff")}}, {sockPaper()},
+         {{9, inputOffRun()}, {12, stops()}}, {{8, "open"}, {12, "empty"}}},
+        {"Symbol75copy_329", "Symbol75copy_329", "", 19, "Number box", "num_box_clicked", true, 14, 15, 15, {},
+         {{{"num_box_clicked"}, atFrame(15)}}, {{"pt1", "paper_taken5", 10}}, {},
+         {{15, "open: 10  9  6  4  7"}}},
+    };
+    return rows;
+}
+
+std::shared_ptr<FlagClipSpec> containerFrames(const ContainerRow& c) {
+    auto s = animation(c.onAt, c.rewardFrame);
+    s->restores = c.restores;
+    for (const auto& [f, script] : c.more) s->frames[f] = script;
+    // The number box records its numbers as seen as it starts to open.
+    if (c.cls == "Symbol75copy_329") s->frames[2].setFlags = {"numbers_seen"};
+    s->frames[c.rewardFrame].rewards = c.rewards;
+    return s;
+}
+
+// Placement table of a container: its body (small for the sock, 360 x 260 otherwise) with
+// its name on top, the cover w1 over it on frame 1, the rewards side by side on the reward
+// frame.
+rt::Timeline containerTimeline(const ContainerRow& c) {
+    const bool small = c.cls == "Symbol71_46";
+    const double w = small ? 150 : 360, h = small ? 110 : 260;
+    rt::Timeline tl = stills(c.frames, c.rewardFrame);
+    tl.labels = c.labels;
+    tl.look = {rt::box(-w / 2, -h / 2, w, h, kPropColour), words(c.what, 0, -h / 2 + 14, w, 24, small ? 12 : 16)};
+    tl.frameLooks[2] = {words("opening...", 0, h / 2 - 20, w, 24, 12)};
+    for (const auto& [frame, text] : c.looks) tl.frameLooks[frame] = {words(text, 0, h / 2 - 20, w, 24, 12)};
+    if (c.byCover)
+        tl.placements.push_back(part("w1", 1, 1, 0, small ? 8 : 15, w - 20, h - 50, kCoverColour,
+                                     small ? "Sock" : "Lid"));
+    double x = -(static_cast<double>(c.rewards.size()) - 1) * 60;
+    for (const auto& r : c.rewards) {
+        tl.placements.push_back(part(r.instance, c.rewardFrame, c.rewardFrame, x, small ? 8 : 10, small ? 80 : 100,
+                                     small ? 50 : 70, kItemColour, itemName(r.item)));
+        x += 120;
+    }
+    return tl;
+}
+
+std::shared_ptr<FlagClipSpec> containerTwin(const ContainerRow& c) {
+    std::map<int, FrameScript> frames;
+    frames[c.rewardFrame].rewards = c.rewards;
+    for (const auto& [f, s] : c.more)
+        if (s.stop) frames[f];
+    return tpl::twinOf(c.restores, std::move(frames));
+}
+
+// ------------------------------------------------------------------ net, screws, door
+
+constexpr int kNetFrames = 11, kScrewFrames = 15, kDoorFrames = 15;
+
+std::shared_ptr<FlagClipSpec> netSpec() {
+    auto s = animation(10, kNetFrames);
+    s->restores = {{{"all_net_removed"}, atFrame(kNetFrames)}};
+    for (int k = 1; k <= 4; ++k)
+        s->afterRestore.push_back({"n" + std::to_string(k), {"net_hitted" + std::to_string(k)}, false, false, kScrewFrames});
+    // The net has come away: the door behind it.
+    s->frames[10].gameGoto = "f5";
+    return s;
+}
+
+// Placement table of the net (480 x 300) with its screws n1..n4 in its corners, on the
+// frames the net stands on.
+rt::Timeline netTimeline(bool screws) {
+    rt::Timeline tl = stills(kNetFrames, kNetFrames);
+    tl.look = {rt::box(-240, -150, 480, 300, 0xFF708070)};
+    tl.frameLooks[1] = {words("Net over the door, held by four screws", 0, 0, 400, 30, 16)};
+    tl.frameLooks[2] = {words("the net comes away...", 0, 0, 400, 30, 16)};
+    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, 0xFF504030), words("Net gone: the door", 0, 0, 400, 30, 16)};
+    if (screws) {
+        const double xs[] = {-200, 200, -200, 200}, ys[] = {-110, -110, 110, 110};
+        for (int k = 1; k <= 4; ++k)
+            tl.placements.push_back(rt::place("Symbol9copy6_362", "n" + std::to_string(k), 1, 10, xs[k - 1], ys[k - 1]));
+    }
+    return tl;
+}
+
+rt::Timeline screwTimeline() {
+    rt::Timeline tl = stills(kScrewFrames);
+    tl.labels = {{"sw", kScrewFrames}};
+    tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, 0xFFC0C0C0), words("screw", 0, 0, 36, 36, 9)};
+    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, 0xFFA0A0A0), words("...", 0, 0, 36, 36, 10)};
+    tl.frameLooks[kScrewFrames] = {rt::ellipse(-8, -8, 16, 16, 0xFF202020)};
+    return tl;
+}
+
+std::shared_ptr<FlagClipSpec> doorSpec() {
+    auto s = animation(14, kDoorFrames);
+    s->restores = {{{"all_net_removed"}, atFrame(kDoorFrames)}};
+    s->frames[2].setFlags = {"door_opened"};
+    s->frames[14].call = [](tpl::FamilyHost& h) {
+        if (rt::Clip* right = h.path("Right_btn")) right->visible = true;
+    };
+    return s;
+}
+
+rt::Timeline doorTimeline() {
+    rt::Timeline tl = stills(kDoorFrames, kDoorFrames);
+    tl.look = {rt::box(-150, -200, 300, 400, 0xFF906040)};
+    tl.frameLooks[1] = {words("Door (closed)", 0, 0, 300, 30, 16)};
+    tl.frameLooks[2] = {words("the door opens...", 0, 0, 300, 30, 16)};
+    tl.frameLooks[kDoorFrames] = {backing(0, 0, 260, 360, 0xFF302820), words("Door open: go right", 0, 0, 260, 30, 16)};
+    return tl;
+}
+
+// ------------------------------------------------------------------ tile swap
+
+// Tiles by number: 1, 5 and 6 form a triangle on the left, 3, 2, 7, 8, 9 and 4 a ring on the
+// right joined to tile 1 through tile 3.
+const std::vector<std::vector<int>> kTileNeighbours = {{}, {5, 6, 3}, {3, 7}, {1, 2, 4}, {3, 9}, {1, 6}, {1, 5}, {2, 8}, {7, 9}, {4, 8}};
+const std::vector<int> kTileStart = {0, 3, 5, 9, 7, 1, 8, 2, 4, 6};
+const std::vector<rt::Point> kTilePos = {{0, 0},     {-120, 0},  {60, -100}, {0, 0},    {60, 100},
+                                         {-240, -70}, {-240, 70}, {180, -100}, {240, 0}, {180, 100}};
+
+rt::Timeline tileSwapTimeline() {
+    rt::Timeline tl = stills(16, 16);
+    tl.look = {rt::box(-310, -180, 620, 360, kLockColour), words("Tile swap: tap two joined tiles to swap them", 0, -160, 600, 24, 14)};
+    rt::Look board;
+    for (std::size_t a = 1; a < kTileNeighbours.size(); ++a)
+        for (int b : kTileNeighbours[a])
+            if (static_cast<std::size_t>(b) > a) {
+                rt::Shape l = rt::line(kTilePos[a].x, kTilePos[a].y, kTilePos[static_cast<std::size_t>(b)].x,
+                                       kTilePos[static_cast<std::size_t>(b)].y, 0xFF404060, 4);
+                l.hit = false;
+                board.push_back(l);
+            }
+    board.push_back(words("Put each tile on its own number", 0, 160, 600, 20, 12));
+    tl.frameLooks[1] = board;
+    tl.frameLooks[2] = {words("opening...", 0, 0, 300, 30, 16)};
+    tl.frameLooks[16] = {backing(0, 10, 600, 300, kOpenColour), words("Open", 0, -120, 300, 24, 14)};
+    for (int k = 1; k <= 9; ++k) {
+        rt::Placement t = rt::place("G3Tile", "m" + std::to_string(k), 1, 1, kTilePos[static_cast<std::size_t>(k)].x,
+                                    kTilePos[static_cast<std::size_t>(k)].y);
+        t.control = true;
+        tl.placements.push_back(t);
+    }
+    tl.placements.push_back(part("pt1", 16, 16, -80, 10, 110, 70, kItemColour, itemName(24)));
+    tl.placements.push_back(part("pt2", 16, 16, 80, 10, 110, 70, kItemColour, itemName(25)));
+    return tl;
+}
+
+std::vector<Reward> tileRewards() { return {{"pt1", "paper_roll", 24}, {"pt2", "key_taken", 25}}; }
+
+std::shared_ptr<tpl::SwapPuzzleSpec> tileSwapSpec() {
+    auto s = std::make_shared<tpl::SwapPuzzleSpec>();
+    s->clip.restores = {{{"triangle_puzzle_solved"}, atFrame(16)}};
+    s->clip.frames[2].inputOff = true;
+    s->clip.frames[15].inputOn = true;
+    s->clip.frames[16].stop = true;
+    s->clip.frames[16].rewards = tileRewards();
+    s->tiles = 9;
+    s->startFaces = kTileStart;
+    s->neighbours = kTileNeighbours;
+    for (int k = 1; k <= 9; ++k) s->goal[k] = k;
+    s->solvedFlag = "triangle_puzzle_solved";
+    s->solveFrom = 2;
+    s->tileFrame = 1;
+    return s;
+}
+
+std::shared_ptr<FlagClipSpec> tileSwapTwin() {
+    auto s = tpl::twinOf({{{"triangle_puzzle_solved"}, atFrame(16)}}, {{16, {}}});
+    s->frames[16].rewards = tileRewards();
+    for (int k = 1; k <= 9; ++k)
+        s->frames[1].children.push_back({"m" + std::to_string(k), {}, false, false, kTileStart[static_cast<std::size_t>(k)]});
+    return s;
+}
+
+// A twin that offers its puzzle's rewards as pick-ups, under the puzzle's taken flags.
+void addOfferingTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
+    std::shared_ptr<const FlagClipSpec> shared = std::move(desc);
+    registry.add(cls, [shared] { return std::make_shared<tpl::StateTwin>(shared, true); }, std::move(tl));
+}
+
+}  // namespace
+
+void registerProps(rt::Registry& registry) {
+    for (const auto& c : containers()) {
+        if (c.byCover) {
+            auto spec = std::make_shared<tpl::ClickRevealSpec>();
+            spec->clip = *containerFrames(c);
+            spec->coverFlag = c.openedFlag;
+            spec->animated = true;
+            tpl::addMember<tpl::ClickReveal>(registry, c.cls, spec, containerTimeline(c));
+        } else {
+            tpl::addMember<tpl::DropTarget>(registry, c.cls, containerFrames(c), containerTimeline(c));
+        }
+        if (!c.twin.empty()) tpl::addTwin(registry, c.twin, containerTwin(c), containerTimeline(c));
+    }
+
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol8copy5_361", netSpec(), netTimeline(true));
+    tpl::addTwin(registry, "Symbol8_99", tpl::twinOf({{{"all_net_removed"}, atFrame(kNetFrames)}}, {{kNetFrames, {}}}),
+                 netTimeline(false));
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol9copy6_362", animation(14, kScrewFrames), screwTimeline());
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol10copy5_364", doorSpec(), doorTimeline());
+    tpl::addTwin(registry, "Symbol10_96", tpl::twinOf({{{"door_opened"}, atFrame(kDoorFrames)}}, {{kDoorFrames, {}}}),
+                 doorTimeline());
+
+    tpl::registerTiles(registry, "G3Tile", 9, 70, 70, kTileColour);
+    tpl::addMember<tpl::SwapPuzzle>(registry, "Symbol82_427", tileSwapSpec(), tileSwapTimeline());
+    addOfferingTwin(registry, "eeertgrdtgdf_300", tileSwapTwin(), tileSwapTimeline());
+
+    Symbol19_404::registerClasses(registry);
+    tpl::addTwin(registry, "eresrfsfdsf_64", tpl::twinOf({{{"roman_paper_solved"}, atFrame(2)}}, {{2, {}}}),
+                 Symbol19_404::timeline());
+    Symbol7_370::registerClasses(registry);
+    {
+        auto twin = tpl::twinOf({{{"puzzle_solved"}, atFrame(Symbol7_370::kLastFrame)}}, {{Symbol7_370::kLastFrame, {}}});
+        twin->frames[Symbol7_370::kLastFrame].rewards = {{"pt1", "safeguard_taken", 3}};
+        addOfferingTwin(registry, "Symbol7copy5_280", twin, Symbol7_370::timeline());
+    }
+}
+
+const std::vector<CloseUpClip>& propClips() {
+    static const std::vector<CloseUpClip> out = [] {
+        std::vector<CloseUpClip> v;
+        for (const auto& c : containers())
+            if (c.closeUp) v.push_back({c.cls, c.instance, c.closeUp});
+        v.push_back({"Symbol8copy5_361", "wbx", 4});
+        v.push_back({"Symbol10copy5_364", "drs", 5});
+        v.push_back({"Symbol7_370", "Symbol7_370", 7});
+        v.push_back({"Symbol19_404", "rmb", 8});
+        v.push_back({"Symbol82_427", "Symbol82_427", 22});
+        return v;
+    }();
+    return out;
+}
+
+}  // namespace game3

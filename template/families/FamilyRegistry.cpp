@@ -1,0 +1,20 @@
+#include "template/families/FamilyRegistry.h"
+
+#include "template/families/StateTwin.h"
+
+namespace tpl {
+
+void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
+    std::shared_ptr<const FlagClipSpec> shared = std::move(desc);
+    registry.add(cls, [shared] { return std::make_shared<StateTwin>(shared); }, std::move(tl));
+}
+
+std::shared_ptr<FlagClipSpec> twinOf(std::vector<Restore> restores, std::map<int, FrameScript> frames) {
+    auto s = std::make_shared<FlagClipSpec>();
+    s->restores = std::move(restores);
+    s->frames = std::move(frames);
+    for (auto& [f, script] : s->frames) script.stop = true;
+    return s;
+}
+
+}  // namespace tpl

@@ -1,0 +1,30 @@
+// Registration of family members in a game's registry: a member class made from its shared
+// desc, a state twin, and a twin's desc built from the restores and the landing frames of the
+// clip it mirrors.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/registry.h"
+#include "template/families/FlagClip.h"
+
+namespace tpl {
+
+// Registers `cls` as a T made from `desc` (shared by every instance) with timeline `tl`.
+template <class T, class Desc>
+void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Desc> desc, rt::Timeline tl) {
+    std::shared_ptr<const Desc> shared = std::move(desc);
+    registry.add(cls, [shared] { return std::make_shared<T>(shared); }, std::move(tl));
+}
+
+// Registers `cls` as a state twin (no input of its own) driven by `desc`.
+void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl);
+
+// A twin's desc: the restores of the clip it mirrors and the scripts of the frames they land
+// on, each stopping; no input frames (a twin is never played).
+std::shared_ptr<FlagClipSpec> twinOf(std::vector<Restore> restores, std::map<int, FrameScript> frames);
+
+}  // namespace tpl
