@@ -14,15 +14,10 @@ void registerClasses(rt::Registry& registry) {
     rt::Timeline timeline = tpl::documentTimeline(config());
     addDocumentPlacements(timeline);
     tpl::registerGame<NHouseMc5>(registry, "NHouseMc5", config(), std::move(timeline));
-    rt::SoundDef loop;
-    loop.durationMs = 60000;
-    loop.pitchHz = 262;
-    loop.music = true;
-    registry.addSound("gameSound", loop);
+    // The loop of the run, and the effects of a button and of a take.
+    registry.addSound("gameSound", rt::SoundDef{.durationMs = 60000, .pitchHz = 262, .music = true});
     registry.addSound("Button", rt::SoundDef{});
-    rt::SoundDef obj;
-    obj.pitchHz = 660;
-    registry.addSound("obj", obj);
+    registry.addSound("obj", rt::SoundDef{.pitchHz = 660});
 }
 
 }  // namespace game5
