@@ -16,7 +16,7 @@ DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::s
 
 std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& lock) {
     auto out = std::make_shared<FlagClipSpec>(lock.clip);
-    if (!lock.solvedFlag.empty() && lock.lastFrame > 0)
+    if (lock.solvedRestoresLast && !lock.solvedFlag.empty() && lock.lastFrame > 0)
         out->restores.insert(out->restores.begin(), Restore{{lock.solvedFlag}, atFrame(lock.lastFrame)});
     if (lock.offFrame > 0) out->frames[lock.offFrame].inputOff = true;
     if (lock.onFrame > 0) out->frames[lock.onFrame].inputOn = true;
@@ -103,6 +103,7 @@ void DialLock::DiscountFunDone() {
     // Bound to the lock: leaving the close-up during the wait drops the opening (the solved
     // flag already stands, so the next visit shows the open lock).
     setTimeout(lock_->delayMs, [this] {
+        if (lock_->opensOnlyOn > 0 && currentFrame() != lock_->opensOnlyOn) return;
         rt::Clip* target = lock_->openOnParent && parent() ? parent() : this;
         playState(*target, lock_->openFrom);
     });

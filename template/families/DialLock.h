@@ -41,6 +41,13 @@ struct DialLockSpec {
     bool openOnParent = false;     // the opening plays on the lock's parent clip, not on the lock
     bool retestOnDialFrame = false;// the dial frame shows the last frame when the lock is solved
     bool wrap = false;             // a dial on its last frame goes to its frame 1 (else it stays)
+    // Frame 1 shows the last frame once the lock is solved. False: frame 1 is the lock's look
+    // from outside (a room look), restored by the member's own restores, and only the dial
+    // frame shows the last frame (with retestOnDialFrame).
+    bool solvedRestoresLast = true;
+    // The delayed opening plays only while the lock still shows this frame (a close-up left
+    // during the wait stays shut; its next showing opens on the solved look); 0: whatever it shows.
+    int opensOnlyOn = 0;
 
     // Cover: when `cover` is set, the script of `coverFrame` arms `w1` instead of the dials;
     // its tap sets `coverFlag` (if any) and shows `dialFrame`, whose script arms the dials.

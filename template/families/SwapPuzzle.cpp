@@ -33,7 +33,7 @@ rt::Glow swapGlow() {
 }
 
 SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> desc)
-    : FlagClip(clipPart(desc), true), glow(swapGlow()), puzzle_(std::move(desc)) {
+    : FlagClip(clipPart(desc), true), glow(desc->glow.value_or(swapGlow())), puzzle_(std::move(desc)) {
     fields().add("correctCount", correctCount);
     fields().add("temp", [this] { return handleName(temp); }, {});
     fields().add("secondclip", [this] { return handleName(secondclip); }, {});
@@ -46,7 +46,7 @@ SwapTile* SwapPuzzle::tile(int k) const {
 
 void SwapPuzzle::setUp() {
     correctCount = 0;
-    glow = swapGlow();
+    glow = puzzle_->glow.value_or(swapGlow());
 }
 
 void SwapPuzzle::unrestored() {
@@ -141,7 +141,12 @@ void SwapPuzzle::checkFun() {
     setGameFlag(puzzle_->solvedFlag);
     callGame(puzzle_->onSolve);
     for (int k = 1; k <= puzzle_->tiles; ++k) rt::disarmButton(tile(k), rt::Event::Click, "fun1");
-    gotoAndPlay(puzzle_->solveFrom);
+    if (puzzle_->delayMs <= 0) {
+        gotoAndPlay(puzzle_->solveFrom);
+        return;
+    }
+    // Bound to the puzzle: a puzzle gone meanwhile plays nothing.
+    setTimeout(puzzle_->delayMs, [this] { gotoAndPlay(puzzle_->solveFrom); });
 }
 
 }  // namespace tpl

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct SwapPuzzleSpec {
     int tileFrame = 1;   // frame whose script arms the tiles
     double glideSeconds = 0.4;
     std::string tilePrefix = "m";
+    // Wait between the solving move and the opening (bound to the puzzle); 0 plays at once.
+    int delayMs = 0;
+    // The selection highlight; none: swapGlow().
+    std::optional<rt::Glow> glow;
 };
 
 // The selection highlight of every swap puzzle.
