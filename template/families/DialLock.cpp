@@ -108,6 +108,7 @@ void DialLock::DiscountFunDone() {
     // Bound to the lock: leaving the close-up during the wait drops the opening (the solved
     // flag already stands, so the next visit shows the open lock).
     setTimeout(lock_->delayMs, [this] {
+        if (lock_->opensOnlyOn > 0 && currentFrame() != lock_->opensOnlyOn) return;
         rt::Clip* target = lock_->openOnParent && parent() ? parent() : this;
         playState(*target, lock_->openFrom);
     });

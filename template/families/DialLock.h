@@ -51,6 +51,9 @@ struct DialLockSpec {
     std::string dialHolder;
     // Runs on every tap of a dial, before it turns (a sound).
     FamilyAction onTurn;
+    // The delayed opening plays only while the lock still shows this frame (a close-up left
+    // during the wait stays shut; its next showing opens on the solved look); 0: whatever it shows.
+    int opensOnlyOn = 0;
 
     // Cover: when `cover` is set, the script of `coverFrame` arms `w1` instead of the dials;
     // its tap sets `coverFlag` (if any) and shows `dialFrame`, whose script arms the dials.

@@ -30,20 +30,25 @@ struct Restore {
 };
 
 // A change of a child of the clip on a frame: when any flag of `anyOf` is set (always when
-// the list is empty) the child is hidden, or shown, or sent to a frame (and stopped).
+// the list is empty) the child is hidden, or shown, or sent to a frame (and stopped), provided
+// every flag of `allOf` is set too. The child may be named by a path below the clip ("g1/s2").
 struct ChildRule {
     std::string child;
     std::vector<std::string> anyOf;
     bool hide = false;
     bool show = false;
     int frame = 0;
+    std::vector<std::string> allOf;
 };
 
-// What one scripted frame of a family clip does, in this order: stop; input of the whole game
-// off or on; flags set; child rules; rewards armed (in a state twin: hidden once taken, left
-// inert otherwise); a call into the game; a jump of the game timeline.
+// What one scripted frame of a family clip does, in this order: stop; the first of `jumps`
+// whose flags are all set sends the clip on to its state at once (a close-up that opens on
+// the look its progress has reached) and ends the script there; input of the whole game off
+// or on; flags set; child rules; rewards armed (in a state twin: hidden once taken, left inert
+// otherwise); a call into the game; a jump of the game timeline.
 struct FrameScript {
     bool stop = false;
+    std::vector<Restore> jumps;
     bool inputOff = false;
     bool inputOn = false;
     std::vector<std::string> setFlags;

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "template/select/GameFields.h"
+
 namespace tpl {
 
 FlagClip::FlagClip(std::shared_ptr<const FlagClipSpec> desc, bool live) : spec_(std::move(desc)), live_(live) {
@@ -50,8 +52,8 @@ void FlagClip::frameScript(int frame) {
         enterFirstFrame();
     } else {
         auto it = spec_->frames.find(frame);
-        if (it != spec_->frames.end()) runScript(it->second);
-        entered(frame);
+        // A jump of the script went on to another frame, whose entry did the rest.
+        if (it == spec_->frames.end() || runScript(it->second)) entered(frame);
     }
     showStateCaption();
 }
@@ -76,14 +78,15 @@ void FlagClip::enterFirstFrame() {
     }
     if (!restored) {
         auto it = spec_->frames.find(1);
-        if (it != spec_->frames.end()) runScript(it->second);
-        unrestored();
+        if (it == spec_->frames.end() || runScript(it->second)) unrestored();
     }
     applyRules(spec_->afterRestore);
 }
 
-void FlagClip::runScript(const FrameScript& s) {
+bool FlagClip::runScript(const FrameScript& s) {
     if (s.stop) stop();
+    for (const auto& j : s.jumps)
+        if (allOn(j.allOf) && show(j.to)) return false;
     if (s.inputOff) lockInput();
     if (s.inputOn) unlockInput();
     for (const auto& f : s.setFlags) setGameFlag(f);
@@ -92,12 +95,13 @@ void FlagClip::runScript(const FrameScript& s) {
     callGame(s.call);
     if (!s.gameGoto.empty())
         if (FamilyHost* h = host()) h->document().gotoAndStop(std::string_view(s.gameGoto));
+    return true;
 }
 
 void FlagClip::applyRules(const std::vector<ChildRule>& rules) {
     for (const auto& r : rules) {
-        rt::Clip* c = child(r.child);
-        if (!c || !anyOn(r.anyOf)) continue;
+        rt::Clip* c = r.child.find('/') == std::string::npos ? child(r.child) : childPath(this, r.child);
+        if (!c || !anyOn(r.anyOf) || !allOn(r.allOf)) continue;
         if (r.hide) c->visible = false;
         if (r.show) c->visible = true;
         if (r.frame > 0) c->gotoAndStop(r.frame);

@@ -48,7 +48,9 @@ protected:
     // After the table script of `frame` (not frame 1).
     virtual void entered(int frame) { (void)frame; }
 
-    void runScript(const FrameScript& s);
+    // Runs the script; false when one of its jumps took the clip to another frame (whose own
+    // script then ran), so nothing more of this frame is done.
+    bool runScript(const FrameScript& s);
     void applyRules(const std::vector<ChildRule>& rules);
     void showReward(const Reward& r);
 

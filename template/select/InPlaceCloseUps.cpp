@@ -45,11 +45,15 @@ void InPlaceCloseUps::setOpen(bool open, int n) {
     writeNumber(game_, params_.topCount, n);
 }
 
+bool InPlaceCloseUps::showsOpen(const rt::Clip& clip) const {
+    return params_.openUntilClosed ? !showsState(clip, params_.closedState) : showsState(clip, params_.openState);
+}
+
 void InPlaceCloseUps::landed(rt::Clip& clip) {
     // The frame script may have moved on at once (a puzzle already solved shows its finished
     // look, whose own script ends the close-up): then nothing stays open, and the view keeps
     // its arrows, also after a record saved in the wait before the finishing animation.
-    if (!showsState(clip, params_.openState)) setOpen(false, 0);
+    if (!showsOpen(clip)) setOpen(false, 0);
 }
 
 void InPlaceCloseUps::take(rt::Clip& clip, int n) {
@@ -101,7 +105,7 @@ void InPlaceCloseUps::close() {
 
 void InPlaceCloseUps::settle() {
     rt::Clip* clip = current();
-    if (clip && showsState(*clip, params_.openState)) setOpen(true, currentNumber_);
+    if (clip && showsOpen(*clip)) setOpen(true, currentNumber_);
     else setOpen(false, 0);
     if (arrowsChanged_) arrowsChanged_();
 }

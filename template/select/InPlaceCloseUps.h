@@ -65,6 +65,8 @@ public:
 
 private:
     void setOpen(bool open, int number);
+    // The clip shows its close-up (see CloseUpParams::openUntilClosed).
+    bool showsOpen(const rt::Clip& clip) const;
     void take(rt::Clip& clip, int number);
     void landed(rt::Clip& clip);
 

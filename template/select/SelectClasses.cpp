@@ -1,5 +1,8 @@
 #include "template/select/SelectClasses.h"
 
+#include <tuple>
+#include <utility>
+
 #include "template/BarIcon.h"
 #include "template/select/SelectPager.h"
 
@@ -14,15 +17,17 @@ rt::Shape decoration(rt::Shape s) {
     return s;
 }
 
-// The counted icon class for a counter text at `path` ("gtxt", "txt/stext").
-std::string countedClass(rt::Registry& registry, const std::string& path, const SelectBarLayout& l) {
-    const std::string cls = "SelectIconCounted:" + path;
+// The counted icon class for a counter text at `path` ("gtxt", "txt/stext"). On a vertical bar,
+// whose icons are wide and low, the counter stands inside the icon's right end.
+std::string countedClass(rt::Registry& registry, const std::string& path, const SelectBarLayout& l, bool vertical,
+                         const std::string& iconClass) {
+    const std::string cls = (vertical ? iconClass + ":counted:" : std::string("SelectIconCounted:")) + path;
     if (registry.has(cls)) return cls;
-    rt::Timeline tl = *registry.timeline("SelectIcon");
+    rt::Timeline tl = *registry.timeline(iconClass);
     const auto slash = path.find('/');
-    const double x = l.iconAlong / 2 - 26, y = l.iconAcross / 2 - 22;
+    const double x = vertical ? l.iconAcross / 2 - 28 : l.iconAlong / 2 - 26, y = vertical ? -12 : l.iconAcross / 2 - 22;
     rt::Placement text = rt::place("TextField", slash == std::string::npos ? path : path.substr(slash + 1), 1, 2);
-    text.look = {decoration(rt::box(0, 0, 24, 20, 0xFFFFFFFF, 0xFF000000))};
+    text.look = {decoration(rt::box(0, 0, 24, vertical ? 24 : 20, 0xFFFFFFFF, 0xFF000000))};
     if (slash == std::string::npos) {
         text.x = x;
         text.y = y;
@@ -40,6 +45,24 @@ std::string countedClass(rt::Registry& registry, const std::string& path, const 
     }
     registry.add<BarIcon>(cls, tl);
     return cls;
+}
+
+// The icon and slot mark classes of a vertical bar, whose icons are wide and low: the
+// selection frame and the slot mark fit the layout's icon size.
+std::pair<std::string, std::string> verticalClasses(rt::Registry& registry, const SelectBarLayout& l) {
+    const double w = l.iconAcross, h = l.iconAlong;
+    const std::string size = std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
+    const std::string icon = "SelectIconV:" + size, slot = "SelectSlotV:" + size;
+    if (!registry.has(icon)) {
+        rt::Timeline tl = *registry.timeline("SelectIcon");
+        tl.frameLooks[2] = {decoration(rt::box(-w / 2 - 1, -h / 2 - 1, w + 2, h + 2, 0, 0xFFFF2020, 3))};
+        registry.add<BarIcon>(icon, tl);
+        rt::Timeline mark = *registry.timeline("SelectSlot");
+        mark.frameLooks[1] = {decoration(rt::box(-w / 2 - 2, -h / 2 - 2, w + 4, h + 4, 0, 0x60FFFFFF))};
+        mark.frameLooks[2] = {decoration(rt::box(-w / 2 - 2, -h / 2 - 2, w + 4, h + 4, kLit, 0xFFFFFFFF, 2))};
+        registry.addPlain(slot, mark);
+    }
+    return {icon, slot};
 }
 
 }  // namespace
@@ -80,11 +103,13 @@ void registerSelectBar(rt::Registry& registry, const std::string& barClass, cons
     const BarPagerParams& params = config.bar;
     const bool vertical = params.axis == BarAxis::Vertical;
     const int slots = params.pages.value_or(1) * l.perPage;
+    std::string iconClass = "SelectIcon", slotClass = "SelectSlot";
+    if (vertical) std::tie(iconClass, slotClass) = verticalClasses(registry, l);
 
     rt::Timeline strip;
     for (int k = 0; k < slots; ++k) {
         const rt::Point at = selectSlotPosition(params, l, k);
-        strip.placements.push_back(rt::place("SelectSlot", "nn" + std::to_string(k), 1, 1, at.x, at.y));
+        strip.placements.push_back(rt::place(slotClass, "nn" + std::to_string(k), 1, 1, at.x, at.y));
     }
     if (l.zoomMark) {
         const rt::Point at = selectSlotPosition(params, l, 0);
@@ -98,7 +123,7 @@ void registerSelectBar(rt::Registry& registry, const std::string& barClass, cons
     for (int n = 1; n <= config.total; ++n) {
         const CountedItem* c = config.counted(n);
         const std::string name = config.itemName(n).empty() ? "item " + std::to_string(n) : config.itemName(n);
-        rt::Placement p = rt::place(c ? countedClass(registry, c->text, l) : "SelectIcon", "md" + std::to_string(n), 1, 1,
+        rt::Placement p = rt::place(c ? countedClass(registry, c->text, l, vertical, iconClass) : iconClass, "md" + std::to_string(n), 1, 1,
                                     park.x, park.y);
         const double w = vertical ? l.iconAcross : l.iconAlong, h = vertical ? l.iconAlong : l.iconAcross;
         p.look = {rt::box(-w / 2, -h / 2, w, h, kItem)};

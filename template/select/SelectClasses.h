@@ -6,7 +6,8 @@
 // 3: plain and two marked looks) and, for a counted item, its counter text at the item's text
 // path (hidden until the game shows it). Slot marks nn0..: frame 1 plain, frame 2 lit. The
 // strip may hold `anim`, the highlight of a new item's zoom (hidden). Icons of items not held
-// are parked outside the window.
+// are parked outside the window. On a vertical bar the icons are wide and low: their selection
+// frame, their slot marks and a counted icon's counter fit the layout's icon size.
 #pragma once
 
 #include <string>

@@ -47,6 +47,8 @@ enum class ViewPress {
 struct SelectParams {
     // A press on the selected icon deselects it (else it selects it again).
     bool pressAgainDeselects = true;
+    // The item panel's close button deselects every icon (else the selection stays).
+    bool panelCloseDeselects = true;
     // The slot mark nn<k> of the selected item shows frame 2 (frame 1 otherwise).
     bool lightSlots = false;
     // Clip whose frame n shows the name of item n, and its blank label ("" for none).
@@ -73,6 +75,10 @@ struct CloseUpParams {
     std::string prefix = "mv";
     ClipState openState = atFrame(2);
     ClipState closedState = atFrame(1);
+    // The close-up counts as open while its clip shows anything but its closed state (a
+    // close-up that plays on into frames of its own: an opening, a reward frame); otherwise
+    // only while it shows its open state.
+    bool openUntilClosed = false;
 };
 
 struct SelectConfig : DocumentConfig {

@@ -236,7 +236,7 @@ void SelectGame::closePanel() {
 
 void SelectGame::btncloserfuns() {
     panelClosing(panelPage());
-    RemFun();
+    if (config_.select.panelCloseDeselects) RemFun();
     closePanel();
 }
 

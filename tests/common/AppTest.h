@@ -32,12 +32,17 @@ protected:
     }
 
     // Starts the app hosting `root`, with the classes `registerClasses` registers.
-    void startApp(const std::string& root, const std::function<void(rt::Registry&)>& registerClasses) {
+    // `arch` reports another processor ("arm64": an ARM device, which saves on deactivation),
+    // `fps` another frame rate (pointer moves take four frames).
+    void startApp(const std::string& root, const std::function<void(rt::Registry&)>& registerClasses,
+                  const std::string& arch = "", int fps = 24) {
         app::AppOptions o;
         o.headless = true;
         o.rootClass = root;
         o.dataDir = dir_.string();
         o.traceToStderr = false;
+        o.arch = arch;
+        o.fps = fps;
         app_ = std::make_unique<app::HeadlessApp>(o, registerClasses);
         ASSERT_TRUE(app_->start());
     }

@@ -6,16 +6,22 @@
 
 namespace apptest {
 
-// Start-up to game `n`'s play page: title, instructions, host screen, select, loading.
-inline std::string toPlayPage(int n) {
-    return "waitfor shell frame 2 30000\n"
-           "tap shell/play_btn\n"
-           "tap shell/next_btns\n"
-           "waitfor shell label \"main\" 5000\n"
-           "tap shell/lmc/m" + std::to_string(n) + "\n"
+// Start-up to the host screen: title, instructions, the select screen.
+inline constexpr const char* kToSelect =
+    "waitfor shell frame 2 30000\n"
+    "tap shell/play_btn\n"
+    "tap shell/next_btns\n"
+    "waitfor shell label \"main\" 5000\n";
+
+// The select screen's button m<n>, the loading, then game `n`'s play page.
+inline std::string launchGame(int n) {
+    return "tap shell/lmc/m" + std::to_string(n) + "\n"
            "waitfor game label \"playpage\" 30000\n"
            "wait 200\n";
 }
+
+// Start-up to game `n`'s play page: title, instructions, host screen, select, loading.
+inline std::string toPlayPage(int n) { return kToSelect + launchGame(n); }
 
 // New game, its instructions page and the shell's go button.
 inline constexpr const char* kNewGame =

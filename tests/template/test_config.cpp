@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/registry.h"
+#include "template/BarIcon.h"
 #include "template/RoomClasses.h"
 #include "tests/template/TestDocument.h"
 #include "tests/template/TestRoom.h"
@@ -89,6 +90,46 @@ TEST(Config, AGameOnTheDocumentBaseIsRefusedLikeARoomGame) {
             << e.what();
     }
     EXPECT_FALSE(registry.has("Refused"));
+}
+
+}  // namespace tpltest
+
+namespace tpltest {
+
+// A room game's views from frame 4: its room views, then close-ups labelled by frame - 4.
+TEST(Config, RoomViewFramesFollowTheRoomsWithTheirCloseUps) {
+    const auto rows = tpl::roomViewFrames({"main", "f1", "f2"}, 27);
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows[0].frame, 4);
+    EXPECT_EQ(rows[0].label, "main");
+    EXPECT_EQ(rows[2].kind, tpl::FrameKind::RoomView);
+    EXPECT_EQ(rows[3].frame, 7);
+    EXPECT_EQ(rows[3].label, "f3");
+    EXPECT_EQ(rows[3].kind, tpl::FrameKind::CloseUp);
+    EXPECT_EQ(rows.back().frame, 33);
+    EXPECT_EQ(rows.back().label, "f29");
+}
+
+// A bar icon of the game's own class (a picture of its own) stands in the strip under its
+// item's name; the others are the template's.
+TEST(Config, BarIconsOfTheGamesOwnClass) {
+    rt::Registry registry;
+    tpl::registerTemplateClasses(registry);
+    rt::Timeline own;
+    own.placements.push_back(rt::place("", "cc", 1, 1));
+    registry.add<tpl::BarIcon>("OwnIcon", own);
+    tpl::BarPagerParams params;
+    params.step = 300;
+    params.first = 0;
+    params.pages = 1;
+    tpl::registerBar(registry, "B", "S", params, 3, 2, 3, nullptr, {{3, "OwnIcon"}});
+    const rt::Timeline* strip = registry.timeline("S");
+    ASSERT_NE(strip, nullptr);
+    std::map<std::string, std::string> classes;
+    for (const auto& p : strip->placements) classes[p.name] = p.cls;
+    EXPECT_EQ(classes["md1"], "BarIcon");
+    EXPECT_EQ(classes["md2"], "BarIconCounted");
+    EXPECT_EQ(classes["md3"], "OwnIcon");
 }
 
 }  // namespace tpltest

@@ -1,0 +1,67 @@
+// Game 5's content: the spot clips of its four rooms (dial locks, the sliding and swap
+// puzzles, the boards, the pick-ups, openables, item-use targets and clue views) as members
+// of the template's clip families or as game 5's own clips, the room controllers with their
+// hotspots and Down wrappers, the clips lying on the room pictures, the item panel's pages,
+// the bar, the item proxy, and the placements of the document timeline.
+//
+// Layout (stage 1024 x 600): the bar stands at the left (x 8..92, y 160..430); each room
+// picture fills kRoomArea, where the hotspots stand in a grid of four columns and three rows
+// together with the clips lying in the room; every close-up covers the whole of kRoomArea, so
+// nothing of the room beneath it can be reached while it shows; the room's Down button
+// stands under it, the right arrow beside it, the back button under the bar with the exit
+// button beside it, and the time next to the shell's buttons along the top.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/registry.h"
+#include "runtime/timeline.h"
+#include "template/families/StageClip.h"
+
+namespace game5 {
+
+// The room picture, and the close-up drawn over it.
+inline constexpr rt::Rect kRoomArea{112, 74, 836, 432};
+
+// A spot of a room: its spot clip's class, the hotspot's caption in the player's words and
+// where the hotspot stands.
+struct SpotPlace {
+    int room;
+    int spot;
+    std::string cls;
+    std::string caption;
+    double x, y;
+};
+const std::vector<SpotPlace>& spotPlaces();
+const SpotPlace* spotPlace(int room, int spot);
+
+// Registers the spot clips of every room (Game5Spots.cpp).
+void registerSpotClasses(rt::Registry& registry);
+// Registers the controllers, wrappers, hotspots, the clips lying in the rooms, the panel
+// pages, the bar, the proxy and the time (Game5Views.cpp).
+void registerViewClasses(rt::Registry& registry);
+// Adds game 5's placements to its document timeline (Game5Views.cpp).
+void addDocumentPlacements(rt::Timeline& document);
+
+// Shared looks of the content.
+rt::Look closeUpLook(const std::string& title);
+rt::Look roomLook(double x, double y, const std::string& text, rt::Colour fill);
+// An item to pick up, captioned with the item's name.
+rt::Placement itemBox(const std::string& name, int from, int to, double x, double y, int item);
+// A stage of a stage clip waiting at `where` for a tap on `area`, with item `item` selected
+// (0: none needed; a single item is used up), setting `flag` and sending the clip to `next`,
+// playing on from there when `plays`; entered with the flag set, it goes to `passed` (or `next`).
+tpl::Stage stage(tpl::ClipState where, std::string area, int item, std::string flag, tpl::ClipState next, bool plays,
+                 std::optional<tpl::ClipState> passed = std::nullopt);
+// A picture with words (a clue, a state line), taking no input.
+rt::Placement noteBox(const std::string& name, int from, int to, double x, double y, double w, double h,
+                      const std::string& text, double size = 16, rt::Colour fill = 0xFFFFFFD0);
+// A plain class of still frames, frame k showing texts[k-1] on a line 140 wide.
+void registerStateLine(rt::Registry& registry, const std::string& cls, const std::vector<std::string>& texts,
+                       std::vector<std::pair<std::string, int>> labels = {});
+
+inline constexpr rt::Colour kItemFill = 0xFFF0E0A0, kAreaFill = 0xFFC8A878, kRoomFill = 0xFFB8A888,
+                            kDoneFill = 0xFFA0C0A0;
+
+}  // namespace game5

@@ -1,0 +1,21 @@
+// Game 2 played through the pack as a player would: each .script file of this folder is a
+// runner script that starts at the shell's select screen, drives the pointer over named clips
+// and the virtual clock, and checks what the player and the save file would show. The same
+// scripts, played line by line, check every record the game would save along the way.
+#include "tests/common/PlayScript.h"
+
+namespace {
+
+const std::filesystem::path kDir(GAME2_PLAY_DIR);
+
+void expectPasses(const std::string& name) { apptest::expectPlayPasses(kDir / name); }
+void everySaveAlongIsTrusted(const std::string& name) { EXPECT_GT(apptest::expectEverySaveTrusted(kDir / name), 100); }
+
+}  // namespace
+
+TEST(Game2Play, NewGameToTheFinalPage) { expectPasses("win.script"); }
+TEST(Game2Play, HomeTwiceMidRunAndContinue) { expectPasses("home_continue.script"); }
+TEST(Game2Play, HomeAfterTheExitsCleanUpThenContinue) { expectPasses("exit_home.script"); }
+TEST(Game2Play, EverySaveOfAWholeRunIsTrusted) { everySaveAlongIsTrusted("win.script"); }
+TEST(Game2Play, EverySaveAroundHomeAndContinueIsTrusted) { everySaveAlongIsTrusted("home_continue.script"); }
+TEST(Game2Play, EverySaveAroundTheExitIsTrusted) { everySaveAlongIsTrusted("exit_home.script"); }

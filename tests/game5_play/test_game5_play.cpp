@@ -1,0 +1,65 @@
+// Game 5 played through the pack as a player would: each .script file of this folder is a
+// runner script that starts at the shell's select screen, drives the pointer over named clips
+// and the virtual clock, and checks what the player and the save file would show. The win
+// script is also played in steps, with the overlap check on every screen it settles on: each
+// room view, each close-up in each state the run reaches, the item panel's pages and the
+// final page.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/app_host.h"
+#include "tests/common/AppTest.h"
+#include "tests/common/Overlap.h"
+#include "tests/common/PlayScript.h"
+
+namespace {
+
+class Game5Play : public apptest::AppTest {
+protected:
+    static std::string read(const std::string& name) {
+        std::ifstream in(std::string(GAME5_PLAY_DIR) + "/" + name);
+        EXPECT_TRUE(in.good()) << "cannot read " << name;
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void play(const std::string& name) {
+        apptest::PlayRun r = apptest::runPlayScript(std::string(GAME5_PLAY_DIR) + "/" + name);
+        EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err << "\noutput:\n" << r.out;
+    }
+};
+
+// A line after which the screen has settled: a view reached, a close-up opened or closed, an
+// animation ended, the item panel opened.
+bool settles(const std::string& line) {
+    for (const char* start : {"expect game label ", "expect MyVar5.HitClip ", "waitfor ", "expect game/panel frame "})
+        if (line.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+TEST_F(Game5Play, NewGameToTheFinalPageAndTheEndOfTheChain) { play("win.script"); }
+
+TEST_F(Game5Play, ExitTwiceAndHomeThenContinue) { play("exit_continue.script"); }
+
+TEST_F(Game5Play, NoControlsOverlapOnAnyScreenOfTheRun) {
+    startApp("Ads", app::registerModules);
+    std::istringstream in(read("win.script"));
+    std::string line, chunk;
+    int screens = 0, lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        chunk += line + "\n";
+        if (!settles(line)) continue;
+        runScript(chunk);
+        chunk.clear();
+        if (HasFailure()) return;
+        ++screens;
+        EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), "win.script line " + std::to_string(lineNo) + ": " + line));
+    }
+    runScript(chunk);
+    EXPECT_GT(screens, 100);
+}
+
+}  // namespace
