@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 
 #include "game3/NHouseMc3.h"
@@ -23,17 +22,11 @@ protected:
     // Starts the app (again, on the same data directory: a relaunch) at `fps`, on `arch`.
     void start(int fps = 24, const std::string& arch = "") {
         app_.reset();
-        app::AppOptions o;
-        o.headless = true;
-        o.dataDir = dir_.string();
-        o.traceToStderr = false;
-        o.fps = fps;
-        o.arch = arch;
-        app_ = std::make_unique<app::HeadlessApp>(o, [](rt::Registry& r) {
-            game3::registerClasses(r);
-            shell::registerClasses(r);
-        });
-        ASSERT_TRUE(app_->start());
+        startApp("Ads", registerAll, arch, fps);
+    }
+    static void registerAll(rt::Registry& r) {
+        game3::registerClasses(r);
+        shell::registerClasses(r);
     }
 
     void run(const std::string& script) {
