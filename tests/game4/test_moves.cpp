@@ -272,6 +272,13 @@ TEST_F(Game4Moves, TheSymbolSlidesIntroTakesNoTapEvenAfterItsOpeningSwitchedInpu
     run("expect " + kSlide + "r1 visible\nexpect " + kSlide + "r1 frame 1\n" + rotate(1) +
         "expect " + kSlide + "rotbtn frame 2\nexpect " + kSlide + "r1 frame 2\n"
         "wait 100\nexpect " + kSlide + "rotbtn frame 1\n");
+    // Left by home with the close-up open: the continued run opens it again at its intro.
+    run("tap game/hm_btn\ntap hmeyes_Btn\n" + kBackToSelect + kContinue + "expect game/mv13 frame 2\nexpect " + kSlide +
+        "r1 hidden\n" + rotate(1) + "expect " + kSlide + "rotbtn frame 1\n");
+    EXPECT_FALSE(inputOn());
+    run("wait 1200\n");
+    EXPECT_TRUE(inputOn());
+    run("expect " + kSlide + "r1 visible\n" + rotate(1) + "expect " + kSlide + "r1 frame 2\n");
 }
 
 TEST_F(Game4Moves, TheSymbolSlideLightsEightThreeTwoAndGivesSymbolTwo) {
@@ -391,8 +398,9 @@ TEST_F(Game4Moves, WaitsDueWhenTheGameIsLeftByHomeRunNothing) {
     struct Case {
         const char* name;
         rt::Record record;
-        std::string play;   // up to a wait due
-        std::string after;  // after the continue
+        std::string play;    // up to a wait due
+        bool introOrEnding;  // the continue opens the close-up again at its intro or its ending
+        std::string after;   // after the continue
     };
     std::string ballSolve = "tap game/mv7\n";
     for (const Arm& a : kArms) ballSolve += armScript(a, &a == &kArms[3]);
@@ -402,21 +410,21 @@ TEST_F(Game4Moves, WaitsDueWhenTheGameIsLeftByHomeRunNothing) {
     const std::string opened = "expect game/mv13 frame 2\nexpect " + kSlide + "r1 hidden\nwait 1300\nexpect " + kSlide +
                                "r1 visible\n" + lights("000");
     const Case cases[] = {
-        {"the symbol slide's intro", slide, "tap game/mv13\nwait 200\n", opened},
-        {"the rotate button's return", slide, "tap game/mv13\nwait 1300\n" + rotate(1), opened},
+        {"the symbol slide's intro", slide, "tap game/mv13\nwait 200\n", true, opened},
+        {"the rotate button's return", slide, "tap game/mv13\nwait 1300\n" + rotate(1), true, opened},
         {"a right push's slide reset", slide,
-         "tap game/mv13\nwait 1300\n" + rotate(7) + kPush + "wait 100\n", opened},
+         "tap game/mv13\nwait 1300\n" + rotate(7) + kPush + "wait 100\n", true, opened},
         {"the try-again's slide reset", slide, "tap game/mv13\nwait 1300\n" + kPush + rotate(1) + kPush + rotate(1) + kPush,
-         opened},
+         true, opened},
         {"the replay", slide,
          "tap game/mv13\nwait 1300\n" + kPush + rotate(1) + kPush + rotate(1) + kPush + "wait 1000\ntap " + kSlide +
              "visbtn\nwait 500\n",
-         opened},
-        {"a turn of the blocks", savedWith(10, {}, {{"Icons_hitted", true}}), "tap game/mv28\ntap game/mv28/MClip1/r1\n",
+         true, opened},
+        {"a turn of the blocks", savedWith(10, {}, {{"Icons_hitted", true}}), "tap game/mv28\ntap game/mv28/MClip1/r1\n", false,
          "expect game/mv28/MClip1 label \"a2\"\nexpect game/mv28/MClip1/m1 frame 4\n"},
-        {"the blocks' finishing wait", savedWith(10, {}, {{"Icons_hitted", true}}), blocksSolve,
+        {"the blocks' finishing wait", savedWith(10, {}, {{"Icons_hitted", true}}), blocksSolve, false,
          "expect MyVar4.RotateDone true\nexpect game/mv28 label \"a4\"\nexpect game/mv28/key2 visible\n"},
-        {"the ball path's finishing wait", savedWith(5, {}), ballSolve,
+        {"the ball path's finishing wait", savedWith(5, {}), ballSolve, true,
          "waitfor game/mv7 label \"a4\" 2000\nexpect MyVar4.Move_Done true\nexpect game/mv7/toy1 visible\n"},
     };
     for (const Case& c : cases) {
@@ -425,7 +433,9 @@ TEST_F(Game4Moves, WaitsDueWhenTheGameIsLeftByHomeRunNothing) {
         SetUp();
         continueFrom(c.record, c.play);
         home();
-        run("wait 2500\nexpect shell.currentSWF \"null\"\n" + kBackToSelect + kContinue + c.after);
+        run("wait 2500\nexpect shell.currentSWF \"null\"\n" + kBackToSelect + kContinue);
+        EXPECT_EQ(inputOn(), !c.introOrEnding);
+        run(c.after);
         EXPECT_TRUE(inputOn());
     }
 }
