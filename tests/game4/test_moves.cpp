@@ -440,6 +440,16 @@ TEST_F(Game4Moves, WaitsDueWhenTheGameIsLeftByHomeRunNothing) {
     }
 }
 
+// A record saved as key 2 went in: the continue opens the exit door's close-up again at its
+// escape, which runs with input off to the final page.
+TEST_F(Game4Moves, AnEscapeOpenedAgainByAContinueTakesNoTap) {
+    continueFrom(savedWith(8, {}, {{"lockFrameDone", true}, {"key2_hitted", true}, {"TopCount", 22}, {"downPressed", true}}),
+                 "expect game/mv22 label \"a3\"\n");
+    EXPECT_FALSE(inputOn());
+    run("tap game/hm_btn\nexpect shell/HomeMc hidden\nwaitfor game label \"finalpages\" 10000\n");
+    EXPECT_TRUE(inputOn());
+}
+
 // ---------------------------------------------------------------- the turning blocks
 
 TEST_F(Game4Moves, TheTurningBlocksSolveInTwelveTurnsAndGiveKeyTwo) {
