@@ -109,8 +109,9 @@ protected:
         std::string s;
         for (int k = 1; k <= 4; ++k) {
             const bool lamp = ballPart("s" + std::to_string(k))->currentFrame() == 2;
-            const bool flag = at("mv7/MClip1")->fields().get("hit" + std::to_string(k) + "Done").value_or(rt::Value(false)).asBool();
-            s += lamp == flag ? (lamp ? "1" : "0") : "?";
+            const auto flag = at("mv7/MClip1")->fields().get("hit" + std::to_string(k) + "Done");
+            if (!flag) return "no hit" + std::to_string(k) + "Done";
+            s += lamp == flag->asBool() ? (lamp ? "1" : "0") : "?";
         }
         return s;
     }
@@ -250,8 +251,9 @@ TEST_F(Game4Moves, ADragCutShortByItsCloseUpGoingLeavesNothingOnTheStage) {
             run("expect shell.currentSWF \"null\"\n");
             continue;
         }
-        // Opened again: a new attempt that a move without a press does not touch.
-        if (!at("mv7/MClip1")) game()->Down_btnFun();
+        // Closed (the hotspot left without its content closes by its down button too), then
+        // opened again: a new attempt that a move without a press does not touch.
+        if (at("mv7")->currentFrame() == 2) game()->Down_btnFun();
         run("expect game/mv7 frame 1\ntap game/mv7\nmove-to " + cell(6) + "\n");
         expectFresh();
     }
