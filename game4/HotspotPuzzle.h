@@ -41,6 +41,8 @@ public:
     virtual void reread() {}
 
 protected:
+    // Playing its finishing animation, before the frame that switches input on again.
+    bool ending() const { return currentFrame() >= 3 && currentFrame() < inputOnFrame_; }
     // The close-up opens: a new attempt. Return false when the puzzle is solved already.
     virtual bool opening() = 0;
     virtual void rewards() = 0;

@@ -116,6 +116,8 @@ void NHouseMc4::loadFun() {
     gameStatus = true;
     if (player()) player()->clock().clear(tInt);
     if (rt::Clip* left = arrow("Left_btn")) left->visible = false;
+    // The escape runs with input off, which the second read's counters switched on.
+    DisabledFunc();
 }
 
 // ------------------------------------------------------------------ arrows and views

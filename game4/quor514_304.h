@@ -34,6 +34,9 @@ public:
     void CheckFun();
     void num_fun(int) override {}
     void shown() override;
+    // The continue's second read switches input on again (its counters): an intro running
+    // since the close-up was opened again keeps input off.
+    void reread() override { shown(); }
 
     double SlideCount = 0;
     bool hitClip1 = false, hitClip2 = false, hitClip3 = false;
