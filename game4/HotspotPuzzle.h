@@ -40,9 +40,10 @@ public:
     // The record was read again over the close-up shown (the second read of a continue).
     virtual void reread() {}
 
-protected:
     // Playing its finishing animation, before the frame that switches input on again.
     bool ending() const { return currentFrame() >= 3 && currentFrame() < inputOnFrame_; }
+
+protected:
     // The close-up opens: a new attempt. Return false when the puzzle is solved already.
     virtual bool opening() = 0;
     virtual void rewards() = 0;

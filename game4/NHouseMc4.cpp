@@ -106,6 +106,9 @@ void NHouseMc4::loadFun() {
     if (rt::Clip* open = shown ? closeUps().current() : nullptr) {
         if (auto* board = dynamic_cast<SlotBoard*>(open)) board->reread();
         else if (auto* puzzle = dynamic_cast<HotspotPuzzle*>(open)) puzzle->reread();
+        // A finishing animation runs with input off, which the second read's counters
+        // switched on.
+        if (auto* puzzle = dynamic_cast<HotspotPuzzle*>(open); puzzle && puzzle->ending()) DisabledFunc();
     }
     rt::Clip* door = shown ? hotspotClip(22) : nullptr;
     if (!door || door->currentLabel() != "a3") return;

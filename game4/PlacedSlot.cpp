@@ -61,6 +61,17 @@ bool allFilled(const tpl::FamilyHost& game, const std::vector<SlotRow>& slots) {
     return true;
 }
 
+bool boardFilled(tpl::FamilyHost& game, tpl::StageClip* content, const std::vector<SlotRow>& slots, const std::string& flag) {
+    if (!content) return false;
+    if (allFilled(game, slots) && !game.flag(flag)) {
+        game.setFlag(flag, true);
+        content->gotoAndStop(std::string_view("a2"));
+        return true;
+    }
+    if (content->currentFrame() == 1) content->armStages(1);
+    return false;
+}
+
 void boardShown(tpl::FamilyHost& game, const rt::Clip* content, const std::vector<SlotRow>& slots, const std::string& flag) {
     if (content && content->currentLabel() == "a2" && allFilled(game, slots)) game.setFlag(flag, true);
 }

@@ -64,6 +64,10 @@ std::shared_ptr<tpl::StageClipSpec> slotBoard(const std::vector<SlotRow>& slots)
 void registerSlots(rt::Registry& registry, const std::vector<SlotRow>& slots);
 // Every slot filled (its flag set).
 bool allFilled(const tpl::FamilyHost& game, const std::vector<SlotRow>& slots);
+// A board's test after one of its slots was filled: with every slot filled and `flag` still
+// clear, sets `flag`, shows the content's board (label "a2") and returns true; otherwise the
+// content, on its slots, takes the next tap.
+bool boardFilled(tpl::FamilyHost& game, tpl::StageClip* content, const std::vector<SlotRow>& slots, const std::string& flag);
 // `flag` set again when every slot is filled and `content` shows its board (label "a2").
 void boardShown(tpl::FamilyHost& game, const rt::Clip* content, const std::vector<SlotRow>& slots, const std::string& flag);
 

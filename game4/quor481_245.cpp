@@ -52,8 +52,6 @@ void quor481_245::reread() {
     if (!g) return;
     // Playing its finishing animation since its opening.
     if (currentFrame() >= 3 && g->myVar().MoveDone) g->myVar().Move_Done = true;
-    // That animation runs with input off, which the continue's second read switched on.
-    if (ending()) g->DisabledFunc();
 }
 
 void quor481_245::rewards() { offer("toy1", "toy1Num", kToy, doneWhenAll({"toy1Num"}, "mv7Done")); }

@@ -42,15 +42,8 @@ void quor544_492::entered(int frame) {
 }
 
 void quor544_492::GoldencupFun() {
-    auto* face = dynamic_cast<tpl::StageClip*>(child("MClip1"));
-    if (!face) return;
-    if (host() && allFilled(*host(), cupSlots()) && !flagOn("Goldencups_hitted")) {
-        setGameFlag("Goldencups_hitted");
-        face->gotoAndStop(std::string_view("a2"));
-        FunStarts();
-        return;
-    }
-    if (face->currentFrame() == 1) face->armStages(1);
+    tpl::FamilyHost* h = host();
+    if (h && boardFilled(*h, dynamic_cast<tpl::StageClip*>(child("MClip1")), cupSlots(), "Goldencups_hitted")) FunStarts();
 }
 
 void quor544_492::reread() {

@@ -82,15 +82,8 @@ void quor555_67::entered(int frame) {
 }
 
 void quor555_67::SymboliconFun() {
-    auto* content = dynamic_cast<tpl::StageClip*>(child("MClip1"));
-    if (!content) return;
-    if (host() && allFilled(*host(), symbolSlots()) && !flagOn("Symbolicons_hitted")) {
-        setGameFlag("Symbolicons_hitted");
-        content->gotoAndStop(std::string_view("a2"));
-        FunStart();
-        return;
-    }
-    if (content->currentFrame() == 1) content->armStages(1);
+    tpl::FamilyHost* h = host();
+    if (h && boardFilled(*h, dynamic_cast<tpl::StageClip*>(child("MClip1")), symbolSlots(), "Symbolicons_hitted")) FunStart();
 }
 
 void quor555_67::reread() {

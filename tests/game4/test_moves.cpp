@@ -408,6 +408,10 @@ TEST_F(Game4Moves, WaitsDueWhenTheGameIsLeftByHomeRunNothing) {
     for (const Arm& a : kArms) ballSolve += armScript(a, &a == &kArms[3]);
     std::string blocksSolve = "tap game/mv28\n";
     for (int k : kBlockSolution) blocksSolve += "tap game/mv28/MClip1/r" + std::to_string(k) + "\nwait 550\n";
+    // Left while the fifth round is still going into its slot.
+    std::string roundsIn = "tap game/mv9\n";
+    for (int k = 1; k <= 5; ++k) roundsIn += "tap game/md1\ntap game/mv9/MClip1\n" + std::string(k < 5 ? "wait 400\n" : "");
+    roundsIn += "expect MyVar4.round5_hitted true\nexpect MyVar4.Rounds_hitted false\n";
     const rt::Record slide = savedWith(6, {}, {{"SymbolClue", true}});
     const std::string opened = "expect game/mv13 frame 2\nexpect " + kSlide + "r1 hidden\nwait 1300\nexpect " + kSlide +
                                "r1 visible\n" + lights("000");
@@ -426,6 +430,10 @@ TEST_F(Game4Moves, WaitsDueWhenTheGameIsLeftByHomeRunNothing) {
          "expect game/mv28/MClip1 label \"a2\"\nexpect game/mv28/MClip1/m1 frame 4\n"},
         {"the blocks' finishing wait", savedWith(10, {}, {{"Icons_hitted", true}}), blocksSolve, false,
          "expect MyVar4.RotateDone true\nexpect game/mv28 label \"a4\"\nexpect game/mv28/key2 visible\n"},
+        {"the fifth round going into the rounds board",
+         savedWith(5, {1}, {{"RoundCount", 5}, {"round1Num", 1}, {"round2Num", 1}, {"round3Num", 1},
+                            {"round4Num", 1}, {"round5Num", 1}}),
+         roundsIn, true, "waitfor game/mv9 label \"a4\" 3000\nexpect MyVar4.Rounds_hitted true\nexpect game/mv9/wood1 visible\n"},
         {"the ball path's finishing wait", savedWith(5, {}), ballSolve, true,
          "waitfor game/mv7 label \"a4\" 2000\nexpect MyVar4.Move_Done true\nexpect game/mv7/toy1 visible\n"},
     };
