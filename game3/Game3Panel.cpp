@@ -156,8 +156,8 @@ void registerPanelPages(rt::Registry& registry) {
     for (const auto& c : cards()) {
         FrameScript unfolded;
         unfolded.setFlags = {c.clueFlag};
-        auto spec = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(c.coverFlag, 2, unfolded));
-        tpl::addMember<tpl::ClickReveal>(registry, c.cls, spec, cardTimeline(c));
+        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(c.coverFlag, 2, unfolded));
+        tpl::addMember<tpl::ClickReveal>(registry, c.cls, desc, cardTimeline(c));
     }
     {
         FrameScript open;

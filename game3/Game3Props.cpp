@@ -291,11 +291,11 @@ void addOfferingTwin(rt::Registry& registry, const std::string& cls, std::shared
 void registerProps(rt::Registry& registry) {
     for (const auto& c : containers()) {
         if (c.byCover) {
-            auto spec = std::make_shared<tpl::ClickRevealSpec>();
-            spec->clip = *containerFrames(c);
-            spec->coverFlag = c.openedFlag;
-            spec->animated = true;
-            tpl::addMember<tpl::ClickReveal>(registry, c.cls, spec, containerTimeline(c));
+            auto desc = std::make_shared<tpl::ClickRevealSpec>();
+            desc->clip = *containerFrames(c);
+            desc->coverFlag = c.openedFlag;
+            desc->animated = true;
+            tpl::addMember<tpl::ClickReveal>(registry, c.cls, desc, containerTimeline(c));
         } else {
             tpl::addMember<tpl::DropTarget>(registry, c.cls, containerFrames(c), containerTimeline(c));
         }

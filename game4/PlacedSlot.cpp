@@ -48,10 +48,10 @@ void registerSlots(rt::Registry& registry, const std::vector<SlotRow>& slots) {
         tl.frameLooks[1] = tpl::labelledBox(68, 60, 0xFFFFFFFF, "empty", 11);
         tl.frameLooks[2] = tpl::labelledBox(68, 60, 0xFFF8F0D0, "...", 12);
         tl.frameLooks[PlacedSlot::kFrames] = tpl::labelledBox(68, 60, 0xFFF0E0A0, r.what, 11);
-        auto spec = std::make_shared<SlotSpec>();
-        spec->flag = r.flag;
-        spec->consumes = !r.piece;
-        tpl::addMember<PlacedSlot>(registry, r.cls, spec, std::move(tl));
+        auto desc = std::make_shared<SlotSpec>();
+        desc->flag = r.flag;
+        desc->consumes = !r.piece;
+        tpl::addMember<PlacedSlot>(registry, r.cls, desc, std::move(tl));
     }
 }
 

@@ -38,7 +38,7 @@ struct SlotSpec {
 
 class PlacedSlot : public rt::Clip {
 public:
-    explicit PlacedSlot(std::shared_ptr<const SlotSpec> spec) : spec_(std::move(spec)) {}
+    explicit PlacedSlot(std::shared_ptr<const SlotSpec> desc) : spec_(std::move(desc)) {}
     void frameScript(int frame) override;
 
     static constexpr int kFrames = 10;

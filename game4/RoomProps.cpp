@@ -44,8 +44,8 @@ rt::Placement door(const std::string& name, int frame, double x, double y, doubl
 }
 
 template <class T = tpl::StageClip>
-void add(rt::Registry& registry, const std::string& cls, std::shared_ptr<StageClipSpec> spec, rt::Timeline tl) {
-    tpl::addMember<T>(registry, cls, std::move(spec), std::move(tl));
+void add(rt::Registry& registry, const std::string& cls, std::shared_ptr<StageClipSpec> desc, rt::Timeline tl) {
+    tpl::addMember<T>(registry, cls, std::move(desc), std::move(tl));
 }
 
 // A way on from a finished look: a tap on `door1` of the clip on `frame` leads to `label`.

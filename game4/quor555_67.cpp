@@ -36,7 +36,7 @@ rt::Point tileAt(int k) {
     return {right ? kLeft + 4 * kPitch + 16 : kLeft - kPitch - 16, bottom ? kTop + 3 * kPitch : kTop};
 }
 
-std::shared_ptr<tpl::SwapPuzzleSpec> spec() {
+std::shared_ptr<tpl::SwapPuzzleSpec> desc() {
     auto s = std::make_shared<tpl::SwapPuzzleSpec>();
     s->tiles = kTiles;
     s->startFaces = {0, 4, 3, 2, 1, 5, 5, 6, 9, 9, 6, 7, 7, 8, 5, 8, 6, 8, 7, 6, 7};
@@ -115,7 +115,7 @@ void registerSlidingTiles(rt::Registry& registry) {
     rt::Timeline tl = hotspotTimeline(kHotspot, kLast, kContentClass);
     tl.frameLooks[kLast] = {rt::box(-75, -55, 150, 110, 0xFFA8C8A0), rt::label("Sliding tiles", -75, -53, 150, 24, 14)};
     tl.placements.push_back(asControl(tpl::placeBox("door1", kLast, kLast, 0, 15, 110, 50, 0xFF907050, "To the bath")));
-    tpl::addMember<quor555_67>(registry, "quor555_67", spec(), std::move(tl));
+    tpl::addMember<quor555_67>(registry, "quor555_67", desc(), std::move(tl));
 }
 
 }  // namespace game4

@@ -19,6 +19,7 @@
 #include "template/families/StageClip.h"
 #include "template/families/SwapPuzzle.h"
 #include "template/families/SwapTile.h"
+#include "template/families/FamilyRegistry.h"
 
 namespace game5 {
 
@@ -76,14 +77,10 @@ FamilyAction retires(int room, int spot) {
     };
 }
 
-template <class T, class Spec>
-void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Spec> spec, rt::Timeline tl) {
-    std::shared_ptr<const Spec> s = std::move(spec);
-    registry.add(cls, [s] { return std::make_shared<T>(s); }, std::move(tl));
-}
+using tpl::addMember;
 
-void addFlagClip(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> spec, rt::Timeline tl) {
-    std::shared_ptr<const FlagClipSpec> s = std::move(spec);
+void addFlagClip(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
+    std::shared_ptr<const FlagClipSpec> s = std::move(desc);
     registry.add(cls, [s] { return std::make_shared<tpl::FlagClip>(s, true); }, std::move(tl));
 }
 
@@ -312,8 +309,8 @@ rt::Timeline slotTimeline(int last, double w, double h, const std::string& what)
     return tl;
 }
 
-void addSlot(rt::Registry& registry, const std::string& cls, PlacingSlotSpec spec, rt::Timeline tl) {
-    auto s = std::make_shared<const PlacingSlotSpec>(std::move(spec));
+void addSlot(rt::Registry& registry, const std::string& cls, PlacingSlotSpec desc, rt::Timeline tl) {
+    auto s = std::make_shared<const PlacingSlotSpec>(std::move(desc));
     registry.add(cls, [s] { return std::make_shared<PlacingSlot>(s); }, std::move(tl));
 }
 
@@ -437,10 +434,10 @@ void registerBoards(rt::Registry& registry) {
     const PieceSlot pieces[] = {{"Symbol12copy2_67", 25, 26}, {"Symbol11copy3_69", 23, 24}, {"Tween9copy2_75", 22, 23},
                                 {"Symbol8copy_77", 24, 25},  {"Symbol2copy2_85", 19, 20}};
     for (const auto& ps : pieces) {
-        PlacingSlotSpec spec{ps.test, ps.last,
+        PlacingSlotSpec desc{ps.test, ps.last,
                              [](NHouseMc5& g) { return g.myVar().PieceCount >= Symbol57_92::kPieces; },
                              [](rt::Clip& board) { board.gotoAndStop(2); }};
-        addSlot(registry, ps.cls, std::move(spec), slotTimeline(ps.last, 64, 48, "piece"));
+        addSlot(registry, ps.cls, std::move(desc), slotTimeline(ps.last, 64, 48, "piece"));
     }
     addSlot(registry, "Symbol136_113",
             {14, 15, [dolls](NHouseMc5& g) { return allSet(g, dolls); }, [](rt::Clip& board) { board.gotoAndPlay(3); }},

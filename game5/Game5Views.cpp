@@ -16,6 +16,7 @@
 #include "template/families/FlagClip.h"
 #include "template/families/StageClip.h"
 #include "template/select/SelectClasses.h"
+#include "template/families/FamilyRegistry.h"
 
 namespace game5 {
 
@@ -62,11 +63,7 @@ const std::vector<LyingPickup>& lyingPickups() {
     return rows;
 }
 
-template <class T, class Spec>
-void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Spec> spec, rt::Timeline tl) {
-    std::shared_ptr<const Spec> s = std::move(spec);
-    registry.add(cls, [s] { return std::make_shared<T>(s); }, std::move(tl));
-}
+using tpl::addMember;
 
 void registerLyingClips(rt::Registry& registry) {
     for (const auto& p : lyingPickups()) {
@@ -75,8 +72,8 @@ void registerLyingClips(rt::Registry& registry) {
         auto s = std::make_shared<FlagClipSpec>();
         s->frames[1].stop = true;
         s->frames[1].rewards = {{"pt1", p.flag, p.item, {}}};
-        std::shared_ptr<const FlagClipSpec> spec = s;
-        registry.add(p.cls, [spec] { return std::make_shared<tpl::FlagClip>(spec, true); }, std::move(tl));
+        std::shared_ptr<const FlagClipSpec> desc = s;
+        registry.add(p.cls, [desc] { return std::make_shared<tpl::FlagClip>(desc, true); }, std::move(tl));
     }
 
     // The doll box of room main: a tap on its lid opens it, and doll 4 lies inside.

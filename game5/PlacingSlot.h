@@ -25,7 +25,7 @@ struct PlacingSlotSpec {
 
 class PlacingSlot : public rt::Clip {
 public:
-    explicit PlacingSlot(std::shared_ptr<const PlacingSlotSpec> spec) : spec_(std::move(spec)) {}
+    explicit PlacingSlot(std::shared_ptr<const PlacingSlotSpec> desc) : spec_(std::move(desc)) {}
     void frameScript(int frame) override;
 
 private:

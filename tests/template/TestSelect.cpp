@@ -162,9 +162,9 @@ rt::Timeline steps(int frames, const std::string& what, double w, double h) {
     return tl;
 }
 
-template <class Spec>
-void addStage(rt::Registry& r, const std::string& cls, Spec spec, rt::Timeline tl) {
-    r.add(cls, [spec] { return std::make_shared<tpl::StageClip>(spec); }, std::move(tl));
+template <class Desc>
+void addStage(rt::Registry& r, const std::string& cls, Desc desc, rt::Timeline tl) {
+    r.add(cls, [desc] { return std::make_shared<tpl::StageClip>(desc); }, std::move(tl));
 }
 
 }  // namespace
