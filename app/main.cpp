@@ -4,9 +4,8 @@
 #include "app/app_host.h"
 #include "app/runner.h"
 
-#if defined(ESCAPEPACK_HAS_WINDOW) && __has_include("app/window/window.h")
+#ifdef ESCAPEPACK_WITH_WINDOW
 #include "app/window/window.h"
-#define ESCAPEPACK_LINK_WINDOW 1
 #endif
 
 namespace {
@@ -45,7 +44,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.headless) return runHeadless(options);
-#ifdef ESCAPEPACK_LINK_WINDOW
+#ifdef ESCAPEPACK_WITH_WINDOW
     return app::runWindow(options);
 #else
     std::cerr << "escapepack: this build has no window runner; run it headless instead:\n"
