@@ -100,7 +100,7 @@ std::string usage() {
            "  --arch NAME        report NAME as the processor (e.g. arm64, any case) instead of this\n"
            "                     machine's\n"
            "  --data-dir DIR     keep the local stores in DIR (default: $XDG_DATA_HOME/escapepack\n"
-           "                     or ~/.local/share/escapepack)\n"
+           "                     or ~/.local/share/escapepack, the account's home without HOME)\n"
            "  --trace FILE       write trace lines to FILE (default: standard error)\n"
            "  --fps N            frame ticks per second (default: 24)\n"
            "  --root CLASS       root clip class (default: Ads)\n"
