@@ -121,6 +121,16 @@ std::optional<FileStamp> stampAt(const fs::path& path) {
     return stampOf(st);
 }
 
+// Whether a value at `depth` (1 for a value of the record) reads back from a store file: the
+// reader takes lists nested to kMaxListDepth, values inside them included.
+bool readsBack(const Value& v, int depth) {
+    if (depth >= kMaxListDepth) return false;
+    if (!v.isList()) return true;
+    for (const auto& e : v.asList())
+        if (!readsBack(e, depth + 1)) return false;
+    return true;
+}
+
 // A temporary file of a save, open and locked (flock) for as long as this holds it: an app
 // opening the same store removes only temporaries it can lock, so it never takes the file a
 // live save is writing. Closing it releases the lock; `discard` removes it first.
@@ -216,9 +226,13 @@ public:
         if (path_.empty()) return true;
         std::string error;
         std::string json = recordToJson(record()) + "\n";
-        // The next start refuses a larger file (setting it aside as unreadable), so none is
-        // ever written: the store file keeps the record saved before.
-        if (json.size() > kMaxFileBytes) {
+        // The next start refuses a larger file, or lists nested deeper than it reads (setting
+        // the file aside), so none is ever written: the store file keeps the record saved before.
+        auto deep = std::find_if(data_.begin(), data_.end(), [](const auto& kv) { return !readsBack(kv.second, 1); });
+        if (deep != data_.end()) {
+            error = "key " + deep->first + " holds lists nested deeper than a store file holds (" +
+                    std::to_string(kMaxListDepth) + ")";
+        } else if (json.size() > kMaxFileBytes) {
             error = "the record takes " + std::to_string(json.size()) + " bytes, more than the " +
                     std::to_string(kMaxFileBytes >> 20) + " MiB a store file may hold";
         } else if (heldFile_ && !keepHeldFileAside(error)) {

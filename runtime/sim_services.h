@@ -58,7 +58,8 @@ private:
 // `<name>.store.untrusted` (`.untrusted.1` ...). Temporary files of a save that was
 // interrupted are removed when the store opens; a save holds a lock on its temporary file
 // while it writes, and a locked one (another app's save under way) is left alone. A record
-// larger than kMaxFileBytes is never written (the flush fails). The service ignores SIGXFSZ
+// the next open would refuse (larger than kMaxFileBytes, lists nested deeper than the reader
+// takes) is never written: the flush fails. The service ignores SIGXFSZ
 // (unless the host handles it), so a save beyond the file-size limit fails as other saves do.
 class FileStoreService : public StoreService {
 public:

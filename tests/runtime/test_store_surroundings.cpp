@@ -226,24 +226,56 @@ TEST_F(StoreSurroundings, ASaveBeyondTheFileSizeLimitFailsAndTheOldRecordStays) 
     EXPECT_EQ(dirEntries(), std::vector<std::string>{"g.store"});
 }
 
-// A record larger than a store file may be (the next start would set it aside unread) is
-// never written: the save fails and the record saved before stays.
-TEST_F(StoreSurroundings, ARecordLargerThanAStoreFileMayBeIsNeverWritten) {
-    FileStoreService svc(dir_, trace_);
-    Store& s = svc.open("g");
-    s.set("a", Value(1));
-    ASSERT_TRUE(s.flush());
-    s.set("big", Value(std::string(FileStoreService::kMaxFileBytes, 'b')));
-    EXPECT_FALSE(s.flush());
-    EXPECT_TRUE(trace_.contains("store g: flush to " + (dir_ / "g.store").string() + " failed: the record takes"));
-    EXPECT_TRUE(trace_.contains("more than the 64 MiB a store file may hold"));
-    EXPECT_EQ(readAll(dir_ / "g.store"), "{\"a\":1}\n");
-    // At the largest size a store file may be, it is written and reads back.
+// A record the next start would refuse (larger than a store file may be, or lists nested
+// deeper than the file's reader takes) is never written: the save fails with its trace line
+// and the record saved before stays. At the bounds the record is written and reads back.
+TEST_F(StoreSurroundings, ARecordTheNextStartWouldRefuseIsNeverWritten) {
+    auto nested = [](int lists) {
+        Value v(1);
+        for (int i = 0; i < lists; ++i) v = Value(List{v});
+        return v;
+    };
     const std::size_t room = FileStoreService::kMaxFileBytes - std::string("{\"a\":1,\"big\":\"\"}\n").size();
-    s.set("big", Value(std::string(room, 'b')));
-    EXPECT_TRUE(s.flush());
-    FileStoreService again(dir_, trace_);
-    EXPECT_EQ(again.open("g").get("big")->asText().size(), room);
+    struct Case {
+        const char* what;
+        Value value;
+        const char* refusal;  // "" when it is written
+    };
+    const Case cases[] = {
+        {"a text one byte too large", Value(std::string(room + 1, 'b')),
+         "failed: the record takes 67108865 bytes, more than the 64 MiB a store file may hold"},
+        {"a text as large as a store file may be", Value(std::string(room, 'b')), ""},
+        {"lists nested one deeper than a file holds", nested(kMaxListDepth - 1),
+         "failed: key big holds lists nested deeper than a store file holds (200)"},
+        {"lists nested as deep as a file holds", nested(kMaxListDepth - 2), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trace_.clearMemory();
+        fs::remove(dir_ / "g.store");
+        FileStoreService svc(dir_, trace_);
+        Store& s = svc.open("g");
+        s.set("a", Value(1));
+        ASSERT_TRUE(s.flush());
+        s.set("big", c.value);
+        if (c.refusal[0] != '\0') {
+            EXPECT_FALSE(s.flush());
+            EXPECT_TRUE(trace_.contains("store g: flush to " + (dir_ / "g.store").string() + " " + c.refusal))
+                << (trace_.lines().empty() ? "no trace line" : trace_.lines().back());
+            EXPECT_EQ(readAll(dir_ / "g.store"), "{\"a\":1}\n");
+            // Written all the same, the file would not have read back.
+            if (c.value.isList()) {
+                EXPECT_FALSE(recordFromJson(recordToJson({{"a", Value(1)}, {"big", c.value}})));
+            }
+            continue;
+        }
+        EXPECT_TRUE(s.flush());
+        FileStoreService again(dir_, trace_);
+        auto back = again.open("g").get("big");
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(*back == c.value);
+        EXPECT_EQ(dirEntries(), std::vector<std::string>{"g.store"});
+    }
 }
 
 // On a full disk a record the game does not trust is still kept aside before the store is
