@@ -65,8 +65,8 @@ bool fits(KeyKind kind, const rt::Value& v) {
 
 // Why a stored value lies beyond the bounds, or nullopt; lists inside lists are held to them too.
 std::optional<std::string> beyondBounds(const std::string& key, const rt::Value& v) {
-    if (v.isText() && v.asText().size() > SaveRecord::kMaxTextBytes)
-        return "key " + key + " holds a text of " + std::to_string(v.asText().size()) + " bytes, more than " +
+    if (const auto* text = std::get_if<std::string>(&v.v); text && text->size() > SaveRecord::kMaxTextBytes)
+        return "key " + key + " holds a text of " + std::to_string(text->size()) + " bytes, more than " +
                std::to_string(SaveRecord::kMaxTextBytes);
     if (!v.isList()) return std::nullopt;
     const rt::List& list = v.asList();
