@@ -41,6 +41,7 @@ protected:
     }
     void TearDown() override {
         if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+        mounted_ = false;
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
