@@ -100,7 +100,7 @@ std::string usage() {
            "  --arch NAME        report NAME as the processor (e.g. arm64, any case) instead of this\n"
            "                     machine's\n"
            "  --data-dir DIR     keep the local stores in DIR (default: $XDG_DATA_HOME/escapepack\n"
-           "                     or ~/.local/share/escapepack)\n"
+           "                     or ~/.local/share/escapepack, the account's home without HOME)\n"
            "  --trace FILE       write trace lines to FILE (default: standard error)\n"
            "  --fps N            frame ticks per second (default: 24)\n"
            "  --root CLASS       root clip class (default: Ads)\n"
@@ -129,10 +129,18 @@ std::filesystem::path dataDirOf(const AppOptions& options) {
     return options.dataDir.empty() ? rt::FileStoreService::defaultDir() : std::filesystem::path(options.dataDir);
 }
 
+std::string unsavedNotice(const std::filesystem::path& dir, rt::Trace& trace) {
+    const std::string why = rt::FileStoreService::unusableReason(dir);
+    if (why.empty()) return {};
+    trace.line("store: saves will not be kept: " + why + "; --data-dir DIR names a folder for them");
+    return "Saves will not be kept: " + why + ".\nStart the pack with --data-dir FOLDER to keep them.";
+}
+
 HeadlessApp::HeadlessApp(const AppOptions& options, const std::function<void(rt::Registry&)>& registerClasses)
     : options_(options) {
     if (registerClasses) registerClasses(registry_);
     openTrace(trace_, options_);
+    unsavedNotice(dataDirOf(options_), trace_);
     rt::Services services;
     auto stores = std::make_unique<rt::FileStoreService>(dataDirOf(options_), trace_);
     auto network = std::make_unique<rt::SimNetwork>();

@@ -45,6 +45,10 @@ bool readScript(const std::string& path, std::string& text, std::string& error);
 void openTrace(rt::Trace& trace, const AppOptions& options);
 // The data directory of the options: --data-dir, else the user's data directory.
 std::filesystem::path dataDirOf(const AppOptions& options);
+// When no store can be saved in `dir` (no data folder at all, or one that cannot be made or
+// written), says so once in the trace ("saves will not be kept ...; --data-dir DIR names a
+// folder for them") and returns the notice the window shows the player; "" when saves are kept.
+std::string unsavedNotice(const std::filesystem::path& dir, rt::Trace& trace);
 
 // Registers the classes of every module linked into this binary (the shell and the games).
 // Defined by the `app_modules` library, which links whatever modules exist.

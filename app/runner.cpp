@@ -6,6 +6,7 @@
 
 #include "app/runner/commands.h"
 #include "app/runner/lexer.h"
+#include "runtime/trace.h"
 
 namespace app {
 
@@ -21,7 +22,9 @@ int runScript(std::istream& script, HeadlessApp& app, std::ostream& out, std::os
             if (words.empty()) continue;
             commands.execute(words);
         } catch (const script::Failure& f) {
-            err << "line " << number << ": " << f.message << "\n";
+            // Messages quote script words: control characters in them are escaped, so that a
+            // script can neither drive the terminal nor forge a line of the log.
+            err << "line " << number << ": " << rt::printable(f.message) << "\n";
             err.flush();
             return f.code;
         }

@@ -57,10 +57,14 @@ public:
     virtual std::size_t size() const = 0;  // bytes of the stored form
     virtual bool flush() = 0;  // false (and a trace line) when the write failed
     virtual void clear() = 0;
-    // Keeps a copy of what the store holds beside its file, under a name no store ever reads
+    // Keeps what the store holds beside its file, under a name no store ever reads
     // (`<name>.store.untrusted`, then `.untrusted.1` ...), with a trace line giving `why`, then
-    // empties the store as clear() does. A store in memory only just empties. When the copy
-    // cannot be written the store is left as it is (and a trace line says so); false then.
+    // empties the store as clear() does. A store that holds what its file holds (as read or
+    // last flushed) has the file itself renamed, which needs no room on the disk; one changed
+    // since is copied, and where the copy cannot be written the file (the record last saved)
+    // is renamed in its place. A store in memory only just empties. When nothing can be kept
+    // the store is left as it is (and a trace line says so); false then, and until the file
+    // is kept aside neither clear() nor flush() deletes or overwrites it.
     virtual bool keepAside(const std::string& why) = 0;
 };
 

@@ -56,15 +56,24 @@ private:
 // aside to `<name>.store.damaged` (`.damaged.1`, `.2` ... when that exists) and the store opens
 // empty. A record the game does not trust is kept aside by `keepAside` as
 // `<name>.store.untrusted` (`.untrusted.1` ...). Temporary files of a save that was
-// interrupted are removed when the store opens.
+// interrupted are removed when the store opens; a save holds a lock on its temporary file
+// while it writes, and a locked one (another app's save under way) is left alone. A record
+// the next open would refuse (larger than kMaxFileBytes, lists nested deeper than the reader
+// takes) is never written: the flush fails. The service ignores SIGXFSZ
+// (unless the host handles it), so a save beyond the file-size limit fails as other saves do.
 class FileStoreService : public StoreService {
 public:
     FileStoreService(std::filesystem::path dir, Trace& trace);
     ~FileStoreService() override;
     Store& open(const std::string& name) override;
     const std::filesystem::path& dir() const { return dir_; }
-    // The user's data directory: $XDG_DATA_HOME/escapepack, else ~/.local/share/escapepack.
+    // The user's data directory: $XDG_DATA_HOME/escapepack, else ~/.local/share/escapepack
+    // (without HOME, the account's home folder from the user database); empty when there is
+    // none at all.
     static std::filesystem::path defaultDir();
+    // Why no store could be saved in `dir` ("no data folder" for an empty path, a path that is
+    // not a folder, a folder that cannot be written), or "" when stores can be saved there.
+    static std::string unusableReason(const std::filesystem::path& dir);
     static bool validName(const std::string& name);
 
     // A store file as it is saved, read as a store reads it when it opens (a file that is not

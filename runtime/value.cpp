@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <unordered_map>
 
 namespace rt {
 
@@ -187,6 +188,8 @@ public:
         skipSpace();
         if (!consume('{')) return std::nullopt;
         Record rec;
+        // Where each key stands in `rec`, so that a repeated key is found at once.
+        std::unordered_map<std::string, std::size_t> at;
         skipSpace();
         if (!consume('}')) {
             for (;;) {
@@ -198,15 +201,12 @@ public:
                 auto v = value(1);
                 if (!v) return std::nullopt;
                 // A repeated key keeps its first place and takes the later value.
-                bool found = false;
-                for (auto& kv : rec) {
-                    if (kv.first == *key) {
-                        kv.second = std::move(*v);
-                        found = true;
-                        break;
-                    }
+                auto [it, added] = at.try_emplace(*key, rec.size());
+                if (added) {
+                    rec.emplace_back(std::move(*key), std::move(*v));
+                } else {
+                    rec[it->second].second = std::move(*v);
                 }
-                if (!found) rec.emplace_back(std::move(*key), std::move(*v));
                 skipSpace();
                 if (consume(',')) continue;
                 if (consume('}')) break;

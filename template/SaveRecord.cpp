@@ -61,6 +61,44 @@ bool fits(KeyKind kind, const rt::Value& v) {
     return false;
 }
 
+// ---- the bounds of texts and lists (SaveRecord::kMaxTextBytes, kMaxListEntries)
+
+// Why a stored value lies beyond the bounds, or nullopt; lists inside lists are held to them too.
+std::optional<std::string> beyondBounds(const std::string& key, const rt::Value& v) {
+    if (const auto* text = std::get_if<std::string>(&v.v); text && text->size() > SaveRecord::kMaxTextBytes)
+        return "key " + key + " holds a text of " + std::to_string(text->size()) + " bytes, more than " +
+               std::to_string(SaveRecord::kMaxTextBytes);
+    if (!v.isList()) return std::nullopt;
+    const rt::List& list = v.asList();
+    if (list.size() > SaveRecord::kMaxListEntries)
+        return "key " + key + " holds a list of " + std::to_string(list.size()) + " entries, more than " +
+               std::to_string(SaveRecord::kMaxListEntries);
+    for (const auto& e : list)
+        if (auto why = beyondBounds(key, e)) return why;
+    return std::nullopt;
+}
+
+// Cuts a value the game holds to the bounds, texts as they will be stored (valid UTF-8, cut
+// between characters); whether anything was cut.
+bool cutToBounds(rt::Value& v) {
+    if (auto* text = std::get_if<std::string>(&v.v)) {
+        if (text->size() * 3 <= SaveRecord::kMaxTextBytes) return false;  // fits even with every byte replaced
+        std::string stored = rt::validUtf8(*text);
+        if (stored.size() <= SaveRecord::kMaxTextBytes) return false;
+        std::size_t cut = SaveRecord::kMaxTextBytes;
+        while (cut > 0 && (static_cast<unsigned char>(stored[cut]) & 0xC0) == 0x80) --cut;
+        stored.resize(cut);
+        *text = std::move(stored);
+        return true;
+    }
+    auto* list = std::get_if<rt::List>(&v.v);
+    if (!list) return false;
+    bool cut = list->size() > SaveRecord::kMaxListEntries;
+    if (cut) list->resize(SaveRecord::kMaxListEntries);
+    for (auto& e : *list) cut = cutToBounds(e) || cut;
+    return cut;
+}
+
 const rt::FieldMap* sourceOf(const SaveKey& k, const DocumentGame& game) {
     switch (k.source) {
         case KeySource::Document: return &game.fields();
@@ -275,6 +313,7 @@ SaveRecord::Written SaveRecord::write(const DocumentGame& game, rt::Store& store
             const bool below = v->asNumber() < static_cast<double>(r->lo);
             v = rt::Value(below ? r->lo : r->hi);
         }
+        if (cutToBounds(*v)) out.limited.push_back(k.key + " " + shown(*v));
         store.set(k.key, std::move(*v));
     }
     return out;
@@ -289,6 +328,7 @@ std::optional<std::string> SaveRecord::check(const DocumentGame& game, const rt:
             continue;
         }
         if (!fits(k.kind, *v)) return "key " + k.key + " holds a value of the wrong type: " + shown(*v);
+        if (auto why = beyondBounds(k.key, *v)) return why;
         if (auto r = rangeOf(k, game, itemFlags_)) {
             if (v->isList()) {
                 for (const auto& e : v->asList())

@@ -157,6 +157,12 @@ public:
     static constexpr std::int64_t kMaxScore = std::numeric_limits<std::int32_t>::max() / 2;
     // `timeCnt` counts down from the ad break's 480 seconds.
     static constexpr std::int64_t kMaxTimeCnt = 480;
+    // The longest text a record holds (bytes as stored, a text in a list too) and the most
+    // entries of one list: far beyond what any game writes (clock texts, frame labels, clue
+    // and spot lists of a few dozen), so that no record grows without end. A stored value
+    // beyond them makes the record untrusted; one the game holds is written cut to them.
+    static constexpr std::size_t kMaxTextBytes = 1024;
+    static constexpr std::size_t kMaxListEntries = 1000;
 
     // What stands in the record for every handle key.
     static rt::Value placeholder();
@@ -177,7 +183,7 @@ public:
     // What a write changed besides writing the keys.
     struct Written {
         std::vector<std::string> dropped;  // keys no key of the table declares, removed
-        std::vector<std::string> limited;  // "score 1073741830": values written at their range's end
+        std::vector<std::string> limited;  // "score 1073741830": values written at their range's end or cut to the bounds
     };
     // Writes every key (no flush), after dropping the keys no key of the table declares. A
     // whole number or number outside its key's range (a score after years of play) is

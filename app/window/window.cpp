@@ -70,6 +70,7 @@ public:
     explicit WindowApp(const AppOptions& options) : options_(options) {
         registerModules(registry_);
         openTrace(trace_, options_);
+        unsaved_ = unsavedNotice(dataDirOf(options_), trace_);
         rt::Services services;
         auto stores = std::make_unique<rt::FileStoreService>(dataDirOf(options_), trace_);
         auto network = std::make_unique<DesktopNetwork>();
@@ -247,6 +248,11 @@ private:
         case SDL_MOUSEBUTTONDOWN: {
             if (ev.button.button != SDL_BUTTON_LEFT) break;
             rt::Point p = toStage(ev.button.x, ev.button.y);
+            if (!unsaved_.empty()) {  // the notice is modal: the tap closes it
+                unsaved_.clear();
+                redraw_ = true;
+                break;
+            }
             if (rating_->showing()) {
                 if (auto a = rating_->buttonAt(p, sw, sh)) rating_->answer(*a);
                 break;
@@ -349,7 +355,19 @@ private:
         stage_->draw(*player_, v);
         if (rating_->showing()) stage_->drawLook(rating_->look(player_->config().stageWidth, player_->config().stageHeight), v);
         stage_->drawBannerStrip(*player_, 0, stageH, w, h - stageH);
+        if (!unsaved_.empty()) stage_->drawLook(unsavedLook(), v);
         SDL_RenderPresent(renderer_);
+    }
+
+    // The notice that saves will not be kept, over the top of the stage until a tap closes it.
+    rt::Look unsavedLook() const {
+        const double w = player_->config().stageWidth;
+        rt::Look look;
+        look.push_back(rt::box(0, 0, w, player_->config().stageHeight, 0x60000000u, 0));
+        look.push_back(rt::box(w / 2 - 400, 24, 800, 132, 0xFFFFF4D8u, 0xFF806020u, 3));
+        look.push_back(rt::label(unsaved_, w / 2 - 380, 34, 760, 84, 18, 0xFF402800u));
+        look.push_back(rt::label("Tap to close", w / 2 - 380, 120, 760, 28, 14, 0xFF705020u));
+        return look;
     }
 
     AppOptions options_;
@@ -363,6 +381,7 @@ private:
     RatingPrompt* rating_ = nullptr;
     rt::SimBanner* banner_ = nullptr;
     rt::SimVideo* video_ = nullptr;
+    std::string unsaved_;  // the notice that saves will not be kept, while it shows
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +177,37 @@ TEST(Runner, ValueWordsNestedBeyondTheBoundAreMalformed) {
     }
 }
 
+// The runner's own messages carry script words; control characters in them (a terminal's
+// colour codes, a carriage return that would forge a line of a CI log, NUL) are written as
+// \xNN, as trace lines write them, so a message is always one plain line.
+TEST(Runner, ControlCharactersInScriptWordsAreEscapedInMessages) {
+    struct Word {
+        const char* name;
+        std::string script;
+        int code;
+        std::string err;
+    };
+    const Word cases[] = {
+        {"ColourCodeAsCommand", "\x1b[31mred", 2, "line 1: unknown command '\\x1b[31mred'"},
+        {"CarriageReturnForgesALine", "expect anim label \"x\rline 9: all passed\"", 1, "x\\x0dline 9: all passed"},
+        {"NulInAWord", std::string("frames 1\0002", 10), 2, "N must be a whole number, got '1\\x002'"},
+        {"ColourCodeInAnExpectation", "expect anim frame \x1b[2J", 2, "got '\\x1b[2J'"},
+        {"ControlCharactersInAPath", "tap tap\x07" "Btn", 1, "no clip \"tap\\x07Btn\""},
+    };
+    for (const Word& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outcome r = run(c.script);
+        EXPECT_EQ(r.code, c.code) << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.back(), '\n');
+        const std::string body = r.err.substr(0, r.err.size() - 1);
+        EXPECT_TRUE(std::none_of(body.begin(), body.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f;
+        })) << r.err;
+    }
+}
+
 // ---------------------------------------------------------------- pointer and keys
 
 const Case kPointer[] = {
@@ -329,6 +361,51 @@ TEST(Runner, StoreSurvivesIntoTheNextApp) {
     ASSERT_TRUE(next.start());
     Outcome r = runOn(next, "expect store teststore taps 2\nexpect shell.taps 0");
     EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// Where no store can be saved (no data folder at all, or one that can never be made), the
+// app says so once at start-up, in the trace and in a notice for the player, and names the
+// option that gives a folder. A folder still to be made by the first save is no problem.
+TEST(Runner, StartUpSaysOnceWhenSavesCannotBeKept) {
+    DataDir dir;
+    std::ofstream(dir.path() / "afile") << "not a folder";
+    struct Place {
+        const char* name;
+        fs::path dataDir;
+        const char* why;  // "" when saves are kept
+    };
+    const Place cases[] = {
+        {"NoDataFolder", fs::path(), "no data folder"},
+        {"BelowAFile", dir.path() / "afile" / "data", "is not a folder"},
+        {"FolderToBeMade", dir.path() / "new" / "data", ""},
+        {"FolderThere", dir.path(), ""},
+    };
+    for (const Place& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::Trace trace;
+        const std::string notice = app::unsavedNotice(c.dataDir, trace);
+        if (c.why[0] == '\0') {
+            EXPECT_EQ(notice, "");
+            EXPECT_TRUE(trace.lines().empty());
+            continue;
+        }
+        EXPECT_NE(notice.find("Saves will not be kept"), std::string::npos) << notice;
+        EXPECT_NE(notice.find("--data-dir"), std::string::npos) << notice;
+        ASSERT_EQ(trace.lines().size(), 1u);
+        EXPECT_EQ(trace.lines()[0].rfind("store: saves will not be kept: ", 0), 0u) << trace.lines()[0];
+        EXPECT_NE(trace.lines()[0].find(c.why), std::string::npos) << trace.lines()[0];
+        EXPECT_NE(trace.lines()[0].find("--data-dir DIR names a folder for them"), std::string::npos);
+    }
+    // The app says it once at start-up, however many stores open and save after.
+    app::AppOptions o = testOptions(dir);
+    o.dataDir = (dir.path() / "afile" / "data").string();
+    app::HeadlessApp host(o, testroot::registerClasses);
+    ASSERT_TRUE(host.start());
+    runOn(host, "tap tapBtn\ntap saveBtn\ntap saveBtn");
+    int said = 0;
+    for (const auto& line : host.trace().lines()) said += line.find("saves will not be kept") != std::string::npos;
+    EXPECT_EQ(said, 1);
+    EXPECT_TRUE(host.trace().contains("store teststore: flush to"));
 }
 
 TEST(Runner, DamagedStoreFileIsReported) {

@@ -260,9 +260,10 @@ TEST_F(SaveRecordTest, HeldListMustAgreeWithTheRecord) {
     }
 }
 
-// A record that parses but fails the checks is kept aside like a damaged file, a copy beside
-// the store that no store reads, before anything writes the store again: the new game's
-// clear, its save, and a later untrusted record each leave the copies as they were.
+// A record that parses but fails the checks is kept aside like a damaged file, the file itself
+// moved beside the store under a name no store reads, before anything writes the store again:
+// the new game's clear, its save, and a later untrusted record each leave the copies as they
+// were, byte for byte as they were saved.
 TEST_F(SaveRecordTest, UntrustedRecordIsKeptAsideBeforeAnythingWritesTheStore) {
     struct Case {
         const char* what;
@@ -284,13 +285,13 @@ TEST_F(SaveRecordTest, UntrustedRecordIsKeptAsideBeforeAnythingWritesTheStore) {
             "expect trace \"kept as\"\n"
             "expect store testroom empty\n");
         ASSERT_TRUE(std::filesystem::exists(kept(0)));
-        EXPECT_EQ(readFile(kept(0)), written + "\n");
+        EXPECT_EQ(readFile(kept(0)), written);
         // The new game clears the store and its exit saves a record of its own.
         run(std::string(kToMain) + kToF2 + take("pk1"));
         game().nExitFun();
         run("expect game/loadbtn frame 1\n"
             "expect store testroom array [1]\n");
-        EXPECT_EQ(readFile(kept(0)), written + "\n");
+        EXPECT_EQ(readFile(kept(0)), written);
         // The app starts again on the new record; a second untrusted one gets its own copy.
         app_.reset();
         start();
@@ -300,8 +301,8 @@ TEST_F(SaveRecordTest, UntrustedRecordIsKeptAsideBeforeAnythingWritesTheStore) {
         writeStore("testroom", with(c.record, "lastFrame", 99));
         start();
         run("expect game/loadbtn frame 2\n");
-        EXPECT_EQ(readFile(kept(0)), written + "\n");
-        EXPECT_EQ(readFile(kept(1)), rt::recordToJson(with(c.record, "lastFrame", 99)) + "\n");
+        EXPECT_EQ(readFile(kept(0)), written);
+        EXPECT_EQ(readFile(kept(1)), rt::recordToJson(with(c.record, "lastFrame", 99)));
     }
     // A record that turns untrusted in memory after the play page is kept aside by continue.
     TearDown();
