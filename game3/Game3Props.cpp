@@ -241,8 +241,8 @@ rt::Timeline tileSwapTimeline() {
             }
     // Each place carries the number of the tile that belongs there, on a tab under the tile.
     for (std::size_t k = 1; k < kTilePos.size(); ++k) {
-        board.push_back(backing(kTilePos[k].x, kTilePos[k].y + 44, 70, 18, kMarkColour));
-        rt::Shape mark = rt::label("place " + std::to_string(k), kTilePos[k].x - 35, kTilePos[k].y + 35, 70, 18, 11,
+        board.push_back(backing(kTilePos[k].x, kTilePos[k].y + 47, 70, 18, kMarkColour));
+        rt::Shape mark = rt::label("place " + std::to_string(k), kTilePos[k].x - 35, kTilePos[k].y + 38, 70, 18, 11,
                                    0xFFFFFFFF);
         mark.hit = false;
         board.push_back(mark);
