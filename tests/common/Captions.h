@@ -5,12 +5,12 @@
 // A play script is run a screen at a time, and every settled screen with the item panel
 // closed adds what it shows to a NameBook:
 //  - the frame's title ("Room 2", "Lock by the window"): the thing is the frame;
-//  - on a room view, the words of each live control of the game (its hotspots, pick-ups and
-//    arrows): the thing is the control, by path.
+//  - on a room view, the name of each live control of the game (its hotspots, pick-ups and
+//    arrows: its caption, else the words it draws): the thing is the control, by path.
 // Item names go through the bar, the pick-ups and the hotspot of the close-up that holds
 // the item alike, so an item's name on a control is left to the item table, which must not
-// name two items alike either. Parts inside a close-up ("Lid", "Up") are named in their
-// close-up only and are not gathered.
+// name two items alike either. Parts inside a close-up ("Lid", "Up") or inside a named thing
+// (the dials of a lock opened in place) are named there only and are not gathered.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -52,9 +52,29 @@ private:
     std::vector<std::string> clashes_;
 };
 
+// What a control is called on the screen: its caption, else the words it draws itself.
+inline std::string nameOf(const rt::Clip& c) {
+    if (!c.caption.empty()) return c.caption;
+    std::string words;
+    c.forEachShape([&](const rt::Shape& s) {
+        if (s.kind == rt::Shape::Kind::Text && !s.text.empty()) words += (words.empty() ? "" : " ") + s.text;
+    });
+    return words;
+}
+
+// A part of something that has a name itself (a dial of a lock opened in place, the door of
+// a cupboard) is named within it only.
+inline bool insideANamedThing(const rt::Clip& c, const rt::Clip& game) {
+    for (const rt::Clip* p = c.parent(); p && p != &game; p = p->parent())
+        if (p->control || !nameOf(*p).empty()) return true;
+    return false;
+}
+
 // Adds the names shown on the screen the game shows now.
+// `pieces`: names that several pick-ups carry on purpose, each a piece of one counted item
+// ("Round", a piece of the rounds); they are left out like item names.
 inline void gatherNames(const rt::Player& player, const tpl::DocumentGame& game, const std::string& where,
-                        NameBook& titles, NameBook& controls) {
+                        NameBook& titles, NameBook& controls, const std::set<std::string>& pieces = {}) {
     if (game.panelPage() > 1) return;
     const auto& config = game.documentConfig();
     const int frame = game.currentFrame();
@@ -64,12 +84,14 @@ inline void gatherNames(const rt::Player& player, const tpl::DocumentGame& game,
     if (!row) return;
     if (!row->title.empty()) titles.see(row->title, "the frame " + row->label, where);
     if (row->kind != tpl::FrameKind::RoomView) return;
-    std::set<std::string> items;
+    std::set<std::string> items = pieces;
     for (const auto& [number, name] : config.itemNames) items.insert(name);
     for (const auto& live : liveControls(player)) {
         const rt::Clip& c = *live.clip;
-        if (c.caption.empty() || !game.isAncestorOf(&c) || items.count(c.caption)) continue;
-        controls.see(c.caption, live.path, where);
+        if (!game.isAncestorOf(&c) || insideANamedThing(c, game)) continue;
+        const std::string name = nameOf(c);
+        if (name.empty() || items.count(name)) continue;
+        controls.see(name, live.path, where);
     }
 }
 
@@ -77,7 +99,7 @@ inline void gatherNames(const rt::Player& player, const tpl::DocumentGame& game,
 // were read.
 inline int walkNames(const std::filesystem::path& script,
                      const std::vector<std::pair<std::filesystem::path, std::string>>& stores, NameBook& titles,
-                     NameBook& controls) {
+                     NameBook& controls, const std::set<std::string>& pieces = {}) {
     const std::string name = script.filename().string();
     int screens = 0;
     PlayRun r = runPlayScript(script, stores, [&](app::HeadlessApp& host, int number, const std::string& line) {
@@ -85,7 +107,7 @@ inline int walkNames(const std::filesystem::path& script,
         auto* game = dynamic_cast<tpl::DocumentGame*>(host.player().anchor("game"));
         if (!game) return;
         ++screens;
-        gatherNames(host.player(), *game, name + " line " + std::to_string(number), titles, controls);
+        gatherNames(host.player(), *game, name + " line " + std::to_string(number), titles, controls, pieces);
     });
     EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err;
     return screens;

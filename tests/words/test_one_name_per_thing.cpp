@@ -3,6 +3,7 @@
 // views the same words, and no two of its items the same name (see tests/common/Captions.h).
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "game1/Game1Tables.h"
 #include "game2/Game2Tables.h"
@@ -19,13 +20,14 @@ struct GameCase {
     const char* folder;                // its play folder under tests/
     const tpl::DocumentConfig* config;
     const char* store;                 // the name a .script's .store takes in the data folder
+    std::set<std::string> pieces;      // pick-ups of one counted item, named alike
 };
 
 std::vector<GameCase> games() {
     return {{"game1_play", &game1::config(), "game1.store"},
             {"game2_play", &game2::config(), "game2.store"},
             {"game3_play", &game3::config(), "game3.store"},
-            {"game4_play", &game4::config(), "tollimer.store"},
+            {"game4_play", &game4::config(), "tollimer.store", {"Round"}},
             {"game5_play", &game5::config(), "game5.store"}};
 }
 
@@ -52,7 +54,7 @@ TEST_P(OneNamePerThing, OnEveryScreenOfItsPlayScripts) {
         fs::path store = s;
         store.replace_extension(".store");
         if (fs::exists(store)) stores.emplace_back(store, g.store);
-        screens += apptest::walkNames(s, stores, titles, controls);
+        screens += apptest::walkNames(s, stores, titles, controls, g.pieces);
     }
     EXPECT_GT(screens, 30);
     EXPECT_TRUE(titles.clashes().empty()) << report(g.config->gameName + " titles", titles);
