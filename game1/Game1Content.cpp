@@ -229,8 +229,15 @@ rt::Timeline targetTimeline(int frames, double w, double h, std::vector<std::pai
     tl.doneFrom = doneFrom;
     tl.labels = std::move(labels);
     tl.look = {rt::box(-w / 2, -h / 2, w, h, kProp)};
-    if (!hint.empty()) tl.look.push_back(words(hint, -w / 2, -h / 2 + 4, w, 28, 18));
     for (auto& [f, text] : frameTexts) tl.frameLooks[f] = {words(text, -w / 2, h / 2 - 40, w, 36, 18)};
+    // The hint asks for what the target takes only until the target is done.
+    if (!hint.empty()) {
+        tl.frameLooks.try_emplace(1);
+        if (doneFrom > 1 && !tl.frameLooks.count(doneFrom))
+            tl.frameLooks[doneFrom] = std::prev(tl.frameLooks.upper_bound(doneFrom))->second;
+        for (auto& [f, look] : tl.frameLooks)
+            if (doneFrom <= 0 || f < doneFrom) look.push_back(words(hint, -w / 2, -h / 2 + 4, w, 28, 18));
+    }
     return tl;
 }
 

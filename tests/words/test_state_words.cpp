@@ -1,5 +1,5 @@
 // The words and marks of a thing follow its state as a player sees it along the play
-// scripts: a drop zone says its item was put there, an opened box no longer asks for its
+// scripts: a target stops asking for its item once it has it, an opened box no longer asks for its
 // tool, the tile swap marks each place with the number that belongs there, the colour board
 // shows the cell the next tap paints, the ball-path marker is never over two cells, and the
 // button holder that does nothing is not drawn as a control.
@@ -61,12 +61,18 @@ std::string drawnWords(const rt::Clip& c) {
     return out;
 }
 
-TEST(StateWords, TheTowelBoxsZoneSaysTheWetTowelWasPutThere) {
-    checkAt("game1_play/win.script",
-            {{"expect game label f5",
-              [](rt::Clip& g) { EXPECT_EQ(drawnWords(at(g, "tbx/tb")), "Wet towel goes here"); }},
-             {"waitfor game/tbx frame 5 2000",
-              [](rt::Clip& g) { EXPECT_EQ(drawnWords(at(g, "tbx/tb")), "Wet towel put here"); }}});
+TEST(StateWords, ATargetAsksForItsItemOnlyUntilItHasIt) {
+    auto says = [](const char* path, const char* words, bool shown) {
+        return [=](rt::Clip& g) {
+            const std::string w = drawnWords(at(g, path));
+            EXPECT_EQ(w.find(words) != std::string::npos, shown) << path << " draws: " << w;
+        };
+    };
+    checkAt("game1_play/win.script", {{"expect game label f5", says("tbx/tb", "Wet towel goes here", true)},
+                                      {"waitfor game/tbx frame 5 2000", says("tbx/tb", "Wet towel put here", true)},
+                                      {"expect game label f7", says("btx", "Opener opens it", true)},
+                                      {"waitfor game/btx frame 35 3000", says("btx", "opens it", false)},
+                                      {"waitfor game/bbx frame 18 1000", says("bbx", "go here", false)}});
 }
 
 TEST(StateWords, AnOpenedBoxNoLongerAsksForItsTool) {
