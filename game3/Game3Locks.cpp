@@ -120,8 +120,7 @@ rt::Timeline lockTimeline(const LockRow& l) {
     // Dials only turn forward and stop on their last face; leaving the close-up sets them
     // back to their first.
     tl.frameLooks[l.dialFrame] = {
-        words("Tap a dial to turn it. A dial stops at its last face: leave and come back to start again", 0, 88, w, 40,
-              12)};
+        words(tpl::forwardDialWords("leave and come back"), 0, 88, w, 40, 12)};
     tl.frameLooks[l.offFrame] = {words("Opening...", 0, 0, w, 40, 18)};
     tl.frameLooks[l.lastFrame] = {backing(0, 10, w - 20, 180, kOpenColour), words("Open", 0, -70, w, 24, 14)};
     if (l.cover)

@@ -94,3 +94,62 @@ INSTANTIATE_TEST_SUITE_P(EachGame, CountdownOnlyInTimedPlay,
                          [](const auto& info) { return std::string(info.param).substr(0, 5); });
 
 }  // namespace
+
+namespace {
+
+// The dial locks of games 3 and 4 say that a dial stops at its last face and how to start
+// again; both hold as the player does it.
+class DialWords : public apptest::AppTest {
+protected:
+    void start() { startApp("Ads", app::registerModules); }
+    static std::string taps(const std::string& dial, int n) {
+        std::string s;
+        for (int k = 0; k < n; ++k) s += "tap " + dial + "\n";
+        return s;
+    }
+};
+
+TEST_F(DialWords, AGameThreeDialStopsOnItsLastFaceAndLeavingSetsItBack) {
+    start();
+    runScript(apptest::toPlayPage(3) + apptest::kNewGame + R"(
+tap game/m3
+wait 100
+expect game label f10
+tap game/Symbol40_413/w1
+wait 100
+expect game/Symbol40_413/p1.totalFrames 10
+)" + taps("game/Symbol40_413/p1", 12) + R"(
+expect game/Symbol40_413/p1 frame 10
+tap game/Down_btn
+wait 100
+expect game label main
+tap game/m3
+wait 100
+tap game/Symbol40_413/w1
+wait 100
+expect game/Symbol40_413/p1 frame 1
+)");
+}
+
+TEST_F(DialWords, AGameFourDialStopsOnItsLastFaceAndClosingTheLockSetsItBack) {
+    start();
+    runScript(apptest::toPlayPage(4) + apptest::kNewGame + R"(
+tap game/Left_btn
+wait 100
+expect game label "f7"
+tap game/mv34
+expect game/mv34 frame 2
+print game/mv34/MClip1/d1.totalFrames
+)");
+    const std::string faces = printed_.substr(printed_.rfind(" = ") + 3);
+    const int last = std::stoi(faces);
+    runScript(taps("game/mv34/MClip1/d1", last + 2) + "expect game/mv34/MClip1/d1 frame " + std::to_string(last) + R"(
+tap game/mv34/MClip1/Down_btn
+wait 100
+tap game/mv34
+expect game/mv34 frame 2
+expect game/mv34/MClip1/d1 frame 1
+)");
+}
+
+}  // namespace
