@@ -2,6 +2,7 @@
 // the game will be saved only where leaving saves it, the countdown to the next ad break
 // shows only during timed play, and the exit dialog stays open under a tap on its own box.
 #include <filesystem>
+#include <sstream>
 
 #include "app/app_host.h"
 #include "tests/common/AppTest.h"
@@ -42,6 +43,31 @@ expect HomeMc/question text "Go home?"
 tap hmeyes_Btn
 expect store varnholt lastFrame 4
 )");
+}
+
+// The final page saves nothing either: home there, at the end of game 4's escape, asks only
+// whether to go home, and the saved record stays empty.
+TEST(HomeWords, OnTheFinalPageHomeDoesNotPromiseASave) {
+    const fs::path dir = fs::path(TESTS_DIR) / "game4_play";
+    bool asked = false;
+    auto r = apptest::runPlayScript(dir / "escape.script", {{dir / "escape.store", "tollimer.store"}},
+                                    [&](app::HeadlessApp& host, int, const std::string& line) {
+                                        if (line != "expect store tollimer empty" || asked) return;
+                                        asked = true;
+                                        std::ostringstream out, err;
+                                        EXPECT_EQ(app::runScript(R"(expect game label "finalpages"
+tap game/hm_btn
+expect HomeMc visible
+expect HomeMc/question text "Go home?"
+tap hmeno_Btn
+expect HomeMc hidden
+)",
+                                                                 host, out, err),
+                                                  0)
+                                            << err.str();
+                                    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(ShellWords, ATapOnTheExitDialogsBoxKeepsItOpenATapOnItsShadeClosesIt) {
