@@ -1,6 +1,7 @@
-// What the shell's words promise holds where the player reads them: the home question says
-// the game will be saved only where leaving saves it, the countdown to the next ad break
-// shows only during timed play, and the exit dialog stays open under a tap on its own box.
+// What the words promise holds where the player reads them: the home question says the game
+// will be saved only where leaving saves it, the countdown to the next ad break shows only
+// during timed play, the exit dialog stays open under a tap on its own box, and a dial lock's
+// words on a dial stuck on its last face say how to set it back.
 #include <filesystem>
 #include <sstream>
 
