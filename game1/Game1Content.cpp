@@ -229,8 +229,15 @@ rt::Timeline targetTimeline(int frames, double w, double h, std::vector<std::pai
     tl.doneFrom = doneFrom;
     tl.labels = std::move(labels);
     tl.look = {rt::box(-w / 2, -h / 2, w, h, kProp)};
-    if (!hint.empty()) tl.look.push_back(words(hint, -w / 2, -h / 2 + 4, w, 28, 18));
     for (auto& [f, text] : frameTexts) tl.frameLooks[f] = {words(text, -w / 2, h / 2 - 40, w, 36, 18)};
+    // The hint asks for what the target takes only until the target is done.
+    if (!hint.empty()) {
+        tl.frameLooks.try_emplace(1);
+        if (doneFrom > 1 && !tl.frameLooks.count(doneFrom))
+            tl.frameLooks[doneFrom] = std::prev(tl.frameLooks.upper_bound(doneFrom))->second;
+        for (auto& [f, look] : tl.frameLooks)
+            if (doneFrom <= 0 || f < doneFrom) look.push_back(words(hint, -w / 2, -h / 2 + 4, w, 28, 18));
+    }
     return tl;
 }
 
@@ -689,9 +696,15 @@ void registerContentClasses(rt::Registry& registry) {
     // The passive drop targets: each shows its clue from frame 2 on, and is done once played.
     for (const auto& r : kPassive) {
         rt::Timeline tl = targetTimeline(r.frames, 260, 180, {}, {}, r.frames);
-        const std::string hint = config().itemName(r.item) + " goes here";
-        if (r.zone.empty()) tl.frameLooks[1] = {words(hint, -130, -86, 260, 30, 18)};
-        else tl.placements.push_back(tpl::placeBox(r.zone, 1, r.frames, 0, 30, 160, 60, kCover, hint));
+        // The drop zone asks for its item until the item is put there, then says it was.
+        const std::string item = config().itemName(r.item);
+        const std::string hint = item + " goes here";
+        if (r.zone.empty()) {
+            tl.frameLooks[1] = {words(hint, -130, -86, 260, 30, 18)};
+        } else {
+            tl.placements.push_back(tpl::placeBox(r.zone, 1, 1, 0, 30, 160, 60, kCover, hint));
+            tl.placements.push_back(tpl::placeBox(r.zone, 2, r.frames, 0, 30, 160, 60, kCover, item + " put here"));
+        }
         tl.frameLooks[2] = tpl::labelledBox(200, 60, kClue, r.clueText, 18);
         for (auto& shape : tl.frameLooks[2]) shape.y -= 35;  // above the drop zone
         addMember<tpl::DropTarget>(registry, r.cls, passiveSpec(r), tl);

@@ -117,7 +117,10 @@ rt::Timeline lockTimeline(const LockRow& l) {
     rt::Timeline tl = stills(l.lastFrame, l.lastFrame);
     tl.look = {rt::box(-w / 2, -120, w, 240, kLockColour), words(l.what, 0, -102, w, 24, 16)};
     if (!l.waitsFor.empty()) tl.frameLooks[1] = {words(l.waitText, 0, 40, w, 30, 14)};
-    tl.frameLooks[l.dialFrame] = {words("Tap a dial to turn it", 0, 80, w, 24, 12)};
+    // Dials only turn forward and stop on their last face; leaving the close-up sets them
+    // back to their first.
+    tl.frameLooks[l.dialFrame] = {
+        words(tpl::forwardDialWords("leave and come back"), 0, 88, w, 40, 12)};
     tl.frameLooks[l.offFrame] = {words("Opening...", 0, 0, w, 40, 18)};
     tl.frameLooks[l.lastFrame] = {backing(0, 10, w - 20, 180, kOpenColour), words("Open", 0, -70, w, 24, 14)};
     if (l.cover)

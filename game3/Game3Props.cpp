@@ -102,11 +102,12 @@ const std::vector<ContainerRow>& containers() {
         {"Symbol84_429", "Symbol84_429", "qwewqwd_52", 23, "Basket", "basket_clicked", true, 5, 6, 10,
          {{"ff", 6}, {"dd", 7}}, {{{"rose_btn_taken1"}, atFrame(10)}, {{"basket_clicked"}, atLabel("ff")}},
          {basketRose()}, {{7, inputOffRun()}, {10, stops()}}, {{6, "open"}, {7, "closing"}, {10, "empty"}}},
-        {"Symbol81_426", "kbx", "esfrsfg_335", 21, "Key box: needs the key", "key_hitted", false, 26, 27, 27, {},
+        {"Symbol81_426", "kbx", "esfrsfg_335", 21, "Key box", "key_hitted", false, 26, 27, 27, {},
          {{{"key_hitted"}, atFrame(27)}}, {{"pt1", "rose_btn_taken2", kRose}, {"pt2", "paper_taken4", 9}}, {},
-         {{27, "open"}}},
-        {"Symbol86_430", "sbx", "esadsfs_291", 24, "Screw box: needs a screwdriver", "screw_hitted", false, 29, 30, 30, {},
-         {{{"screw_hitted"}, atFrame(30)}}, {{"pt2", "soft_paper_taken", 5}}, {}, {{30, "open"}}},
+         {{1, "needs the key"}, {27, "open"}}},
+        {"Symbol86_430", "sbx", "esadsfs_291", 24, "Screw box", "screw_hitted", false, 29, 30, 30, {},
+         {{{"screw_hitted"}, atFrame(30)}}, {{"pt2", "soft_paper_taken", 5}}, {},
+         {{1, "needs a screwdriver"}, {30, "open"}}},
         // The sock of room "main" and the number box of "f19" open the same way.
         {"Symbol71_46", "Symbol71_46", "", 0, "Sock", "sock_clicked", true, 7, 8, 12, {{"ff", 8}, {"dd", 9}},
          {{{"round_paper_taken1"}, atFrame(12)}, {{"sock_clicked"}, atLabel("ff")}}, {sockPaper()},
@@ -238,7 +239,15 @@ rt::Timeline tileSwapTimeline() {
                 l.hit = false;
                 board.push_back(l);
             }
-    board.push_back(words("Put each tile on its own number", 0, 160, 600, 20, 12));
+    // Each place carries the number of the tile that belongs there, on a tab under the tile.
+    for (std::size_t k = 1; k < kTilePos.size(); ++k) {
+        board.push_back(backing(kTilePos[k].x, kTilePos[k].y + 47, 70, 18, kMarkColour));
+        rt::Shape mark = rt::label("place " + std::to_string(k), kTilePos[k].x - 35, kTilePos[k].y + 38, 70, 18, 11,
+                                   0xFFFFFFFF);
+        mark.hit = false;
+        board.push_back(mark);
+    }
+    board.push_back(words("Put each tile on the place of its number", 0, 160, 600, 20, 12));
     tl.frameLooks[1] = board;
     tl.frameLooks[2] = {words("opening...", 0, 0, 300, 30, 16)};
     tl.frameLooks[16] = {backing(0, 10, 600, 300, kOpenColour), words("Open", 0, -120, 300, 24, 14)};

@@ -110,7 +110,7 @@ void registerDialLocks(rt::Registry& registry) {
     tpl::registerFaces(registry, kDialClass, kFaces, 64, 64, 0xFFF8F4E8);
     for (int dials : {4, 5, 6, 8}) {
         rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, 0xFFEDE6D6),
-                                             tpl::words("Tap a dial to turn it", -370, -110, 740, 24, 16)});
+                                             tpl::words(tpl::forwardDialWords(kDialReset), -370, -114, 740, 44, 15)});
         placeDials(face, dials, 1, 1);
         registry.add<quor444_52>(dialContent(dials), face);
     }

@@ -56,6 +56,8 @@ std::shared_ptr<tpl::DialLockSpec> dialLockSpec(const DialLockRow& row);
 rt::Timeline dialLockTimeline(const DialLockRow& row, const std::string& content);
 // The dials' class, and a content holding N of them (with the close-up's Down_btn).
 inline constexpr const char* kDialClass = "Game4Dial";
+// Closing a close-up and opening it again makes its content afresh, every dial on face 1.
+inline constexpr const char* kDialReset = "close the lock and open it again";
 std::string dialContent(int dials);
 // The dial row of a content: placed on frames from..to.
 void placeDials(rt::Timeline& content, int dials, int from, int to);

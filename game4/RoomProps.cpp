@@ -92,8 +92,13 @@ void registerMainCupboard(rt::Registry& registry) {
 
 void registerButtonHolder(rt::Registry& registry) {
     rt::Timeline tl;
-    tl.look = {rt::box(-60, -35, 120, 70, kProp)};
-    tl.placements.push_back(tpl::placeBox("aa", 1, 1, 0, 0, 90, 40, 0xFFC0B090, "A button"));
+    // Nothing happens on a tap on its button, so neither is drawn as a control: a flat
+    // holder with a round knob, saying what it is.
+    tl.look = {rt::box(-60, -35, 120, 70, kProp), tpl::words("Button holder", -60, -34, 120, 22, 13)};
+    rt::Placement knob = rt::place("", "aa", 1, 1, 0, 10);
+    knob.look = {rt::ellipse(-50, -17, 100, 34, 0xFFC0B090, 0xFFC0B090),
+                 tpl::words("button: does nothing", -50, -17, 100, 34, 11)};
+    tl.placements.push_back(knob);
     registry.add<quor425_92>("quor425_92", tl);
 }
 

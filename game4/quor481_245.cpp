@@ -83,9 +83,10 @@ void registerBallPath(rt::Registry& registry) {
         r.control = true;
         face.placements.push_back(r);
     }
-    // The drag marker: a ring that follows the pointer and takes none of it.
+    // The drag marker: a dot that follows the pointer and takes none of it, narrower than the
+    // gap between two cells, so it is over one cell at most.
     rt::Timeline marker;
-    marker.look = {rt::ellipse(-10, -10, 20, 20, 0x00000000, 0xFF203080, 2)};
+    marker.look = {rt::ellipse(-3, -3, 6, 6, 0xFF203080, 0xFF203080)};
     registry.addPlain("Game4DragMarker", marker);
     face.placements.push_back(rt::place("Game4DragMarker", "ball", 1, 1, cellAt(1).x, cellAt(1).y));
     registry.add<quor550_252>("quor550_252", face);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kHotspot = 26;
 constexpr int kCells = 6;
+constexpr double kCellX = -200, kCellPitch = 80;  // cell k stands at kCellX + (k - 1) * kCellPitch
 const rt::Colour kColours[] = {0xFFE04040, 0xFF4060E0, 0xFFF0D040};
 const char* const kColourNames[] = {"Red", "Blue", "Yellow"};
 
@@ -40,6 +41,16 @@ void quor540_427::FunStart() {
     for (int k = 1; k <= kCells; ++k)
         if (rt::Clip* c = part("c" + std::to_string(k))) c->tabEnabled = false;
     armButtons("d", 3);
+    showNextCell();
+}
+
+// The marker `nx` stands under the cell the next tap paints, and goes once the board is solved.
+void quor540_427::showNextCell() {
+    rt::Clip* next = part("nx");
+    if (!next) return;
+    NHouseMc4* g = game();
+    next->visible = !(g && g->myVar().BoardDone);
+    next->x = kCellX + Count * kCellPitch;
 }
 
 void quor540_427::num_fun(int k) {
@@ -61,6 +72,7 @@ void quor540_427::num_fun(int k) {
     });
     ColorCountFun();
     BoardFunDone();
+    showNextCell();
 }
 
 void quor540_427::ColorCountFun() {
@@ -101,7 +113,12 @@ void registerColourBoard(rt::Registry& registry) {
 
     rt::Timeline face = contentTimeline(tpl::labelledBox(520, 300, 0xFFEDE6D6, ""));
     auto& pl = face.placements;
-    for (int k = 1; k <= kCells; ++k) pl.push_back(rt::place("Game4BoardCell", "c" + std::to_string(k), 1, 1, -200 + (k - 1) * 80, -50));
+    for (int k = 1; k <= kCells; ++k)
+        pl.push_back(rt::place("Game4BoardCell", "c" + std::to_string(k), 1, 1, kCellX + (k - 1) * kCellPitch, -50));
+    rt::Placement next = rt::place("", "nx", 1, 1, kCellX, -6);
+    next.caption = "▲ next";
+    next.look = {rt::box(-30, -10, 60, 20, 0x00000000, 0x00000000)};
+    pl.push_back(next);
     for (int k = 1; k <= 3; ++k) {
         rt::Placement d = rt::place("Game4ColourButton", "d" + std::to_string(k), 1, 1, -130 + (k - 1) * 130, 60);
         d.look = {rt::box(-55, -22, 110, 44, kColours[k - 1]), rt::label(kColourNames[k - 1], -55, -22, 110, 44, 16)};

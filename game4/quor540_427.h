@@ -1,6 +1,6 @@
 // The colour board, hotspot mv26 of view f6. Its close-up shows six cells c1..c6 and three
 // colour buttons d1..d3: each tap paints the next cell in turn (after the sixth, the first
-// again) in the button's colour. Once the clue has been seen (BoardClue), the row 1 3 3 2 2 2
+// again) in the button's colour; the marker nx under the cells shows which is next. Once the clue has been seen (BoardClue), the row 1 3 3 2 2 2
 // solves the board (and retires the clue hotspot mv17): its finished look holds icons 1 and 2
 // (items 18 and 19).
 #pragma once
@@ -21,6 +21,7 @@ public:
     void num_fun(int button) override;
     void ColorCountFun();
     void BoardFunDone();
+    void showNextCell();
 
     int Count = 0;     // the cell the next tap paints, minus one
     int CrtCount = 0;  // cells showing their goal colour

@@ -56,7 +56,7 @@ void registerSoapBox(rt::Registry& registry) {
     rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, 0xFFEDE6D6)}, 2);
     face.labels = {{"a2", 2}};
     face.frameLooks[1] = {tpl::words("Select the golden cups and tap the box to set one in each slot", -370, -110, 740, 24, 15)};
-    face.frameLooks[2] = {tpl::words("Tap a dial to turn it", -370, -110, 740, 24, 16)};
+    face.frameLooks[2] = {tpl::words(tpl::forwardDialWords(kDialReset), -370, -114, 740, 44, 15)};
     for (std::size_t k = 0; k < cupSlots().size(); ++k)
         face.placements.push_back(rt::place(cupSlots()[k].cls, cupSlots()[k].instance, 1, 1, -250 + static_cast<double>(k) * 100, -10));
     placeDials(face, 6, 2, 2);

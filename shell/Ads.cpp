@@ -127,6 +127,9 @@ void Ads::ListenerFun() {
     }
     if (g->currentLabel() == "finalpages")
         wireButton(g->child("again_btn"), Event::Press, "Ads.playNow", &Ads::playNow, false);
+    // The play, instructions and final pages call in with timed play off: the countdown,
+    // whose timer may be stopped already, goes with it.
+    if (!g->gametimeStart || g->gameStatus) showCountdown(false);
 }
 
 void Ads::nxtpage() {

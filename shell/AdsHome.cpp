@@ -3,6 +3,7 @@
 
 #include "runtime/player.h"
 #include "shell/SelectBtn.h"
+#include "shell/Symbol52_37.h"
 
 namespace shell {
 
@@ -11,7 +12,10 @@ using contract::HostedGame;
 // ------------------------------------------------------------------ home and next game
 
 void Ads::nc_Fun() {
-    if (!currentSWF()) return;  // no game held: there is nothing to leave
+    HostedGame* g = currentSWF();
+    if (!g) return;  // no game held: there is nothing to leave
+    // A game saves only once a run has shown its first view (see HostedGame::saveFun).
+    if (auto* dialog = dynamic_cast<Symbol52_37*>(child("HomeMc"))) dialog->ask(g->once);
     show(child("HomeMc"), true);
     stopPlayTimers();
 }

@@ -154,7 +154,7 @@ Timeline selectTimeline() {
     Timeline t;
     t.frames = 2;
     t.look = {backdrop(0xFFE8F0E8), caption("Choose a game", 120)};
-    t.frameLooks[2] = {caption("You have played all five games. Choose one to play again!", 420, 22)};
+    t.frameLooks[2] = {caption("That was the last game of the pack. Choose any game to play again!", 420, 22)};
     for (int i = 1; i <= 5; ++i) {
         std::string n = std::to_string(i);
         t.placements.push_back(button("m" + n, "Game " + n, 1, 2, 92 + 180 * (i - 1), 250, 150, 100, "SelectBtn"));
@@ -236,16 +236,30 @@ Timeline closeButtonTimeline() {
 // A question with two answers over a shade that covers the stage.
 Timeline dialogTimeline(const std::string& question, const std::string& yes, const std::string& no) {
     Timeline t;
-    t.look = {modalShade(), box(262, 150, 500, 300, 0xFFFFFFF0, kInk, 3), label(question, 262, 210, 500, 50, 22, kInk)};
+    t.look = {modalShade(), box(262, 150, 500, 300, 0xFFFFFFF0, kInk, 3)};
+    if (!question.empty()) t.look.push_back(label(question, 262, 210, 500, 50, 22, kInk));
     t.placements = {button(yes, "Yes", 1, 1, 322, 340, 160, 70), button(no, "No", 1, 1, 542, 340, 160, 70)};
+    return t;
+}
+
+// The home confirmation: its question in the text field `question`, which the shell words
+// by whether leaving saves the game (see Ads::nc_Fun).
+Timeline homeDialogTimeline() {
+    Timeline t = dialogTimeline("", "hmeyes_Btn", "hmeno_Btn");
+    Placement q = rt::place("TextField", "question", 1, 1, 262, 210);
+    q.text = Symbol52_37::kSaves;
+    q.look = {box(0, 0, 500, 50, 0x00000000, 0)};
+    q.look.front().hit = false;
+    t.placements.insert(t.placements.begin(), q);
     return t;
 }
 
 // The exit dialog over a shade that covers the stage; a tap on the shade closes it.
 Timeline exitDialogTimeline() {
     Timeline t;
-    t.look = {modalShade(), box(362, 200, 300, 200, 0xFFFFFFF0, kInk, 3), label("Exit the app?", 362, 225, 300, 40, 22, kInk),
-              words("Tap outside to stay", 362, 360, 300, 30, 14)};
+    const rt::Rect b = Symbol1copy42_8::kBox;
+    t.look = {modalShade(), box(b.x, b.y, b.w, b.h, 0xFFFFFFF0, kInk, 3), label("Exit the app?", b.x, b.y + 25, b.w, 40, 22, kInk),
+              words("Tap outside to stay", b.x, b.y + 160, b.w, 30, 14)};
     t.placements = {button("okBtn", "Exit", 1, 1, 432, 280, 160, 60)};
     return t;
 }
@@ -274,7 +288,7 @@ void registerClasses(rt::Registry& r) {
     r.addPlain("SoundSwitch", switchTimeline());
     r.addPlain("CloseButton", closeButtonTimeline());
     r.add<Symbol2copy24_34>("Symbol2copy24_34", dialogTimeline("Watch the walkthrough video?", "vid_Btn", "vidNo_Btn"));
-    r.add<Symbol52_37>("Symbol52_37", dialogTimeline("Go home? Your game will be saved.", "hmeyes_Btn", "hmeno_Btn"));
+    r.add<Symbol52_37>("Symbol52_37", homeDialogTimeline());
     r.add<Symbol1copy42_8>("Symbol1copy42_8", exitDialogTimeline());
     r.add<Symbol51_12>("Symbol51_12", privacyTimeline());
     r.addSound("Button");

@@ -15,6 +15,10 @@ rt::Placement placeBox(const std::string& name, int from, int to, double x, doub
     return p;
 }
 
+std::string forwardDialWords(const std::string& reset) {
+    return "Tap a dial to turn it. A dial stops at its last face: " + reset + " to start again";
+}
+
 rt::Shape words(const std::string& text, double x, double y, double w, double h, double size, rt::Colour colour) {
     rt::Shape s = rt::label(text, x, y, w, h, size, colour);
     s.hit = false;

@@ -26,6 +26,11 @@ rt::Placement placeCaptioned(const std::string& name, int from, int to, double x
 rt::Placement placeControl(const std::string& name, int from, int to, double x, double y, double w, double h,
                            rt::Colour fill, const std::string& caption);
 
+// What a lock says about dials that turn only forward and stop on their last face: how to
+// turn one, and how to set them all back, `reset` saying what the player does ("leave and
+// come back").
+std::string forwardDialWords(const std::string& reset);
+
 // Words that take no tap: centred in their box, or starting at x when the box has no width.
 rt::Shape words(const std::string& text, double x, double y, double w, double h, double size,
                 rt::Colour colour = 0xFF302818);

@@ -37,7 +37,7 @@ TEST_F(Game1Looks, HotspotsAndCloseUpsSayWhatTheyAreAndKeepTheirNames) {
     struct Row {
         const char* hotspot;
         const char* caption;
-    } rows[] = {{"m7", "Sofa"}, {"m3", "Lock with 4 dials"}, {"m2", "Lock with 8 dials"}, {"m6", "Plant"},
+    } rows[] = {{"m7", "Sofa"}, {"m3", "Lock with 4 dials (room 1)"}, {"m2", "Lock with 8 dials"}, {"m6", "Plant"},
                 {"m29", "Flowers picture"}};
     for (const Row& r : rows) {
         EXPECT_EQ(captionOf(r.hotspot), r.caption) << r.hotspot;
@@ -50,7 +50,7 @@ TEST_F(Game1Looks, HotspotsAndCloseUpsSayWhatTheyAreAndKeepTheirNames) {
     }
     // A close-up's title is what its hotspot said.
     EXPECT_EQ(game1::config().row("f11")->title, "Sofa");
-    EXPECT_EQ(game1::config().row("f21")->title, "Lock with 4 dials");
+    EXPECT_EQ(game1::config().row("f21")->title, "Lock with 4 dials (room 1)");
     EXPECT_EQ(game1::config().row("main")->title, "Room 1");
     // The standard buttons, from the template's one table.
     EXPECT_EQ(captionOf("hm_btn"), "Home");
