@@ -396,10 +396,19 @@ void StageRenderer::drawText(const std::string& text, const rt::Rect& box, doubl
     blit(*tt, {lx, ly, w, h}, m, c);
 }
 
-// A text texture onto `box` (clip units) in the colour `rgba`.
+// A text texture onto `box` (clip units) in the colour `rgba`. Upright at the texture's own
+// size (text rendered at the scale it is drawn at), it lands on whole pixels, one texel to a
+// pixel, so it stays as sharp as it was rendered.
 void StageRenderer::blit(const TextTexture& tt, const rt::Rect& box, const rt::Matrix& m, std::uint32_t rgba) {
     double lx = box.x, ly = box.y, w = box.w, h = box.h;
     rt::Point p[4] = {m.apply({lx, ly}), m.apply({lx + w, ly}), m.apply({lx + w, ly + h}), m.apply({lx, ly + h})};
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && std::abs(p[2].x - p[0].x - tt.w) < 1 && std::abs(p[2].y - p[0].y - tt.h) < 1) {
+        double x0 = std::round(p[0].x), y0 = std::round(p[0].y);
+        p[0] = {x0, y0};
+        p[1] = {x0 + tt.w, y0};
+        p[2] = {x0 + tt.w, y0 + tt.h};
+        p[3] = {x0, y0 + tt.h};
+    }
     SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Color col = sdlColour(rgba);
     SDL_Vertex v[4];
