@@ -111,6 +111,7 @@ public:
     ~WindowApp() {
         player_.reset();  // the services (the audio device among them) go before the window
         stage_.reset();
+        if (canvas_) SDL_DestroyTexture(canvas_);
         if (handCursor_) SDL_FreeCursor(handCursor_);
         if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -149,7 +150,7 @@ public:
 
     // Draws only when the picture changes: what the stage shows (its digest), the window's
     // size, or the window was uncovered. A still screen then costs a walk of the tree per
-    // frame tick and no drawing.
+    // frame tick and no drawing; a change draws the stage again where it changed.
     int run() {
         std::uint64_t start = SDL_GetTicks64();
         std::int64_t behind = 0;  // wall time not caught up after stalls
@@ -235,6 +236,10 @@ private:
                        ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
                 redraw_ = true;  // the window's pixels are gone or stale
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            canvasLost_ = true;
+            redraw_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN: {
             if (ev.button.button != SDL_BUTTON_LEFT) break;
@@ -331,6 +336,9 @@ private:
         }
     }
 
+    // Draws when the picture changed. The stage is kept on a canvas texture of its own, on
+    // which only the region that changed is drawn again; the window shows the canvas, the
+    // rating prompt over it and the banner strip below it.
     void drawIfChanged() {
         WindowLayout at = layout();
         rt::Look overlay;
@@ -344,10 +352,41 @@ private:
         draw(at);
     }
 
+    // A canvas of the stage's size in pixels; false when the renderer cannot draw on one.
+    // `fresh` tells that it holds no picture yet.
+    bool canvas(const WindowLayout& at, bool& fresh) {
+        fresh = canvasLost_;
+        canvasLost_ = false;
+        if (canvas_ && canvasWidth_ == at.stageWidth && canvasHeight_ == at.stageHeight) return true;
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+        if (!SDL_RenderTargetSupported(renderer_)) return false;
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.stageWidth, at.stageHeight);
+        if (!canvas_) return false;
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        canvasWidth_ = at.stageWidth;
+        canvasHeight_ = at.stageHeight;
+        fresh = true;
+        return true;
+    }
+
     void draw(const WindowLayout& at) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        stage_->draw(*player_, at.stage);
+        bool fresh = false;
+        if (canvas(at, fresh) && SDL_SetRenderTarget(renderer_, canvas_) == 0) {
+            StageView onCanvas = at.stage;
+            onCanvas.offsetX = 0;
+            if (fresh) stage_->draw(*player_, onCanvas);
+            else stage_->drawChanged(*player_, onCanvas);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_Rect dst{at.x, 0, at.stageWidth, at.stageHeight};
+            SDL_RenderCopy(renderer_, canvas_, nullptr, &dst);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            stage_->draw(*player_, at.stage);
+        }
         if (rating_->showing()) stage_->drawLook(rating_->look(player_->config().stageWidth, player_->config().stageHeight), at.stage);
         stage_->drawBannerStrip(*player_, at.x, at.stripY, at.stageWidth, at.stripHeight);
         SDL_RenderPresent(renderer_);
@@ -368,6 +407,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<StageRenderer> stage_;
+    SDL_Texture* canvas_ = nullptr;  // the stage's picture, kept between frames
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    bool canvasLost_ = false;        // the renderer dropped what its textures held
     SDL_Cursor* handCursor_ = nullptr;
     SDL_Cursor* arrowCursor_ = nullptr;
     int cursorState_ = -1;
