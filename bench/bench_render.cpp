@@ -106,26 +106,35 @@ struct Room {
     }
 };
 
-void BM_DrawBusyRoomView(benchmark::State& state) {
-    Room room;
+// A 1024 x 600 image drawn by SDL2's software renderer, with the stage renderer on it.
+struct Offscreen {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        if (surface) SDL_FreeSurface(surface);
-        return;
-    }
-    {
-        app::StageRenderer stage(renderer, &room.trace);
-        if (!stage.hasFont()) state.SkipWithError("no font: text would not be drawn");
-        for (auto _ : state) {
-            stage.draw(*room.player, app::StageView{});
-            SDL_RenderFlush(renderer);
+    std::unique_ptr<app::StageRenderer> stage;
+    Offscreen(benchmark::State& state, rt::Trace& trace) {
+        if (!renderer) {
+            state.SkipWithError("no software renderer");
+            return;
         }
+        stage = std::make_unique<app::StageRenderer>(renderer, &trace);
+        if (!stage->hasFont()) state.SkipWithError("no font: text would not be drawn");
+    }
+    ~Offscreen() {
+        stage.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+void BM_DrawBusyRoomView(benchmark::State& state) {
+    Room room;
+    Offscreen target(state, room.trace);
+    if (!target.stage) return;
+    for (auto _ : state) {
+        target.stage->draw(*room.player, app::StageView{});
+        SDL_RenderFlush(target.renderer);
     }
     state.counters["clips"] = room.clips;
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_DrawBusyRoomView)->Unit(benchmark::kMillisecond);
 
@@ -141,34 +150,23 @@ void BM_DrawCountdownTick(benchmark::State& state) {
     count->width = 50;
     count->text = "60";
     auto* field = static_cast<rt::TextField*>(room.player->root()->addChild(count));
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        if (surface) SDL_FreeSurface(surface);
-        return;
-    }
-    {
-        app::StageRenderer stage(renderer, &room.trace);
-        if (!stage.hasFont()) state.SkipWithError("no font: text would not be drawn");
-        stage.draw(*room.player, app::StageView{});
-        int seconds = 0;
-        double pixels = 0;
-        for (auto _ : state) {
-            field->text = std::to_string(60 - seconds++ % 60);
-            if (partial) {
-                SDL_Rect r = stage.drawChanged(*room.player, app::StageView{});
-                pixels = static_cast<double>(r.w) * r.h;
-            } else {
-                stage.draw(*room.player, app::StageView{});
-                pixels = 1024.0 * 600.0;
-            }
-            SDL_RenderFlush(renderer);
+    Offscreen target(state, room.trace);
+    if (!target.stage) return;
+    target.stage->draw(*room.player, app::StageView{});
+    int seconds = 0;
+    double pixels = 0;
+    for (auto _ : state) {
+        field->text = std::to_string(60 - seconds++ % 60);
+        if (partial) {
+            SDL_Rect r = target.stage->drawChanged(*room.player, app::StageView{});
+            pixels = static_cast<double>(r.w) * r.h;
+        } else {
+            target.stage->draw(*room.player, app::StageView{});
+            pixels = 1024.0 * 600.0;
         }
-        state.counters["pixels_drawn"] = pixels;
+        SDL_RenderFlush(target.renderer);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
+    state.counters["pixels_drawn"] = pixels;
 }
 BENCHMARK(BM_DrawCountdownTick)->ArgName("partial")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

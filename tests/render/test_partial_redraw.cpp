@@ -17,6 +17,7 @@
 #include "app/app_host.h"
 #include "app/render/StageRenderer.h"
 #include "app/runner.h"
+#include "screens.h"
 #include "runtime/clip.h"
 
 namespace {
@@ -60,11 +61,7 @@ int differing(const std::vector<std::uint32_t>& a, const std::vector<std::uint32
     return n;
 }
 
-rt::Placement plain(std::string name, double x, double y, rt::Look look) {
-    rt::Placement p = rt::place("", std::move(name), 1, 1, x, y);
-    p.look = std::move(look);
-    return p;
-}
+using rendertest::plain;
 
 // A screen with every kind of drawing: boxes, ellipses, lines, a turned and a faded clip,
 // text fields, captioned controls (one inert), a clip done, a glowing clip with children and
@@ -123,14 +120,7 @@ void registerScreen(rt::Registry& r) {
 struct PartialRedraw : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("escapepack-partial-" + std::to_string(::getpid()));
     void TearDown() override { fs::remove_all(dir); }
-    app::AppOptions options(const std::string& root) {
-        app::AppOptions o;
-        o.headless = true;
-        o.rootClass = root;
-        o.traceToStderr = false;
-        o.dataDir = (dir / "data").string();
-        return o;
-    }
+    app::AppOptions options(const std::string& root) { return rendertest::headlessOptions(root, dir / "data"); }
 };
 
 TEST_F(PartialRedraw, EveryChangeDrawsThePixelsOfAWholeDraw) {
