@@ -513,14 +513,20 @@ namespace {
 
 // A closed box on the stage; empty when left > right or top > bottom (a line or a point is
 // not empty: touching edges meet).
+constexpr double kTouch = 1e-7;  // what rounding may take from a contact, in stage units
+
 struct Box {
     double l = 0, t = 0, r = -1, b = -1;
     static Box of(const Rect& rc) { return {rc.x, rc.y, rc.right(), rc.bottom()}; }
     bool empty() const { return l > r || t > b; }
-    Box cut(const Box& o) const { return {std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)}; }
+    // The common part; boxes that touch, apart from rounding, share their contact line.
+    Box cut(const Box& o) const {
+        Box c{std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)};
+        if (c.l > c.r && c.l - c.r <= kTouch) c.l = c.r = (c.l + c.r) / 2;
+        if (c.t > c.b && c.t - c.b <= kTouch) c.t = c.b = (c.t + c.b) / 2;
+        return c;
+    }
 };
-
-constexpr double kTouch = 1e-7;  // what rounding may take from a contact, in stage units
 
 // An interval of x values; the empty one is far below every real width.
 struct Span {
@@ -680,12 +686,7 @@ bool Clip::hitTestShape(const Clip* other) const {
     if (!other) return false;
     Rect a = bounds(nullptr), b = other->bounds(nullptr);
     if (a.empty() || b.empty()) return false;
-    Box common = Box::of(a).cut(Box::of(b));
-    if (common.empty() && !Box{common.l - kTouch, common.t - kTouch, common.r + kTouch, common.b + kTouch}.empty()) {
-        // Touching, apart from rounding: the contact line.
-        common = {std::min(common.l, common.r), std::min(common.t, common.b), std::max(common.l, common.r),
-                  std::max(common.t, common.b)};
-    }
+    const Box common = Box::of(a).cut(Box::of(b));
     if (common.empty()) return false;
     std::vector<Piece> mine, theirs;
     collectPieces(*this, concatenatedMatrix(), stageCut(*this, common), mine);
