@@ -1,6 +1,7 @@
-// Drawing benchmark: a busy room view drawn offscreen by the stage renderer on SDL2's
-// software renderer, as the window draws a frame that changed, and the digest a window
-// takes of a frame to tell whether it changed at all.
+// Drawing benchmarks: a busy room view drawn offscreen by the stage renderer on SDL2's
+// software renderer, as the window draws a frame that changed; one tick of the advert
+// countdown on it, drawn whole or only where it changed; and the digest a window takes of a
+// frame to tell whether it changed at all.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -105,28 +106,69 @@ struct Room {
     }
 };
 
-void BM_DrawBusyRoomView(benchmark::State& state) {
-    Room room;
+// A 1024 x 600 image drawn by SDL2's software renderer, with the stage renderer on it.
+struct Offscreen {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 600, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    if (!renderer) {
-        state.SkipWithError("no software renderer");
-        if (surface) SDL_FreeSurface(surface);
-        return;
-    }
-    {
-        app::StageRenderer stage(renderer, &room.trace);
-        if (!stage.hasFont()) state.SkipWithError("no font: text would not be drawn");
-        for (auto _ : state) {
-            stage.draw(*room.player, app::StageView{});
-            SDL_RenderFlush(renderer);
+    std::unique_ptr<app::StageRenderer> stage;
+    Offscreen(benchmark::State& state, rt::Trace& trace) {
+        if (!renderer) {
+            state.SkipWithError("no software renderer");
+            return;
         }
+        stage = std::make_unique<app::StageRenderer>(renderer, &trace);
+        if (!stage->hasFont()) state.SkipWithError("no font: text would not be drawn");
+    }
+    ~Offscreen() {
+        stage.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+void BM_DrawBusyRoomView(benchmark::State& state) {
+    Room room;
+    Offscreen target(state, room.trace);
+    if (!target.stage) return;
+    for (auto _ : state) {
+        target.stage->draw(*room.player, app::StageView{});
+        SDL_RenderFlush(target.renderer);
     }
     state.counters["clips"] = room.clips;
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_DrawBusyRoomView)->Unit(benchmark::kMillisecond);
+
+// One second of the advert countdown on the busy room view: its number changes and the
+// picture is drawn again, whole (argument 0) or only where it changed (1).
+void BM_DrawCountdownTick(benchmark::State& state) {
+    const bool partial = state.range(0) == 1;
+    Room room;
+    auto count = std::make_shared<rt::TextField>();
+    count->setName("SampTxt");
+    count->x = 940;
+    count->y = 572;
+    count->width = 50;
+    count->text = "60";
+    auto* field = static_cast<rt::TextField*>(room.player->root()->addChild(count));
+    Offscreen target(state, room.trace);
+    if (!target.stage) return;
+    target.stage->draw(*room.player, app::StageView{});
+    int seconds = 0;
+    double pixels = 0;
+    for (auto _ : state) {
+        field->text = std::to_string(60 - seconds++ % 60);
+        if (partial) {
+            SDL_Rect r = target.stage->drawChanged(*room.player, app::StageView{});
+            pixels = static_cast<double>(r.w) * r.h;
+        } else {
+            target.stage->draw(*room.player, app::StageView{});
+            pixels = 1024.0 * 600.0;
+        }
+        SDL_RenderFlush(target.renderer);
+    }
+    state.counters["pixels_drawn"] = pixels;
+}
+BENCHMARK(BM_DrawCountdownTick)->ArgName("partial")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_DigestBusyRoomView(benchmark::State& state) {
     Room room;

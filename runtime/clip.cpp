@@ -498,17 +498,203 @@ bool Clip::hitTestObject(const Clip* other) const {
     return bounds(nullptr).intersects(other->bounds(nullptr));
 }
 
+namespace {
+// ---- exact shape overlap
+//
+// Every part that takes hits is a closed convex set on the stage: a box, an ellipse or a
+// line's stroke (the points within its half width of the segment, at least half a unit)
+// under the matrix of its clip, cut to the windows it lies in (each window counts as its
+// box on the stage, as the point test counts it). Two clips' shapes overlap where a part
+// of one, a part of the other and the common box of their bounds and windows share a
+// point. Horizontal lines cut each of those sets in one interval (or none); where the
+// three intervals meet, there is a common point. The width of the common interval is a
+// concave function of the line's height, so its largest value is found by a ternary search
+// over the heights all the sets reach.
+
+// A closed box on the stage; empty when left > right or top > bottom (a line or a point is
+// not empty: touching edges meet).
+constexpr double kTouch = 1e-7;  // what rounding may take from a contact, in stage units
+
+struct Box {
+    double l = 0, t = 0, r = -1, b = -1;
+    static Box of(const Rect& rc) { return {rc.x, rc.y, rc.right(), rc.bottom()}; }
+    bool empty() const { return l > r || t > b; }
+    // The common part; boxes that touch, apart from rounding, share their contact line.
+    Box cut(const Box& o) const {
+        Box c{std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)};
+        if (c.l > c.r && c.l - c.r <= kTouch) c.l = c.r = (c.l + c.r) / 2;
+        if (c.t > c.b && c.t - c.b <= kTouch) c.t = c.b = (c.t + c.b) / 2;
+        return c;
+    }
+};
+
+// An interval of x values; the empty one is far below every real width.
+struct Span {
+    double lo = 1e300, hi = -1e300;
+    bool empty() const { return lo > hi; }
+    void join(Span o) {
+        if (o.empty()) return;
+        if (empty()) *this = o;
+        else *this = {std::min(lo, o.lo), std::max(hi, o.hi)};
+    }
+};
+
+// The values of x with lo <= p + x * d <= hi.
+Span slab(double p, double d, double lo, double hi) {
+    if (std::abs(d) < 1e-12) return p >= lo - kTouch && p <= hi + kTouch ? Span{-1e300, 1e300} : Span{};
+    double a = (lo - p) / d, b = (hi - p) / d;
+    return a <= b ? Span{a, b} : Span{b, a};
+}
+
+Span both(Span a, Span b) { return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)}; }
+
+// The values of x with |u + x * du| <= 1 (a unit disc).
+Span disc(Point u, Point du) {
+    double qa = du.x * du.x + du.y * du.y, qb = 2 * (u.x * du.x + u.y * du.y), qc = u.x * u.x + u.y * u.y - 1;
+    if (qa < 1e-24) return qc <= kTouch ? Span{-1e300, 1e300} : Span{};
+    double d = qb * qb - 4 * qa * qc;
+    if (d < 0) {
+        if (d < -kTouch * (qb * qb + std::abs(4 * qa * qc))) return {};
+        d = 0;  // a tangent, lost to rounding
+    }
+    double root = std::sqrt(d);
+    return {(-qb - root) / (2 * qa), (-qb + root) / (2 * qa)};
+}
+
+// One part that takes hits, on the stage.
+struct Piece {
+    const Shape* shape = nullptr;
+    Matrix m, inv;
+    Box cut;        // the windows it lies in and the common box of the two clips' bounds
+    Box extent;     // its exact bounds on the stage
+    double radius = 0;  // a line's: its half width, at least half a unit
+    // An upright box: a box or text under a matrix without rotation or skew.
+    bool upright() const { return shape->kind != Shape::Kind::Ellipse && shape->kind != Shape::Kind::Line && m.b == 0 && m.c == 0; }
+
+    // Where the horizontal line at height y crosses the part, as x values on the stage.
+    Span slice(double y) const {
+        Point q = inv.apply({0, y});
+        Point dq{inv.a, inv.b};
+        const Shape& s = *shape;
+        switch (s.kind) {
+        case Shape::Kind::Rect:
+        case Shape::Kind::Text:
+            return both(slab(q.x, dq.x, s.x, s.x + s.w), slab(q.y, dq.y, s.y, s.y + s.h));
+        case Shape::Kind::Ellipse: {
+            double rx = s.w / 2, ry = s.h / 2;
+            return disc({(q.x - s.x - rx) / rx, (q.y - s.y - ry) / ry}, {dq.x / rx, dq.y / ry});
+        }
+        case Shape::Kind::Line: {
+            Span out = disc({(q.x - s.x) / radius, (q.y - s.y) / radius}, {dq.x / radius, dq.y / radius});
+            out.join(disc({(q.x - s.x - s.w) / radius, (q.y - s.y - s.h) / radius}, {dq.x / radius, dq.y / radius}));
+            double len = std::hypot(s.w, s.h);
+            if (len > 0) {
+                Point u{s.w / len, s.h / len}, n{-u.y, u.x};
+                Point rel{q.x - s.x, q.y - s.y};
+                out.join(both(slab(rel.x * u.x + rel.y * u.y, dq.x * u.x + dq.y * u.y, 0, len),
+                              slab(rel.x * n.x + rel.y * n.y, dq.x * n.x + dq.y * n.y, -radius, radius)));
+            }
+            return out;
+        }
+        }
+        return {};
+    }
+};
+
+// The part of `s` under `m` as a piece; false when it holds no point.
+bool pieceOf(const Shape& s, const Matrix& m, const Box& cut, Piece& out) {
+    if (s.kind == Shape::Kind::Ellipse ? (s.w <= 0 || s.h <= 0) : (s.kind != Shape::Kind::Line && (s.w < 0 || s.h < 0)))
+        return false;
+    if (m.a * m.d - m.b * m.c == 0) return false;
+    out.shape = &s;
+    out.m = m;
+    out.inv = m.inverse();
+    out.cut = cut;
+    switch (s.kind) {
+    case Shape::Kind::Rect:
+    case Shape::Kind::Text:
+        out.extent = Box::of(m.mapRect({s.x, s.y, s.w, s.h}));
+        break;
+    case Shape::Kind::Ellipse: {
+        Point c = m.apply({s.x + s.w / 2, s.y + s.h / 2});
+        double ex = std::hypot(m.a * s.w / 2, m.c * s.h / 2), ey = std::hypot(m.b * s.w / 2, m.d * s.h / 2);
+        out.extent = {c.x - ex, c.y - ey, c.x + ex, c.y + ey};
+        break;
+    }
+    case Shape::Kind::Line: {
+        out.radius = std::max(s.strokeWidth / 2, 0.5);
+        Point p = m.apply({s.x, s.y}), q = m.apply({s.x + s.w, s.y + s.h});
+        double ex = out.radius * std::hypot(m.a, m.c), ey = out.radius * std::hypot(m.b, m.d);
+        out.extent = {std::min(p.x, q.x) - ex, std::min(p.y, q.y) - ey, std::max(p.x, q.x) + ex, std::max(p.y, q.y) + ey};
+        break;
+    }
+    }
+    out.cut = out.cut.cut(out.extent);
+    if (out.upright()) out.cut = out.cut.cut(Box::of(m.mapRect({s.x, s.y, s.w, s.h})));
+    return !out.cut.empty();
+}
+
+// The parts of the clip and of its visible descendants that take hits, each cut to the
+// windows on its way, as the point test walks them.
+void collectPieces(const Clip& c, const Matrix& m, Box cut, std::vector<Piece>& out) {
+    c.forEachShape([&](const Shape& s) {
+        Piece p;
+        if (s.hit && pieceOf(s, m, cut, p)) out.push_back(p);
+    });
+    if (c.window) {
+        cut = cut.cut(Box::of(m.mapRect(*c.window)));
+        if (cut.empty()) return;
+    }
+    for (auto& k : c.children())
+        if (k->visible) collectPieces(*k, m * k->matrix(), cut, out);
+}
+
+// Whether the two pieces share a point.
+bool meet(const Piece& a, const Piece& b) {
+    Box common = a.cut.cut(b.cut);
+    if (common.empty()) return false;
+    // Upright boxes are their cut already; what is left to test is curved or turned.
+    const Piece* curved[2];
+    int n = 0;
+    if (!a.upright()) curved[n++] = &a;
+    if (!b.upright()) curved[n++] = &b;
+    if (n == 0) return true;
+    auto width = [&](double y) {
+        Span s{common.l, common.r};
+        for (int i = 0; i < n; ++i) s = both(s, curved[i]->slice(y));
+        return s.hi - s.lo;
+    };
+    double lo = common.t, hi = common.b;  // within every extent: the cuts hold the extents
+    if (width(lo) >= -kTouch || width(hi) >= -kTouch) return true;
+    for (int i = 0; i < 100 && hi - lo > 1e-9; ++i) {
+        double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+        double w1 = width(m1), w2 = width(m2);
+        if (w1 >= -kTouch || w2 >= -kTouch) return true;
+        if (w1 < w2) lo = m1;
+        else hi = m2;
+    }
+    return width((lo + hi) / 2) >= -kTouch;
+}
+
+Box stageCut(const Clip& c, const Box& common) {
+    auto cut = c.clipOnStage();
+    return cut ? common.cut(Box::of(*cut)) : common;
+}
+}  // namespace
+
 bool Clip::hitTestShape(const Clip* other) const {
     if (!other) return false;
     Rect a = bounds(nullptr), b = other->bounds(nullptr);
-    if (!a.intersects(b)) return false;
-    double l = std::max(a.x, b.x), t = std::max(a.y, b.y);
-    double r = std::min(a.right(), b.right()), btm = std::min(a.bottom(), b.bottom());
-    // One-unit grid, coarser for very large overlaps so the test stays bounded.
-    double step = std::max(1.0, std::max(r - l, btm - t) / 256.0);
-    for (double yy = t; yy <= btm; yy += step)
-        for (double xx = l; xx <= r; xx += step)
-            if (hitTestPoint(xx, yy) && other->hitTestPoint(xx, yy)) return true;
+    if (a.empty() || b.empty()) return false;
+    const Box common = Box::of(a).cut(Box::of(b));
+    if (common.empty()) return false;
+    std::vector<Piece> mine, theirs;
+    collectPieces(*this, concatenatedMatrix(), stageCut(*this, common), mine);
+    if (mine.empty()) return false;
+    collectPieces(*other, other->concatenatedMatrix(), stageCut(*other, common), theirs);
+    for (const Piece& p : mine)
+        for (const Piece& q : theirs)
+            if (meet(p, q)) return true;
     return false;
 }
 

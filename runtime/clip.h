@@ -220,8 +220,11 @@ public:
     std::optional<Rect> clipOnStage() const;
     // Bounding boxes overlap (in stage coordinates).
     bool hitTestObject(const Clip* other) const;
-    // The drawn shapes of the two clips overlap (not just their boxes): sampled on a
-    // one-unit grid over the overlap of the boxes.
+    // The shapes of the two clips overlap (not just their boxes): some point lies in both,
+    // as hitTestPoint counts points (parts that take hits, visible descendants, windows),
+    // and inside both bounds. Exact geometry: boxes, ellipses and line strokes under their
+    // matrices, touching counted as overlapping; the cost grows with the number of parts,
+    // not with their area.
     bool hitTestShape(const Clip* other) const;
     Point mousePosition() const;  // the pointer in this clip's coordinates
 

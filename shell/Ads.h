@@ -20,11 +20,12 @@
 #include "runtime/services.h"
 #include "shell/MyVar.h"
 #include "shell/Settings.h"
+#include "contract/AppRoot.h"
 #include "contract/HostedGame.h"
 
 namespace shell {
 
-class Ads : public rt::Clip, public contract::GameHost {
+class Ads : public rt::Clip, public contract::GameHost, public contract::AppRoot {
 public:
     Ads();
     ~Ads() override;
@@ -100,9 +101,11 @@ public:
     void isConnectionOn();
     bool runOpen() const;  // the held game's once, or MyVar.monopen
     void exitFun();        // the exit dialog's okBtn
-    // The exit dialog (class Symbol1copy42_8) shows over the host screen when its corner
-    // button exit_btn is tapped, and closes on a tap on its shade.
+    // The exit dialog (class Symbol1copy42_8) shows over everything when the host screen's
+    // corner button exit_btn is tapped or a desktop window asks (askToExit: from the splash
+    // on, over a game too), and closes on a tap on its shade.
     void showExitDialog();
+    bool askToExit() override;
     void hideExitDialog();
     void onExiting();      // the application is about to end
 

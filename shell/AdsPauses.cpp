@@ -111,6 +111,12 @@ void Ads::showExitDialog() { show(child("Symbol1copy42_8"), true); }
 
 void Ads::hideExitDialog() { show(child("Symbol1copy42_8"), false); }
 
+bool Ads::askToExit() {
+    if (!child("Symbol1copy42_8")) return false;
+    showExitDialog();
+    return true;
+}
+
 void Ads::onExiting() {
     if (HostedGame* g = currentSWF()) g->saveFun();
 }

@@ -104,11 +104,6 @@ Timeline adsTimeline() {
         rt::place("Symbol6_16", "lmc", 4, 4),
         button("exit_btn", "Exit", 4, 4, 864, 20, 140, 36),
         control("Symbol51_12", "Symbol51_12", "Privacy", 4, 4, 20, 20),
-        [] {  // the exit dialog, opened by exit_btn
-            Placement p = rt::place("Symbol1copy42_8", "Symbol1copy42_8", 4, 4);
-            p.visible = false;
-            return p;
-        }(),
         rt::place("Symbol6_24", "red2", 4, 4),
         rt::place("Red1", "red", 4, 4),
         // The countdown to the next ad break: its words on a plate, the number in SampTxt.
@@ -131,6 +126,11 @@ Timeline adsTimeline() {
         rt::place("Symbol199copy3_29", "mute_bg", 4, 4, 0, -650),
         rt::place("Symbol2copy24_34", "watch_vid", 4, 4),
         rt::place("Symbol52_37", "HomeMc", 4, 4),
+        [] {  // the exit dialog, over everything that takes taps: opened by exit_btn or the window
+            Placement p = rt::place("Symbol1copy42_8", "Symbol1copy42_8", 1, 4);
+            p.visible = false;
+            return p;
+        }(),
         // The network-lost notice, above all: a thin strip at the top that takes no tap.
         [] {
             Placement p = rt::place("", "popUp", 1, 4, 312, 4);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <unordered_map>
 
 #include "runtime/clip.h"
 
@@ -205,6 +206,8 @@ StageRenderer::~StageRenderer() {
 // ------------------------------------------------------------------ primitives
 
 void StageRenderer::triangle(rt::Point a, rt::Point b, rt::Point c, std::uint32_t argb) {
+    for (rt::Point p : {a, b, c}) reach(p);
+    if (measuring_) return;
     SDL_Color col = sdlColour(argb);
     for (rt::Point p : {a, b, c})
         batch_.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, col, SDL_FPoint{0, 0}});
@@ -396,15 +399,26 @@ void StageRenderer::drawText(const std::string& text, const rt::Rect& box, doubl
     blit(*tt, {lx, ly, w, h}, m, c);
 }
 
-// A text texture onto `box` (clip units) in the colour `rgba`.
+// A text texture onto `box` (clip units) in the colour `rgba`. Upright at the texture's own
+// size (text rendered at the scale it is drawn at), it lands on whole pixels, one texel to a
+// pixel, so it stays as sharp as it was rendered.
 void StageRenderer::blit(const TextTexture& tt, const rt::Rect& box, const rt::Matrix& m, std::uint32_t rgba) {
     double lx = box.x, ly = box.y, w = box.w, h = box.h;
     rt::Point p[4] = {m.apply({lx, ly}), m.apply({lx + w, ly}), m.apply({lx + w, ly + h}), m.apply({lx, ly + h})};
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0 && std::abs(p[2].x - p[0].x - tt.w) < 1 && std::abs(p[2].y - p[0].y - tt.h) < 1) {
+        double x0 = std::round(p[0].x), y0 = std::round(p[0].y);
+        p[0] = {x0, y0};
+        p[1] = {x0 + tt.w, y0};
+        p[2] = {x0 + tt.w, y0 + tt.h};
+        p[3] = {x0, y0 + tt.h};
+    }
     SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     SDL_Color col = sdlColour(rgba);
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = SDL_Vertex{SDL_FPoint{static_cast<float>(p[i].x), static_cast<float>(p[i].y)}, col, uv[i]};
+    for (const rt::Point& q : p) reach(q);
+    if (measuring_) return;
     int idx[6] = {0, 1, 2, 0, 2, 3};
     flush();
     SDL_RenderGeometry(target_, tt.texture, v, 4, idx, 6);
@@ -529,62 +543,176 @@ void StageRenderer::setClip(const std::optional<SDL_Rect>& r) {
     else SDL_RenderSetClipRect(target_, nullptr);
 }
 
-// The children, cut to the clip's window when it has one.
-void StageRenderer::drawChildren(const rt::Clip& clip, const rt::Matrix& m, double alpha) {
-    if (clip.children().empty()) return;
-    if (!clip.window) {
-        for (auto& ch : clip.children()) drawClip(*ch, m, alpha);
-        return;
-    }
-    // The pixels whose centres lie in the window's box, as the hit tests count them.
-    rt::Rect w = m.mapRect(*clip.window);
-    int x0 = static_cast<int>(std::lround(w.x)), y0 = static_cast<int>(std::lround(w.y));
-    int x1 = static_cast<int>(std::lround(w.right())), y1 = static_cast<int>(std::lround(w.bottom()));
-    if (clip_) {
-        x0 = std::max(x0, clip_->x);
-        y0 = std::max(y0, clip_->y);
-        x1 = std::min(x1, clip_->x + clip_->w);
-        y1 = std::min(y1, clip_->y + clip_->h);
-    }
-    if (x1 <= x0 || y1 <= y0) return;  // nothing of the children shows
-    std::optional<SDL_Rect> outer = clip_;
-    setClip(SDL_Rect{x0, y0, x1 - x0, y1 - y0});
-    for (auto& ch : clip.children()) drawClip(*ch, m, alpha);
-    setClip(outer);
+// ------------------------------------------------------------------ the picture's items
+
+namespace {
+
+std::optional<SDL_Rect> meet(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (!a) return b;
+    if (!b) return a;
+    int x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
+    int x1 = std::min(a->x + a->w, b->x + b->w), y1 = std::min(a->y + a->h, b->y + b->h);
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha) {
+bool sameRect(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
+    if (!a || !b) return !a && !b;
+    return a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+
+rt::Rect toRect(const SDL_Rect& r) {
+    return {static_cast<double>(r.x), static_cast<double>(r.y), static_cast<double>(r.w), static_cast<double>(r.h)};
+}
+
+// What a glow reads: the outlines of the clip and of its visible descendants.
+void hashOutlines(Digest& d, const rt::Clip& c, const rt::Matrix& m) {
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty}) d.num(v);
+    c.forEachShape([&](const rt::Shape& s) { d.shape(s); });
+    for (auto& ch : c.children()) {
+        if (!ch->visible || ch->alpha <= 0) continue;
+        d.word(0xC4ull);
+        hashOutlines(d, *ch, m * ch->matrix());
+    }
+    d.word(0xE4Dull);
+}
+
+}  // namespace
+
+// The items of a clip and its visible descendants, in paint order: the clip's glow and
+// shapes, its children (cut to its window when it has one), then its caption and done mark.
+void StageRenderer::plan(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha,
+                         const std::optional<SDL_Rect>& window, std::vector<Item>& out) const {
     if (!clip.visible) return;
     double alpha = parentAlpha * std::clamp(clip.alpha, 0.0, 1.0);
     if (alpha <= 0.001) return;
     if (clip.inertControl()) alpha *= kInertAlpha;
     rt::Matrix m = parent * clip.matrix();
-    if (clip.glow) drawGlow(clip, m, alpha);
-    clip.forEachShape([&](const rt::Shape& s) { drawShape(s, m, alpha); });
-    drawChildren(clip, m, alpha);
+    out.push_back(Item{&clip, false, m, alpha, window});
+    if (!clip.children().empty()) {
+        std::optional<SDL_Rect> inner = window;
+        if (clip.window) {
+            // The pixels whose centres lie in the window's box, as the hit tests count them.
+            rt::Rect w = m.mapRect(*clip.window);
+            int x0 = static_cast<int>(std::lround(w.x)), y0 = static_cast<int>(std::lround(w.y));
+            int x1 = static_cast<int>(std::lround(w.right())), y1 = static_cast<int>(std::lround(w.bottom()));
+            inner = meet(window, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
+        }
+        if (!inner || (inner->w > 0 && inner->h > 0))  // else nothing of the children shows
+            for (auto& ch : clip.children()) plan(*ch, m, alpha, inner, out);
+    }
+    out.push_back(Item{&clip, true, m, alpha, window});
+}
 
-    rt::Rect box;
-    bool own = ownBoxPx(clip, m, box);
+// The box the caption and the done mark of the item's clip go on, in pixels; false when
+// there is none.
+bool StageRenderer::labelBox(const Item& item, rt::Rect& box) const {
+    const rt::Clip& clip = *item.clip;
+    bool own = ownBoxPx(clip, item.m, box);
     if (!own && (!clip.caption.empty() || clip.showsDone())) {
         rt::Rect b = clip.bounds();
         box = view_.matrix().mapRect(b);
         own = !b.empty();
     }
-    if (!own) return;
-    if (clip_) {  // words go on the part of the clip its windows show
-        box = box.intersected({static_cast<double>(clip_->x), static_cast<double>(clip_->y), static_cast<double>(clip_->w),
-                               static_cast<double>(clip_->h)});
-        if (box.empty()) return;
+    if (!own) return false;
+    if (item.window) {  // words go on the part of the clip its windows show
+        box = box.intersected(toRect(*item.window));
+        if (box.empty()) return false;
     }
+    return true;
+}
+
+bool StageRenderer::showsName(const rt::Clip& clip) {
+    return clip.caption.empty() && !clip.name().empty() && clip.parent() && !dynamic_cast<const rt::TextField*>(&clip) &&
+           !hasOwnLook(clip) && !drawsText(clip);
+}
+
+std::uint64_t StageRenderer::hashOf(rt::Player& player, const Item& item) const {
+    Digest d;
+    if (!item.clip) {  // the advert placeholder
+        auto& sv = player.services();
+        d.word(0xAD5ull | (sv.banner && sv.banner->interstitialShowing() ? 1u : 0u) << 12 |
+               (sv.video && sv.video->showing() ? 2u : 0u) << 12);
+        return d.h;
+    }
+    const rt::Clip& c = *item.clip;
+    d.word(item.last ? 2 : 1);
+    for (double v : {item.m.a, item.m.b, item.m.c, item.m.d, item.m.tx, item.m.ty, item.alpha}) d.num(v);
+    if (item.window) d.word((static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.window->x)) << 32) |
+                            static_cast<std::uint32_t>(item.window->y));
+    if (item.window) d.word((static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.window->w)) << 32) |
+                            static_cast<std::uint32_t>(item.window->h));
+    if (!item.last) {
+        if (c.glow) {
+            for (double v : {c.glow->alpha, c.glow->blurX, c.glow->blurY, c.glow->strength}) d.num(v);
+            d.word(c.glow->colour);
+            d.word(static_cast<std::uint64_t>(c.glow->quality));
+            hashOutlines(d, c, item.m);
+        }
+        c.forEachShape([&](const rt::Shape& s) { d.shape(s); });
+        return d.h;
+    }
+    rt::Rect box;
+    if (!labelBox(item, box)) return d.h;
+    for (double v : {box.x, box.y, box.w, box.h}) d.num(v);
+    d.word(c.showsDone() ? 1 : 0);
+    d.text(c.caption.empty() && showsName(c) ? c.name() : c.caption);
+    return d.h;
+}
+
+void StageRenderer::drawItem(rt::Player& player, const Item& item) {
+    if (!item.clip) {
+        drawAdverts(player);
+        return;
+    }
+    const rt::Clip& clip = *item.clip;
+    if (!item.last) {
+        if (clip.glow) drawGlow(clip, item.m, item.alpha);
+        clip.forEachShape([&](const rt::Shape& s) { drawShape(s, item.m, item.alpha); });
+        return;
+    }
+    rt::Rect box;
+    if (!labelBox(item, box)) return;
     if (!clip.caption.empty()) {
-        drawCaption(clip.caption, box, alpha);
-    } else if (!clip.name().empty() && clip.parent() && !dynamic_cast<const rt::TextField*>(&clip) &&
-               !hasOwnLook(clip) && !drawsText(clip)) {
+        drawCaption(clip.caption, box, item.alpha);
+    } else if (showsName(clip)) {
         // A stand-in until the clip is given a caption: hotspots, plain buttons and items can
         // still be told apart.
-        drawCaption(clip.name(), box, alpha);
+        drawCaption(clip.name(), box, item.alpha);
     }
-    if (clip.showsDone()) drawDone(box, alpha);
+    if (clip.showsDone()) drawDone(box, item.alpha);
+}
+
+// Draws the item (or, measuring, only finds where it would draw) and gives the pixels it
+// covers, cut to its windows.
+rt::Rect StageRenderer::drawAndMeasure(rt::Player& player, const Item& item, bool measureOnly) {
+    measuring_ = measureOnly;
+    reached_ = false;
+    drawItem(player, item);
+    measuring_ = false;
+    if (!reached_) return {};
+    // Whole pixels, one more on every side for the edges the rasteriser rounds.
+    double x0 = std::floor(reach_.x) - 1, y0 = std::floor(reach_.y) - 1;
+    rt::Rect px{x0, y0, std::ceil(reach_.right()) + 1 - x0, std::ceil(reach_.bottom()) + 1 - y0};
+    if (item.window) px = px.intersected(toRect(*item.window));
+    return px;
+}
+
+void StageRenderer::reach(rt::Point p) {
+    if (!reached_) {
+        reach_ = {p.x, p.y, 0, 0};
+        reached_ = true;
+        return;
+    }
+    double l = std::min(reach_.x, p.x), t = std::min(reach_.y, p.y);
+    double r = std::max(reach_.right(), p.x), b = std::max(reach_.bottom(), p.y);
+    reach_ = {l, t, r - l, b - t};
+}
+
+std::vector<StageRenderer::Item> StageRenderer::planPicture(rt::Player& player) const {
+    std::vector<Item> items;
+    plan(player.stage(), view_.matrix(), 1, std::nullopt, items);
+    items.push_back(Item{});  // the advert placeholder, over everything
+    return items;
 }
 
 void StageRenderer::drawLook(const rt::Look& look, const StageView& view) {
@@ -634,10 +762,103 @@ void StageRenderer::draw(rt::Player& player, const StageView& view) {
     double w = player.config().stageWidth, h = player.config().stageHeight;
     rt::Matrix vm = view.matrix();
     fillConvex(rectPoints({0, 0, w, h}, vm), kStageBackground, 1);
-    drawClip(player.stage(), vm, 1);
-    drawAdverts(player);
-    flush();
+    items_ = planPicture(player);
+    for (Item& item : items_) {
+        item.hash = hashOf(player, item);
+        if (!sameRect(clip_, item.window)) setClip(item.window);
+        item.px = drawAndMeasure(player, item, false);
+    }
+    setClip(std::nullopt);
+    drawnView_ = view;
     dropStaleTextures();
+}
+
+SDL_Rect StageRenderer::drawChanged(rt::Player& player, const StageView& view) {
+    double w = player.config().stageWidth, h = player.config().stageHeight;
+    rt::Rect stagePx = view.matrix().mapRect({0, 0, w, h});
+    auto whole = [](const rt::Rect& r) {
+        int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+        int x1 = static_cast<int>(std::ceil(r.right())), y1 = static_cast<int>(std::ceil(r.bottom()));
+        return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    };
+    const bool sameView = drawnView_ && drawnView_->scaleX == view.scaleX && drawnView_->scaleY == view.scaleY &&
+                          drawnView_->offsetX == view.offsetX && drawnView_->offsetY == view.offsetY;
+    if (!sameView) {
+        draw(player, view);
+        return whole(stagePx);
+    }
+    ++drawCount_;
+    view_ = view;
+    // Each item is matched with the one of the same clip and part drawn last. Matched items
+    // that draw the same and keep their order among themselves (the longest such run) stay;
+    // every other item, new, gone, changed or moved in paint order, has the pixels it
+    // covered and those it covers now drawn again. Everywhere else the same items lie over
+    // each other in the same order, so the pixels are as they were.
+    std::vector<Item> next = planPicture(player);
+    rt::Rect damage;
+    bool any = false;
+    auto add = [&](const rt::Rect& r) {
+        if (r.w <= 0 || r.h <= 0) return;
+        damage = any ? damage.united(r) : r;
+        any = true;
+    };
+    std::unordered_map<const void*, std::size_t> before;  // (clip, part) to its index drawn last
+    auto key = [](const Item& item) {
+        return static_cast<const void*>(reinterpret_cast<const char*>(item.clip) + (item.last ? 1 : 0));
+    };
+    before.reserve(items_.size() * 2);
+    for (std::size_t i = 0; i < items_.size(); ++i) before.emplace(key(items_[i]), i);
+    std::vector<long> match(next.size(), -1);  // index drawn last, for the items that draw the same
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        next[i].hash = hashOf(player, next[i]);
+        auto it = before.find(key(next[i]));
+        if (it != before.end() && items_[it->second].hash == next[i].hash) match[i] = static_cast<long>(it->second);
+    }
+    // The longest run of matched items in the order they were drawn in.
+    std::vector<std::size_t> tails, parent(next.size(), next.size());
+    std::vector<std::size_t> tailAt;
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        if (match[i] < 0) continue;
+        auto pos = std::lower_bound(tails.begin(), tails.end(), match[i],
+                                    [&](std::size_t t, long m) { return match[t] < m; });
+        std::size_t k = static_cast<std::size_t>(pos - tails.begin());
+        if (k > 0) parent[i] = tails[k - 1];
+        if (pos == tails.end()) tails.push_back(i);
+        else *pos = i;
+    }
+    std::vector<bool> kept(next.size(), false), keptBefore(items_.size(), false);
+    for (std::size_t i = tails.empty() ? next.size() : tails.back(); i < next.size(); i = parent[i]) {
+        kept[i] = true;
+        keptBefore[static_cast<std::size_t>(match[i])] = true;
+    }
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (!keptBefore[i]) add(items_[i].px);
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        if (kept[i]) {
+            next[i].px = items_[static_cast<std::size_t>(match[i])].px;
+            continue;
+        }
+        next[i].px = drawAndMeasure(player, next[i], true);
+        add(next[i].px);
+    }
+    items_ = std::move(next);
+    if (!any) return SDL_Rect{0, 0, 0, 0};
+    damage = damage.intersected(stagePx);
+    SDL_Rect d = whole(damage);
+    if (d.w <= 0 || d.h <= 0) return SDL_Rect{0, 0, 0, 0};
+    const rt::Rect dr = toRect(d);
+    setClip(d);
+    fillConvex(rectPoints({0, 0, w, h}, view.matrix()), kStageBackground, 1);
+    for (const Item& item : items_) {
+        if (item.px.w <= 0 || item.px.h <= 0 || !item.px.intersects(dr)) continue;
+        std::optional<SDL_Rect> cut = meet(item.window, d);
+        if (cut->w <= 0 || cut->h <= 0) continue;
+        if (!sameRect(clip_, cut)) setClip(cut);
+        drawAndMeasure(player, item, false);
+    }
+    setClip(std::nullopt);
+    dropStaleTextures();
+    return d;
 }
 
 void StageRenderer::drawBannerStrip(rt::Player& player, int x, int y, int width, int height) {

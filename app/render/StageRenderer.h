@@ -68,6 +68,12 @@ public:
 
     // The stage background, the clip tree and, over it, a shown interstitial or video advert.
     void draw(rt::Player& player, const StageView& view);
+    // The same picture onto a target that still holds the one this renderer drew last (by
+    // draw or drawChanged, with the same view): only the region where the picture changed is
+    // drawn again, under a clip rectangle, with everything that reaches into it, so its
+    // pixels are the ones a whole draw gives. Another view draws everything. Returns the
+    // region drawn, in pixels: empty when nothing changed.
+    SDL_Rect drawChanged(rt::Player& player, const StageView& view);
     // The strip below the stage where the banner advert shows while it is up.
     void drawBannerStrip(rt::Player& player, int x, int y, int width, int height);
     // A look in stage units (used for overlays of the window's own, such as the rating prompt).
@@ -82,8 +88,27 @@ private:
         std::uint64_t lastUse = 0;
     };
 
-    void drawClip(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha);
-    void drawChildren(const rt::Clip& clip, const rt::Matrix& m, double alpha);
+    // One part of the picture, in paint order: a clip's glow and shapes, or (after its
+    // children) its caption and done mark, or (no clip) the shown advert; with the matrix,
+    // alpha and windows it is drawn with, a digest of what it draws and the pixels it covers.
+    struct Item {
+        const rt::Clip* clip = nullptr;
+        bool last = false;
+        rt::Matrix m;
+        double alpha = 1;
+        std::optional<SDL_Rect> window;
+        std::uint64_t hash = 0;
+        rt::Rect px;
+    };
+    void plan(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha, const std::optional<SDL_Rect>& window,
+              std::vector<Item>& out) const;
+    std::vector<Item> planPicture(rt::Player& player) const;
+    bool labelBox(const Item& item, rt::Rect& box) const;
+    static bool showsName(const rt::Clip& clip);
+    std::uint64_t hashOf(rt::Player& player, const Item& item) const;
+    void drawItem(rt::Player& player, const Item& item);
+    rt::Rect drawAndMeasure(rt::Player& player, const Item& item, bool measureOnly);
+    void reach(rt::Point p);
     void drawShape(const rt::Shape& s, const rt::Matrix& m, double alpha);
     void drawGlow(const rt::Clip& clip, const rt::Matrix& m, double alpha);
     void drawCaption(const std::string& text, const rt::Rect& boxPx, double alpha);
@@ -112,7 +137,12 @@ private:
     std::vector<SDL_Vertex> batch_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::string, TextTexture> texts_;
-    std::optional<SDL_Rect> clip_;  // the windows the clip being drawn lies in, in pixels
+    std::optional<SDL_Rect> clip_;  // the clip rectangle in force, in pixels
+    std::vector<Item> items_;       // the picture drawn last
+    std::optional<StageView> drawnView_;
+    bool measuring_ = false;        // primitives only extend reach_, nothing is drawn
+    bool reached_ = false;
+    rt::Rect reach_;                // what the item being drawn covers, in pixels
 };
 
 }  // namespace app

@@ -13,6 +13,7 @@
 #include "app/window/DesktopServices.h"
 #include "app/window/RatingPrompt.h"
 #include "app/window/ToneSound.h"
+#include "contract/AppRoot.h"
 #include "runtime/clip.h"
 #include "runtime/sim_services.h"
 
@@ -20,8 +21,6 @@ namespace app {
 
 namespace {
 
-// The banner strip below the stage, in stage units: the stage never shares its area.
-constexpr double kStripUnits = 50;
 constexpr std::uint64_t kNetworkPollMs = 2000;
 // A stall longer than this (a dragged window, a suspended machine) is not caught up at once.
 constexpr std::int64_t kMaxCatchUpMs = 250;
@@ -113,6 +112,7 @@ public:
     ~WindowApp() {
         player_.reset();  // the services (the audio device among them) go before the window
         stage_.reset();
+        if (canvas_) SDL_DestroyTexture(canvas_);
         if (handCursor_) SDL_FreeCursor(handCursor_);
         if (arrowCursor_) SDL_FreeCursor(arrowCursor_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -121,7 +121,7 @@ public:
 
     bool openWindow(std::string& error) {
         int w = static_cast<int>(player_->config().stageWidth);
-        int h = static_cast<int>(player_->config().stageHeight + kStripUnits);
+        int h = static_cast<int>(player_->config().stageHeight + kBannerStripUnits);
         window_ = SDL_CreateWindow("Escape Pack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
         if (!window_) {
@@ -151,7 +151,7 @@ public:
 
     // Draws only when the picture changes: what the stage shows (its digest), the window's
     // size, or the window was uncovered. A still screen then costs a walk of the tree per
-    // frame tick and no drawing.
+    // frame tick and no drawing; a change draws the stage again where it changed.
     int run() {
         std::uint64_t start = SDL_GetTicks64();
         std::int64_t behind = 0;  // wall time not caught up after stalls
@@ -195,17 +195,10 @@ private:
         return static_cast<int>(std::clamp<std::int64_t>(wait, 1, 50));
     }
 
-    // The stage's area of the window and the banner strip below it.
-    void areas(int& w, int& stageH, int& h) const {
+    WindowLayout layout() const {
+        int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer_, &w, &h);
-        double total = player_->config().stageHeight + kStripUnits;
-        stageH = std::max(1, static_cast<int>(h * player_->config().stageHeight / total + 0.5));
-    }
-
-    StageView view() const {
-        int w = 0, stageH = 0, h = 0;
-        areas(w, stageH, h);
-        return fitStage(*player_, 0, 0, w, stageH);
+        return layoutWindow(player_->config().stageWidth, player_->config().stageHeight, w, h);
     }
 
     rt::Point toStage(int x, int y) const {
@@ -214,7 +207,7 @@ private:
         SDL_GetWindowSize(window_, &ww, &wh);
         SDL_GetRendererOutputSize(renderer_, &pw, &ph);
         double fx = ww > 0 ? static_cast<double>(pw) / ww : 1, fy = wh > 0 ? static_cast<double>(ph) / wh : 1;
-        return view().toStage({x * fx, y * fy});
+        return layout().stage.toStage({x * fx, y * fy});
     }
 
     bool onStage(rt::Point p) const {
@@ -244,6 +237,10 @@ private:
                        ev.window.event == SDL_WINDOWEVENT_SHOWN || ev.window.event == SDL_WINDOWEVENT_RESTORED) {
                 redraw_ = true;  // the window's pixels are gone or stale
             }
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            canvasLost_ = true;
+            redraw_ = true;
             break;
         case SDL_MOUSEBUTTONDOWN: {
             if (ev.button.button != SDL_BUTTON_LEFT) break;
@@ -287,7 +284,7 @@ private:
             if (ev.key.keysym.sym == SDLK_F12) {
                 saveShot();
             } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
-                app_->deliverKey("back");
+                escape();
             } else {
                 app_->deliverKey(keyName(ev.key.keysym.sym));
             }
@@ -295,6 +292,17 @@ private:
         default:
             break;
         }
+    }
+
+    // A desktop has no back key: Escape asks the root to show its exit dialog, and is the
+    // back key only for a root that has none to show.
+    void escape() {
+        auto* root = dynamic_cast<contract::AppRoot*>(player_->root());
+        if (root && root->askToExit()) {
+            trace_.line("window: Escape: the exit dialog");
+            return;
+        }
+        app_->deliverKey("back");
     }
 
     void saveShot() {
@@ -334,28 +342,60 @@ private:
         }
     }
 
+    // Draws when the picture changed. The stage is kept on a canvas texture of its own, on
+    // which only the region that changed is drawn again; the window shows the canvas, the
+    // rating prompt over it and the banner strip below it.
     void drawIfChanged() {
-        int w = 0, stageH = 0, h = 0;
-        areas(w, stageH, h);
+        WindowLayout at = layout();
         rt::Look overlay;
         if (rating_->showing()) overlay = rating_->look(player_->config().stageWidth, player_->config().stageHeight);
-        std::uint64_t digest = sceneDigest(*player_, &overlay) ^ (static_cast<std::uint64_t>(w) << 40) ^
-                               (static_cast<std::uint64_t>(h) << 20) ^ static_cast<std::uint64_t>(rating_->showing());
+        std::uint64_t digest = sceneDigest(*player_, &overlay) ^ (static_cast<std::uint64_t>(at.stageWidth) << 40) ^
+                               (static_cast<std::uint64_t>(at.stageHeight) << 20) ^ static_cast<std::uint64_t>(rating_->showing());
         if (!redraw_ && digest == drawn_) return;
         redraw_ = false;
         drawn_ = digest;
         ++draws_;
-        draw(w, stageH, h);
+        draw(at);
     }
 
-    void draw(int w, int stageH, int h) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        StageView v = fitStage(*player_, 0, 0, w, stageH);
-        stage_->draw(*player_, v);
-        if (rating_->showing()) stage_->drawLook(rating_->look(player_->config().stageWidth, player_->config().stageHeight), v);
-        stage_->drawBannerStrip(*player_, 0, stageH, w, h - stageH);
-        if (!unsaved_.empty()) stage_->drawLook(unsavedLook(), v);
+    // A canvas of the stage's size in pixels; false when the renderer cannot draw on one.
+    // `fresh` tells that it holds no picture yet.
+    bool canvas(const WindowLayout& at, bool& fresh) {
+        fresh = canvasLost_;
+        canvasLost_ = false;
+        if (canvas_ && canvasWidth_ == at.stageWidth && canvasHeight_ == at.stageHeight) return true;
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+        if (!SDL_RenderTargetSupported(renderer_)) return false;
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, at.stageWidth, at.stageHeight);
+        if (!canvas_) return false;
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        canvasWidth_ = at.stageWidth;
+        canvasHeight_ = at.stageHeight;
+        fresh = true;
+        return true;
+    }
+
+    void draw(const WindowLayout& at) {
+        bool fresh = false;
+        if (canvas(at, fresh) && SDL_SetRenderTarget(renderer_, canvas_) == 0) {
+            StageView onCanvas = at.stage;
+            onCanvas.offsetX = 0;
+            if (fresh) stage_->draw(*player_, onCanvas);
+            else stage_->drawChanged(*player_, onCanvas);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            SDL_Rect dst{at.x, 0, at.stageWidth, at.stageHeight};
+            SDL_RenderCopy(renderer_, canvas_, nullptr, &dst);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+            stage_->draw(*player_, at.stage);
+        }
+        if (rating_->showing()) stage_->drawLook(rating_->look(player_->config().stageWidth, player_->config().stageHeight), at.stage);
+        stage_->drawBannerStrip(*player_, at.x, at.stripY, at.stageWidth, at.stripHeight);
+        if (!unsaved_.empty()) stage_->drawLook(unsavedLook(), at.stage);
         SDL_RenderPresent(renderer_);
     }
 
@@ -386,6 +426,9 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<StageRenderer> stage_;
+    SDL_Texture* canvas_ = nullptr;  // the stage's picture, kept between frames
+    int canvasWidth_ = 0, canvasHeight_ = 0;
+    bool canvasLost_ = false;        // the renderer dropped what its textures held
     SDL_Cursor* handCursor_ = nullptr;
     SDL_Cursor* arrowCursor_ = nullptr;
     int cursorState_ = -1;
@@ -405,6 +448,21 @@ void noDisplay(const std::string& why) {
 }
 
 }  // namespace
+
+WindowLayout layoutWindow(double stageWidth, double stageHeight, int width, int height) {
+    WindowLayout l;
+    if (stageWidth <= 0 || stageHeight <= 0 || width <= 0 || height <= 0) return l;
+    const double scale = std::min(width / stageWidth, height / (stageHeight + kBannerStripUnits));
+    l.stageWidth = std::clamp(static_cast<int>(std::lround(stageWidth * scale)), 1, width);
+    l.stageHeight = std::clamp(static_cast<int>(std::lround(stageHeight * scale)), 1, height);
+    l.x = (width - l.stageWidth) / 2;
+    l.stripY = l.stageHeight;
+    l.stripHeight = std::clamp(static_cast<int>(std::lround(kBannerStripUnits * scale)), 0, height - l.stageHeight);
+    l.stage.scaleX = l.stageWidth / stageWidth;
+    l.stage.scaleY = l.stageHeight / stageHeight;
+    l.stage.offsetX = l.x;
+    return l;
+}
 
 int runWindow(const AppOptions& options) {
     SdlSession sdl;

@@ -11,6 +11,7 @@
 #include "app/render/render.h"
 #include "app/runner.h"
 #include "image.h"
+#include "screens.h"
 #include "runtime/clip.h"
 
 namespace {
@@ -22,11 +23,7 @@ using rendertest::distance;
 constexpr std::uint32_t kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kBlue = 0xFF0000FF, kGreen = 0xFF00AA00,
                         kMagenta = 0xFFFF00FF, kYellow = 0xFFFFFF00;
 
-rt::Placement plain(std::string name, double x, double y, rt::Look look) {
-    rt::Placement p = rt::place("", std::move(name), 1, 1, x, y);
-    p.look = std::move(look);
-    return p;
-}
+using rendertest::plain;
 
 // One still frame with a clip for every kind of drawing.
 void registerTestRoot(rt::Registry& r) {
@@ -69,14 +66,7 @@ struct Shots : ::testing::Test {
         if (!std::getenv("ESCAPEPACK_KEEP_SHOTS")) fs::remove_all(dir);
     }
 
-    app::AppOptions options(const std::string& root) {
-        app::AppOptions o;
-        o.headless = true;
-        o.rootClass = root;
-        o.traceToStderr = false;
-        o.dataDir = (dir / "data").string();
-        return o;
-    }
+    app::AppOptions options(const std::string& root) { return rendertest::headlessOptions(root, dir / "data"); }
     Image shot(rt::Player& player, const std::string& name = "shot.png") {
         std::string error;
         std::string path = (dir / name).string();

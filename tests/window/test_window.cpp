@@ -27,6 +27,7 @@
 #include "app/window/DesktopServices.h"
 #include "app/window/RatingPrompt.h"
 #include "app/window/ToneSound.h"
+#include "app/window/window.h"
 #include "runtime/clip.h"
 #include "runtime/sim_services.h"
 
@@ -368,6 +369,40 @@ TEST(RatingPrompt, DialogShowsItsTextsAndItsButtonsAnswer) {
     fs::remove_all(dir);
 }
 
+// ---------------------------------------------------------------- window layout
+
+TEST(WindowLayout, TheStageKeepsItsProportionsWithBarsBesideOrBelow) {
+    struct Row {
+        int w, h;
+        double scale;
+        int x, stripY, stripH;
+    } rows[] = {
+        {1024, 650, 1, 0, 600, 50},      // the window's own size
+        {2048, 650, 1, 512, 600, 50},    // wider: bars beside
+        {1024, 1300, 1, 0, 600, 50},     // taller: a bar below the strip
+        {512, 325, 0.5, 0, 300, 25},     // shrunk
+        {1200, 450, 450.0 / 650, 245, 415, 35},
+        {700, 820, 700.0 / 1024, 0, 410, 34},
+    };
+    for (const Row& r : rows) {
+        app::WindowLayout l = app::layoutWindow(1024, 600, r.w, r.h);
+        const std::string at = std::to_string(r.w) + " x " + std::to_string(r.h);
+        EXPECT_NEAR(l.stage.scaleX, r.scale, 0.002) << at;
+        EXPECT_NEAR(l.stage.scaleY, l.stage.scaleX, 0.002) << at << ": the proportions kept";
+        EXPECT_EQ(l.x, r.x) << at;
+        EXPECT_EQ(l.stripY, r.stripY) << at;
+        EXPECT_EQ(l.stripHeight, r.stripH) << at;
+        EXPECT_LE(l.x + l.stageWidth, r.w) << at;
+        EXPECT_LE(l.stripY + l.stripHeight, r.h) << at;
+        // The pointer maps back onto what is drawn there.
+        for (rt::Point p : {rt::Point{0, 0}, rt::Point{512, 300}, rt::Point{1024, 600}}) {
+            rt::Point back = l.stage.toStage(l.stage.toPixel(p));
+            EXPECT_NEAR(back.x, p.x, 1e-9) << at;
+            EXPECT_NEAR(back.y, p.y, 1e-9) << at;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- no display
 
 TEST(NoDisplay, ClearMessagePointingToHeadless) {
@@ -490,11 +525,11 @@ struct UnderX : ::testing::Test {
         ASSERT_EQ(height, h);
     }
 
-    // A real click at a stage point: the stage fills the width and the window's height above
-    // the banner strip (50 units).
+    // A real click at a stage point, where the window draws it: the stage keeps its
+    // proportions above the banner strip, with bars beside or below.
     void moveTo(rt::Point p) {
-        double stageH = height * 600.0 / 650.0;
-        int x = static_cast<int>(p.x * width / 1024.0), y = static_cast<int>(p.y * stageH / 600.0);
+        rt::Point at = app::layoutWindow(1024, 600, width, height).stage.toPixel(p);
+        int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
         capture({"xdotool", "mousemove", "--window", wid, std::to_string(x), std::to_string(y)});
         std::this_thread::sleep_for(250ms);
     }
@@ -524,6 +559,36 @@ struct UnderX : ::testing::Test {
             return c ? c->bounds().centre() : rt::Point{-1, -1};
         }
     };
+
+    // F12, as a player saves what the window shows; the picture saved, in ARGB.
+    SDL_Surface* takeShot() {
+        capture({"xdotool", "windowfocus", "--sync", wid});
+        int before = count("window: screenshot saved to ");
+        capture({"xdotool", "key", "F12"});
+        EXPECT_TRUE(waitTrace("window: screenshot saved to ", 20s, before + 1)) << trace();
+        std::string t = trace();
+        auto at = t.rfind("window: screenshot saved to ");
+        if (at == std::string::npos) return nullptr;
+        at += std::string("window: screenshot saved to ").size();
+        fs::path shot = dir / t.substr(at, t.find('\n', at) - at);
+        SDL_Surface* img = IMG_Load(shot.c_str());
+        EXPECT_NE(img, nullptr) << shot;
+        if (!img) return nullptr;
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(img, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(img);
+        return argb;
+    }
+    static std::uint32_t pixel(const SDL_Surface* s, int x, int y) {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x];
+    }
+    // Whether the exit dialog's plate shows in a screenshot.
+    bool exitDialogShown() {
+        SDL_Surface* s = takeShot();
+        if (!s) return false;
+        bool shown = pixel(s, 380, 212) == 0xFFFFFFF0u;
+        SDL_FreeSurface(s);
+        return shown;
+    }
 
     void checkShot() {
         capture({"xdotool", "windowfocus", "--sync", wid});
@@ -556,11 +621,15 @@ TEST_F(UnderX, ClickThroughTitleAndInstructionsToTheHostScreen) {
     rt::Point play = probe.centre("shell", "play_btn");
     ASSERT_TRUE(probe.run("tap play_btn\nexpect shell frame 3\n"));
     rt::Point next = probe.centre("shell", "next_btns");
+    ASSERT_TRUE(probe.run("tap next_btns\nexpect shell label main\n"));
+    rt::Point exitButton = probe.centre("shell", "okBtn");
     ASSERT_GE(play.x, 0);
     ASSERT_GE(next.x, 0);
+    ASSERT_GE(exitButton.x, 0);
 
     ASSERT_NO_FATAL_FAILURE(launch());
-    // The stage stretches with the window in both directions, and taps follow it.
+    // The stage keeps its proportions in a window of other proportions (bars below or beside
+    // it), and taps land where things are drawn.
     ASSERT_NO_FATAL_FAILURE(resize(700, 820));
     // The hand cursor shows over a button and the arrow elsewhere.
     moveTo({512, 480});
@@ -582,11 +651,39 @@ TEST_F(UnderX, ClickThroughTitleAndInstructionsToTheHostScreen) {
     // F12 saves what the window shows; the host screen is drawn in it.
     ASSERT_NO_FATAL_FAILURE(checkShot());
 
-    // Escape is the back key; nothing consumes it on this processor, so the app exits.
+    // Escape opens the exit dialog; a tap on its shade closes it, and its button exits.
+    EXPECT_FALSE(exitDialogShown());
     capture({"xdotool", "key", "Escape"});
+    ASSERT_TRUE(waitTrace("window: Escape: the exit dialog", 20s)) << trace();
+    EXPECT_TRUE(exitDialogShown());
+    click({100, 300});
+    std::this_thread::sleep_for(300ms);
+    EXPECT_FALSE(exitDialogShown()) << "a tap on the shade closes the dialog";
+    EXPECT_LT(waitExit(pid, 0ms), 0) << "the app runs on";
+    capture({"xdotool", "key", "Escape"});
+    ASSERT_TRUE(waitTrace("window: Escape: the exit dialog", 20s, 2)) << trace();
+    click(exitButton);
     EXPECT_EQ(waitExit(pid, 20s), 0) << trace();
     pid = -1;
     EXPECT_NE(trace().find("window: closed"), std::string::npos);
+}
+
+// Escape from the title screen asks too: the dialog shows over it, and its button exits.
+TEST_F(UnderX, EscapeOnTheTitleAsksBeforeExiting) {
+    Probe probe(dir / "probe");
+    ASSERT_TRUE(probe.run("waitfor shell frame 2 60000\n"));
+    rt::Point exitButton = probe.centre("shell", "okBtn");
+    ASSERT_GE(exitButton.x, 0);
+    ASSERT_NO_FATAL_FAILURE(launch());
+    capture({"xdotool", "windowfocus", "--sync", wid});
+    capture({"xdotool", "key", "Escape"});
+    ASSERT_TRUE(waitTrace("window: Escape: the exit dialog", 20s)) << trace();
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(waitExit(pid, 0ms), 0) << "no exit without the answer";
+    EXPECT_TRUE(exitDialogShown());
+    click(exitButton);
+    EXPECT_EQ(waitExit(pid, 20s), 0) << trace();
+    pid = -1;
 }
 
 TEST_F(UnderX, FocusLostAndGainedAreDeactivateAndActivate) {
