@@ -17,6 +17,8 @@
 
 namespace tpl {
 
+class NameCheck;
+
 // What a frame of the document timeline is.
 enum class FrameKind {
     Hold,          // frame 1: only stops
@@ -92,6 +94,9 @@ struct DocumentConfig {
 
     // Names of the document's progress flags: resetvaribl sets them all false.
     std::vector<std::string> progressFlags;
+    // Flags the tables may name that are neither progress flags nor save keys (a field of the
+    // document or the globals that a run sets and never saves).
+    std::vector<std::string> otherFlags;
 
     // Save record: the game's keys written before the common header (`clueArr`), and after it.
     std::vector<SaveKey> keysBeforeHeader;
@@ -104,6 +109,9 @@ struct DocumentConfig {
 
     // What is missing or contradictory, one line per setting; empty when the config is usable.
     virtual std::vector<std::string> problems() const;
+    // Checks every flag, label and path the config's tables name (see NameCheck); the
+    // document base's own tables name none of their own.
+    virtual void nameProblems(NameCheck& check) const { (void)check; }
     // Frames whose number may stand in the record's lastFrame (views, close-ups, escape).
     std::set<int> resumableFrames() const;
     // Whether `frame` (an exact integer, as a record holds it) is one of `frames`.

@@ -99,6 +99,7 @@ std::string standardCaption(const std::string& name) {
 rt::Look itemLook(const DocumentConfig& config, int item) { return itemShapes(config.itemName(item), item); }
 
 void registerTemplateClasses(rt::Registry& registry) {
+    clearMemberNames(registry);
     registry.add<BarIcon>("BarIcon");
     // The counted item's icon: its count on a badge at the top right.
     rt::Timeline counted;

@@ -173,6 +173,7 @@ struct RoomConfig : DocumentConfig {
     std::optional<std::string> escapeDoor;
 
     std::vector<std::string> problems() const override;
+    void nameProblems(NameCheck& check) const override;
 };
 
 }  // namespace tpl

@@ -6,6 +6,7 @@ namespace tpl {
 
 void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
     std::shared_ptr<const FlagClipSpec> shared = std::move(desc);
+    noteMemberNames(registry, [shared, tl, cls](NameCheck& c) { checkMemberNames(*shared, c, tl, cls); });
     registry.add(cls, [shared] { return std::make_shared<StateTwin>(shared); }, std::move(tl));
 }
 

@@ -9,14 +9,19 @@
 #include <vector>
 
 #include "runtime/registry.h"
+#include "template/families/FamilyNames.h"
 #include "template/families/FlagClip.h"
 
 namespace tpl {
 
-// Registers `cls` as a T made from `desc` (shared by every instance) with timeline `tl`.
+// Registers `cls` as a T made from `desc` (shared by every instance) with timeline `tl`. The
+// names of a desc of the template's families are checked when the game registers
+// (checkMemberNames, requireNames).
 template <class T, class Desc>
 void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Desc> desc, rt::Timeline tl) {
     std::shared_ptr<const Desc> shared = std::move(desc);
+    if constexpr (requires(NameCheck& c) { checkMemberNames(*shared, c, tl, cls); })
+        noteMemberNames(registry, [shared, tl, cls](NameCheck& c) { checkMemberNames(*shared, c, tl, cls); });
     registry.add(cls, [shared] { return std::make_shared<T>(shared); }, std::move(tl));
 }
 
