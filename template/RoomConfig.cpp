@@ -29,6 +29,14 @@ std::string rowText(const char* table, std::size_t i, const std::string& about) 
 
 }  // namespace
 
+std::vector<ArrowRow> backArrows(const std::vector<HotspotRow>& hotspots) {
+    std::vector<ArrowRow> out;
+    std::set<std::string> done;
+    for (const auto& h : hotspots)
+        if (!h.opens.empty() && done.insert(h.opens).second) out.push_back({"Down_btn", h.opens, h.view});
+    return out;
+}
+
 void RoomConfig::nameProblems(NameCheck& check) const {
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         const ArrowRow& a = arrows[i];
