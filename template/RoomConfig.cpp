@@ -38,6 +38,7 @@ std::vector<ArrowRow> backArrows(const std::vector<HotspotRow>& hotspots) {
 }
 
 void RoomConfig::nameProblems(NameCheck& check) const {
+    DocumentConfig::nameProblems(check);
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         const ArrowRow& a = arrows[i];
         const std::string row = rowText("arrows", i, a.arrow + " on " + a.from);

@@ -21,6 +21,7 @@ std::vector<std::string> SelectConfig::problems() const {
 }
 
 void SelectConfig::nameProblems(NameCheck& check) const {
+    DocumentConfig::nameProblems(check);
     // The fields these tables name are saved, or declared among the config's other flags.
     for (const auto& c : select.counted) {
         const std::string row = "select.counted: item " + std::to_string(c.item);

@@ -232,4 +232,22 @@ TEST(Config, AFamilyMembersMisspeltNamesAreRefusedWhenItsGameRegisters) {
     EXPECT_EQ(why.find("lockDone"), std::string::npos) << "a declared flag passes:\n" << why;
 }
 
+// The instances the document base drives on its pages must stand there.
+TEST(Config, APageWithoutTheButtonTheBaseDrivesIsRefused) {
+    rt::Registry registry;
+    tpl::registerTemplateClasses(registry);
+    rt::Timeline doc = tpl::documentTimeline(docConfig());
+    std::erase_if(doc.placements, [](const rt::Placement& p) { return p.name == "again_btn"; });
+    std::string why;
+    try {
+        tpl::registerGame<TestDocument>(registry, "Refused", docConfig(), doc);
+    } catch (const tpl::ConfigError& e) {
+        why = e.what();
+    }
+    EXPECT_NE(why.find("frameRows: the finalpages page: no instance \"again_btn\" placed in the document on frame"),
+              std::string::npos)
+        << why;
+    EXPECT_FALSE(registry.has("Refused"));
+}
+
 }  // namespace tpltest
