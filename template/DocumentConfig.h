@@ -94,9 +94,6 @@ struct DocumentConfig {
 
     // Names of the document's progress flags: resetvaribl sets them all false.
     std::vector<std::string> progressFlags;
-    // Flags the tables may name that are neither progress flags nor save keys (a field of the
-    // document or the globals that a run sets and never saves).
-    std::vector<std::string> otherFlags;
 
     // Save record: the game's keys written before the common header (`clueArr`), and after it.
     std::vector<SaveKey> keysBeforeHeader;

@@ -29,7 +29,6 @@ std::vector<std::string> split(const std::string& path) {
 NameBook::NameBook(const DocumentConfig& config, const rt::Registry& registry, const rt::Timeline& document)
     : config_(config), registry_(registry), document_(document) {
     for (const auto& f : config.progressFlags) flags_.insert(f);
-    for (const auto& f : config.otherFlags) flags_.insert(f);
     for (const auto& t : config.itemFlags) flags_.insert(t.flag);
     auto addKey = [this](const SaveKey& k) {
         flags_.insert(k.key);
@@ -77,7 +76,7 @@ std::vector<const rt::Timeline*> NameBook::reach(const rt::Timeline& from, const
 }
 
 void NameCheck::flag(const std::string& where, const std::string& name) {
-    if (!book_.hasFlag(name)) problem(where, "no flag \"" + name + "\" is declared (progress flags, save keys, otherFlags)");
+    if (!book_.hasFlag(name)) problem(where, "no flag \"" + name + "\" is declared (progress flags, save keys)");
 }
 
 void NameCheck::flags(const std::string& where, const std::vector<std::string>& names) {

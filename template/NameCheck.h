@@ -1,9 +1,9 @@
 // The names a game's tables join by strings, checked at registration: every flag a row tests
 // or sets must be one the game declares (a progress flag, a save key or the field a save key
-// reads, an item's taking flag, or one of the config's `otherFlags`), every label a row moves
-// to a frame label of the document, and every path a row names an instance placed on the
-// timelines it runs through. A misspelt name is refused (ConfigError) with a line naming the
-// table and the row, instead of a lock that never opens.
+// reads, or an item's taking flag), every label a row moves to a frame label of the document,
+// and every path a row names an instance placed on the timelines it runs through. A misspelt
+// name is refused (ConfigError) with a line naming the table and the row, instead of a lock
+// that never opens.
 //
 // Paths are read as the running game reads them (FamilyHost::path): each name is placed on
 // the timeline of the step before, or else on the timeline of one of its descendants. The

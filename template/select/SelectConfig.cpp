@@ -22,7 +22,7 @@ std::vector<std::string> SelectConfig::problems() const {
 
 void SelectConfig::nameProblems(NameCheck& check) const {
     DocumentConfig::nameProblems(check);
-    // The fields these tables name are saved, or declared among the config's other flags.
+    // The fields these tables name are the game's saved keys.
     for (const auto& c : select.counted) {
         const std::string row = "select.counted: item " + std::to_string(c.item);
         check.flag(row, c.counter);
