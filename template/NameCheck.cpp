@@ -125,15 +125,25 @@ void noteMemberNames(const rt::Registry& registry, MemberNameCheck check) {
 
 void clearMemberNames(const rt::Registry& registry) { memberChecks().erase(&registry); }
 
+void requireValidFor(const DocumentConfig& config, const rt::Registry& registry) {
+    try {
+        requireValid(config);
+    } catch (const ConfigError&) {
+        clearMemberNames(registry);
+        throw;
+    }
+}
+
 void requireNames(const DocumentConfig& config, const rt::Registry& registry, const rt::Timeline& document) {
+    std::vector<MemberNameCheck> members;
+    if (auto it = memberChecks().find(&registry); it != memberChecks().end()) {
+        members = std::move(it->second);
+        memberChecks().erase(it);
+    }
     NameBook book(config, registry, document);
     NameCheck check(book);
     config.nameProblems(check);
-    auto it = memberChecks().find(&registry);
-    if (it != memberChecks().end()) {
-        for (const auto& member : it->second) member(check);
-        memberChecks().erase(it);
-    }
+    for (const auto& member : members) member(check);
     if (check.problems().empty()) return;
     std::string text = (config.gameName.empty() ? std::string("a game") : config.gameName) +
                        ": names refused at registration:";

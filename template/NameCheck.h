@@ -80,12 +80,16 @@ private:
 using MemberNameCheck = std::function<void(NameCheck&)>;
 
 // Notes a member's check for the game `registry` is registering; registerTemplateClasses
-// clears the notes of a registry, requireNames runs and clears them.
+// clears the notes of a registry, requireNames runs and clears them, and a refused
+// registration clears them too.
 void noteMemberNames(const rt::Registry& registry, MemberNameCheck check);
 
 // Throws ConfigError listing every misspelt name of `config` (its tables, DocumentConfig::
-// nameProblems) and of the family members registered since registerTemplateClasses.
+// nameProblems) and of the family members registered since registerTemplateClasses. The
+// members' notes are forgotten either way.
 void requireNames(const DocumentConfig& config, const rt::Registry& registry, const rt::Timeline& document);
+// requireValid, forgetting the members' notes of `registry` when it refuses.
+void requireValidFor(const DocumentConfig& config, const rt::Registry& registry);
 // Forgets the member checks noted for `registry`.
 void clearMemberNames(const rt::Registry& registry);
 

@@ -279,7 +279,7 @@ void registerBar(rt::Registry& registry, const std::string& barClass, const std:
 
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel) {
-    requireValid(config);
+    requireValidFor(config, registry);
     registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total, &config,
                 config.iconClasses);
 

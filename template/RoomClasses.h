@@ -52,7 +52,7 @@ void registerTemplateClasses(rt::Registry& registry);
 // does not have (requireNames).
 template <class T>
 void registerGame(rt::Registry& registry, const std::string& cls, const DocumentConfig& config, rt::Timeline timeline) {
-    requireValid(config);
+    requireValidFor(config, registry);
     requireNames(config, registry, timeline);
     registry.add<T>(cls, std::move(timeline));
 }
