@@ -37,6 +37,7 @@
 #include "template/families/DialLock.h"
 #include "template/families/DropTarget.h"
 #include "template/families/FamilyLooks.h"
+#include "template/families/FamilyRegistry.h"
 #include "template/families/PlayOnce.h"
 #include "template/families/StateTwin.h"
 #include "template/families/SwapPuzzle.h"
@@ -492,25 +493,9 @@ void allShapesCheck(tpl::RoomGame& g) {
 
 // ------------------------------------------------------------------ registration helpers
 
-template <class T, class Desc>
-void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<Desc> desc, rt::Timeline tl) {
-    std::shared_ptr<const Desc> cspec = std::move(desc);
-    registry.add(cls, [cspec] { return std::make_shared<T>(cspec); }, std::move(tl));
-}
-
-void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
-    addMember<tpl::StateTwin>(registry, cls, std::move(desc), std::move(tl));
-}
-
-// A twin's desc: the restores of the clip it mirrors and the landing frames' scripts, with no
-// input frames (a twin is never played).
-std::shared_ptr<FlagClipSpec> twinOf(std::vector<tpl::Restore> restores, std::map<int, FrameScript> frames) {
-    auto s = std::make_shared<FlagClipSpec>();
-    s->restores = std::move(restores);
-    s->frames = std::move(frames);
-    for (auto& [f, script] : s->frames) script.stop = true;
-    return s;
-}
+using tpl::addMember;
+using tpl::addTwin;
+using tpl::twinOf;
 
 // ------------------------------------------------------------------ room placements
 

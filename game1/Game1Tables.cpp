@@ -9,15 +9,6 @@ namespace {
 
 using tpl::FrameKind;
 
-// Close-up label -> the room view its down arrow returns to ("" for none).
-const std::vector<std::pair<std::string, std::string>> kDownTargets = {
-    {"f3", "f1"},    {"f4", "f1"},    {"f5", "main"},  {"f6", "f2"},   {"f7", "f2"},   {"f8", "f2"},
-    {"f9", "f1"},    {"f10", "f1"},   {"f11", "main"}, {"f12", "main"}, {"f13", "f2"},  {"f14", "f1"},
-    {"f15", "main"}, {"f16", "f2"},   {"f17", "f2"},   {"f18", "f2"},   {"f19", ""},    {"f20", "f2"},
-    {"f21", "main"}, {"f22", "main"}, {"f23", "main"}, {"f24", "f2"},   {"f25", "f1"},  {"f26", "f2"},
-    {"f27", "main"}, {"f28", "f2"},   {"f29", "f1"},   {"f30", "f1"},   {"f31", "main"},
-};
-
 // What each close-up, room view and the escape frame show, in the player's words (the
 // title written on the frame; a hotspot says what it opens the same way).
 const std::map<std::string, std::string> kTitles = {
@@ -154,8 +145,11 @@ tpl::RoomConfig build() {
                 {"Right_btn", "f1", "f2", {}, true},
                 {"Left_btn", "f1", "main", {}, true},
                 {"Left_btn", "f2", "f1", {}, true}};
-    for (const auto& [from, to] : kDownTargets) c.arrows.push_back({"Down_btn", from, to, {}, true});
+    // Each close-up's down arrow returns to the view of the hotspot that opens it; "f19",
+    // which no hotspot opens, shows one that leads nowhere.
     c.hotspots = hotspots();
+    for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
+    c.arrows.push_back({"Down_btn", "f19", "", {}, true});
 
     c.loopSound = "bgSound";
     c.firstViewResetsScore = true;

@@ -562,7 +562,7 @@ void registerPages(rt::Registry& registry) {
         s->frames[1].setFlags = {flag};
         rt::Timeline tl;
         tl.look = {tpl::labelledBox(460, 260, kClue, text, 18)};
-        registry.add(cls, [s] { return std::make_shared<tpl::FlagClip>(s, false); }, tl);
+        tpl::addFlagClip(registry, cls, s, tl, false);
     };
     cluePage("G2ShoePage", "shoe_stars_seen", "A shoe with stars: 3, then 4, then 2");
     cluePage("G2ArrowPage", "colored_arrow_seen", "Coloured arrows point at 12, 10, 4 and 7");
@@ -589,7 +589,7 @@ void registerPages(rt::Registry& registry) {
         rt::Timeline tl = boxTimeline(2, "Board for the paper pieces", 420, 240, kPage, {{2, "the whole paper: a path"}}, 2);
         tl.placements.push_back(rt::place(kPieceLeft, "b1", 1, 2, -100, 5));
         tl.placements.push_back(rt::place(kPieceRight, "b2", 1, 2, 100, 5));
-        registry.add("_5uy75rt_195", [s] { return std::make_shared<tpl::FlagClip>(s, false); }, tl);
+        tpl::addFlagClip(registry, "_5uy75rt_195", s, tl, false);
     }
     // The phone of page 6 `ph`.
     {

@@ -13,13 +13,6 @@ using tpl::DropEnd;
 using tpl::DropRow;
 using tpl::TargetChange;
 
-// Each room view and the close-ups whose down arrow returns to it.
-const std::vector<std::pair<std::string, std::vector<std::string>>> kBackTo = {
-    {"main", {"f3", "f4", "f5", "f6", "f8", "f22"}},
-    {"f1", {"f7", "f9", "f10", "f11", "f12", "f13", "f14", "f15", "f16", "f17", "f26", "f27", "f28"}},
-    {"f2", {"f18", "f19", "f20", "f21", "f23", "f24", "f25", "f29"}},
-};
-
 // What each view and close-up shows, in the player's words (written on the frame; a
 // hotspot says what it opens the same way).
 const std::map<std::string, std::string> kTitles = {
@@ -222,9 +215,9 @@ tpl::RoomConfig makeConfig() {
                 {"Left_btn", "f1", "main"},
                 {"Left_btn", "f2", "f1"},
                 {"Up_btn", "f6", "f1", {{"key_hitted1"}}}};
-    for (const auto& [room, closeUps] : kBackTo)
-        for (const auto& closeUp : closeUps) c.arrows.push_back({"Down_btn", closeUp, room});
+    // Each close-up's down arrow returns to the view of the hotspot that opens it.
     c.hotspots = hotspots();
+    for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
     // Every view and close-up records itself and runs the first view's set-up before its arrows.
     c.setupFirstOnEveryView = true;
 

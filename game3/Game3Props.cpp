@@ -291,8 +291,7 @@ std::shared_ptr<FlagClipSpec> tileSwapTwin() {
 
 // A twin that offers its puzzle's rewards as pick-ups, under the puzzle's taken flags.
 void addOfferingTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
-    std::shared_ptr<const FlagClipSpec> shared = std::move(desc);
-    registry.add(cls, [shared] { return std::make_shared<tpl::StateTwin>(shared, true); }, std::move(tl));
+    tpl::addTwin(registry, cls, std::move(desc), std::move(tl), true);
 }
 
 }  // namespace

@@ -9,15 +9,6 @@ namespace game3 {
 
 namespace {
 
-
-// Close-up label -> the view its down arrow returns to.
-const std::vector<std::pair<std::string, std::vector<std::string>>> kDownTargets = {
-    {"main", {"f4", "f5", "f6", "f8", "f10", "f18", "f23"}},
-    {"f1", {"f7", "f12", "f14", "f15", "f22", "f24"}},
-    {"f2", {"f11", "f13", "f17", "f19"}},
-    {"f3", {"f9", "f16", "f20", "f21", "f25"}},
-};
-
 // What each view and close-up shows, in the player's words (the title written on the frame;
 // a hotspot says what it opens the same way).
 const std::map<std::string, std::string> kTitles = {
@@ -131,9 +122,11 @@ tpl::RoomConfig build() {
                 {"Left_btn", "f1", "main", {}, true},
                 {"Left_btn", "f2", "f1", {}, true},
                 {"Left_btn", "f3", "f2", {}, true}};
-    for (const auto& [room, closeUps] : kDownTargets)
-        for (const auto& from : closeUps) c.arrows.push_back({"Down_btn", from, room, {}, true});
+    // Each close-up's down arrow returns to the view of the hotspot that opens it; the door's
+    // close-up "f5", which no hotspot opens, returns to "main".
     c.hotspots = kHotspots;
+    for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
+    c.arrows.push_back({"Down_btn", "f5", "main", {}, true});
 
     c.loopSound = "gameSound";
     c.firstViewResetsScore = false;

@@ -80,8 +80,7 @@ FamilyAction retires(int room, int spot) {
 using tpl::addMember;
 
 void addFlagClip(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
-    std::shared_ptr<const FlagClipSpec> s = std::move(desc);
-    registry.add(cls, [s] { return std::make_shared<tpl::FlagClip>(s, true); }, std::move(tl));
+    tpl::addFlagClip(registry, cls, std::move(desc), std::move(tl), true);
 }
 
 // A spot clip's timeline: `frames` stopped frames, the room look at its hotspot on frame 1

@@ -72,8 +72,7 @@ void registerLyingClips(rt::Registry& registry) {
         auto s = std::make_shared<FlagClipSpec>();
         s->frames[1].stop = true;
         s->frames[1].rewards = {{"pt1", p.flag, p.item, {}}};
-        std::shared_ptr<const FlagClipSpec> desc = s;
-        registry.add(p.cls, [desc] { return std::make_shared<tpl::FlagClip>(desc, true); }, std::move(tl));
+        tpl::addFlagClip(registry, p.cls, s, std::move(tl), true);
     }
 
     // The doll box of room main: a tap on its lid opens it, and doll 4 lies inside.

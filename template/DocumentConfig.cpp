@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "template/NameCheck.h"
+
 namespace tpl {
 
 std::vector<std::string> DocumentConfig::problems() const {
@@ -86,6 +88,18 @@ std::vector<FrameRow> roomViewFrames(const std::vector<std::string>& rooms, int 
     for (const auto& r : rooms) out.push_back({frame++, r, FrameKind::RoomView});
     for (int k = 0; k < closeUps; ++k, ++frame) out.push_back({frame, "f" + std::to_string(frame - 4), FrameKind::CloseUp});
     return out;
+}
+
+void DocumentConfig::nameProblems(NameCheck& check) const {
+    const std::pair<FrameKind, std::vector<const char*>> pages[] = {
+        {FrameKind::PlayPage, {"play_btn", "loadbtn"}},
+        {FrameKind::Instructions, {"next_btns"}},
+        {FrameKind::FinalPage, {"again_btn", "total_txt"}},
+    };
+    for (const auto& [kind, names] : pages)
+        for (const auto& r : frameRows)
+            if (r.kind == kind)
+                for (const char* name : names) check.path("frameRows: the " + r.label + " page", name, r.frame);
 }
 
 void requireValid(const DocumentConfig& config) {

@@ -17,6 +17,8 @@
 
 namespace tpl {
 
+class NameCheck;
+
 // What a frame of the document timeline is.
 enum class FrameKind {
     Hold,          // frame 1: only stops
@@ -104,6 +106,10 @@ struct DocumentConfig {
 
     // What is missing or contradictory, one line per setting; empty when the config is usable.
     virtual std::vector<std::string> problems() const;
+    // Checks every flag, label and path the config's tables name (see NameCheck); the
+    // document base checks the instances it drives on its pages (play_btn and loadbtn on the
+    // play page, next_btns on the instructions page, again_btn and total_txt on the final page).
+    virtual void nameProblems(NameCheck& check) const;
     // Frames whose number may stand in the record's lastFrame (views, close-ups, escape).
     std::set<int> resumableFrames() const;
     // Whether `frame` (an exact integer, as a record holds it) is one of `frames`.

@@ -70,9 +70,14 @@ rt::Store* DocumentGame::store() const {
 // ------------------------------------------------------------------ progress by name
 
 bool DocumentGame::flag(const std::string& name) const {
+    if (name.empty()) return false;
     std::optional<rt::Value> v = fields().get(name);
     if (!v && player()) v = globals().fields().get(name);
-    if (!v) return false;
+    if (!v) {
+        // A misspelt name would read false for ever: say so.
+        trace(config_.gameName + ": no flag " + name + " to read");
+        return false;
+    }
     if (v->isBool()) return v->asBool();
     if (v->isNumber()) return v->asNumber() != 0;
     return false;
@@ -89,7 +94,7 @@ void DocumentGame::setFlag(const std::string& name, bool value) {
     };
     if (setIn(fields())) return;
     if (player() && setIn(globals().fields())) return;
-    trace(config_.gameName + ": no progress flag " + name);
+    trace(config_.gameName + ": no flag " + name + " to set");
 }
 
 // ------------------------------------------------------------------ clips by name

@@ -99,6 +99,7 @@ std::string standardCaption(const std::string& name) {
 rt::Look itemLook(const DocumentConfig& config, int item) { return itemShapes(config.itemName(item), item); }
 
 void registerTemplateClasses(rt::Registry& registry) {
+    clearMemberNames(registry);
     registry.add<BarIcon>("BarIcon");
     // The counted item's icon: its count on a badge at the top right.
     rt::Timeline counted;
@@ -278,7 +279,7 @@ void registerBar(rt::Registry& registry, const std::string& barClass, const std:
 
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel) {
-    requireValid(config);
+    requireValidFor(config, registry);
     registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total, &config,
                 config.iconClasses);
 

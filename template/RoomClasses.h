@@ -10,6 +10,7 @@
 
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
+#include "template/NameCheck.h"
 #include "template/RoomConfig.h"
 
 namespace tpl {
@@ -41,14 +42,18 @@ rt::Look itemLook(const DocumentConfig& config, int item);
 
 // Classes shared by every game: BarIcon ("BarIcon"), its counted form with `gtxt`
 // ("BarIconCounted"), the two-frame continue button ("LoadButton"). Registering twice changes
-// nothing that matters.
+// nothing that matters. A game registers these first: the name checks of family members
+// noted for `registry` before are forgotten.
 void registerTemplateClasses(rt::Registry& registry);
 
 // Registers a game's document class T under `cls` with its timeline, after refusing
-// (ConfigError) a config that leaves a required setting unset.
+// (ConfigError) a config that leaves a required setting unset or whose tables, or the
+// descs of the family members registered before it, name a flag, label or instance the game
+// does not have (requireNames).
 template <class T>
 void registerGame(rt::Registry& registry, const std::string& cls, const DocumentConfig& config, rt::Timeline timeline) {
-    requireValid(config);
+    requireValidFor(config, registry);
+    requireNames(config, registry, timeline);
     registry.add<T>(cls, std::move(timeline));
 }
 

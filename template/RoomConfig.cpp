@@ -1,5 +1,7 @@
 #include "template/RoomConfig.h"
 
+#include "template/NameCheck.h"
+
 namespace tpl {
 
 std::vector<std::string> RoomConfig::problems() const {
@@ -13,6 +15,86 @@ std::vector<std::string> RoomConfig::problems() const {
         if (d.end == DropEnd::Reusable && d.reuseDelayMs <= 0)
             out.push_back("drops: item " + std::to_string(d.item) + " ends as reusable without a delay");
     return out;
+}
+
+}  // namespace tpl
+
+namespace tpl {
+
+namespace {
+
+std::string rowText(const char* table, std::size_t i, const std::string& about) {
+    return std::string(table) + ": row " + std::to_string(i + 1) + " (" + about + ")";
+}
+
+}  // namespace
+
+std::vector<ArrowRow> backArrows(const std::vector<HotspotRow>& hotspots) {
+    std::vector<ArrowRow> out;
+    std::set<std::string> done;
+    for (const auto& h : hotspots)
+        if (!h.opens.empty() && done.insert(h.opens).second) out.push_back({"Down_btn", h.opens, h.view});
+    return out;
+}
+
+void RoomConfig::nameProblems(NameCheck& check) const {
+    DocumentConfig::nameProblems(check);
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const ArrowRow& a = arrows[i];
+        const std::string row = rowText("arrows", i, a.arrow + " on " + a.from);
+        bool known = false;
+        for (const char* name : {"Right_btn", "Left_btn", "Up_btn", "Down_btn"}) known = known || a.arrow == name;
+        if (!known) check.problem(row, "no arrow \"" + a.arrow + "\"");
+        check.label(row, a.from, false);
+        check.label(row, a.to);
+        for (const auto& t : a.shownWhen) check.flag(row, t.flag);
+    }
+    for (std::size_t i = 0; i < hotspots.size(); ++i) {
+        const HotspotRow& h = hotspots[i];
+        const std::string row = rowText("hotspots", i, h.name + " on " + h.view);
+        check.label(row, h.view, false);
+        check.label(row, h.opens);
+        check.flags(row, h.inertWhenAll);
+    }
+    for (const auto& view : setupFirstOn) check.label("setupFirstOn", view, false);
+    for (std::size_t i = 0; i < panelRoutes.size(); ++i)
+        check.flags(rowText("panelRoutes", i, "page " + std::to_string(panelRoutes[i].page)), panelRoutes[i].noneOf);
+    for (std::size_t i = 0; i < handOuts.size(); ++i) {
+        const HandOutRow& h = handOuts[i];
+        const std::string row = rowText("handOuts", i, "item " + std::to_string(h.item));
+        check.flags(row, h.anyOf);
+        check.flags(row, h.noneOf);
+        check.flag(row, h.latch);
+    }
+    for (std::size_t i = 0; i < drops.size(); ++i) {
+        const DropRow& d = drops[i];
+        const std::string row = rowText("drops", i, "item " + std::to_string(d.item) + " on " +
+                                                        (d.where.empty() ? "panel page " + std::to_string(d.panelPage)
+                                                                         : d.where));
+        int frame = 0;
+        if (d.panelPage <= 0) {
+            check.label(row, d.where, false);
+            if (const FrameRow* r = this->row(d.where)) frame = r->frame;
+        }
+        auto hit = check.path(row, d.hits, frame);
+        auto tested = d.stateOf.empty() ? hit : check.path(row, d.stateOf, frame);
+        check.state(row + " state", tested, d.state);
+        const std::string& changedPath = !d.changeOf.empty() ? d.changeOf : !d.stateOf.empty() ? d.stateOf : d.hits;
+        auto changed = changedPath == d.hits ? hit : changedPath == d.stateOf ? tested : check.path(row, changedPath, frame);
+        if (d.change != TargetChange::None) check.state(row + " change", changed, d.to);
+        for (const auto& t : d.flags) check.flag(row, t.flag);
+        if (!d.sets.empty()) check.flag(row, d.sets);
+        check.flags(row, d.leavesWhenAll);
+    }
+    if (escapeDoor && !escapeDoor->empty()) {
+        int frame = 0;
+        for (const auto& r : frameRows)
+            if (r.kind == FrameKind::Escape) frame = r.frame;
+        check.state("escapeDoor", check.path("escapeDoor", *escapeDoor, frame), atFrame(2));
+    }
+    for (const auto& [item, cls] : iconClasses)
+        if (!check.book().registry().has(cls))
+            check.problem("iconClasses: item " + std::to_string(item), "no class \"" + cls + "\" registered");
 }
 
 }  // namespace tpl

@@ -143,6 +143,11 @@ struct DragParams {
     bool guardEndUnhooksRelease = false;
 };
 
+// The down arrow of each close-up a hotspot opens, leading back to the hotspot's view (the
+// first hotspot that opens it): a hotspot row carries its close-up's way back. Close-ups that
+// no hotspot opens need rows of their own.
+std::vector<ArrowRow> backArrows(const std::vector<HotspotRow>& hotspots);
+
 struct RoomConfig : DocumentConfig {
     // Moves
     std::string arrowSound;       // played by every arrow press ("" for none)
@@ -173,6 +178,7 @@ struct RoomConfig : DocumentConfig {
     std::optional<std::string> escapeDoor;
 
     std::vector<std::string> problems() const override;
+    void nameProblems(NameCheck& check) const override;
 };
 
 }  // namespace tpl

@@ -24,7 +24,7 @@ public:
 
     // Progress by name: a Boolean field, or an integer field read as set when it is not 0
     // (pick-up markers that hold 0 or 1). The document's field table is searched first, then
-    // the globals'. An unknown name reads false.
+    // the globals'. An unknown name reads false and leaves a trace line.
     virtual bool flag(const std::string& name) const = 0;
     // Sets a Boolean field, or an integer field to 1 or 0; an unknown name leaves a trace line.
     virtual void setFlag(const std::string& name, bool value) = 0;

@@ -1,5 +1,7 @@
 #include "template/select/SelectConfig.h"
 
+#include "template/NameCheck.h"
+
 namespace tpl {
 
 std::vector<std::string> SelectConfig::problems() const {
@@ -16,6 +18,23 @@ std::vector<std::string> SelectConfig::problems() const {
     if (closeUps.openFlag.empty() || closeUps.topCount.empty())
         out.push_back("closeUps: the open flag and the number of the open close-up must be named");
     return out;
+}
+
+void SelectConfig::nameProblems(NameCheck& check) const {
+    DocumentConfig::nameProblems(check);
+    // The fields these tables name are the game's saved keys.
+    for (const auto& c : select.counted) {
+        const std::string row = "select.counted: item " + std::to_string(c.item);
+        check.flag(row, c.counter);
+        check.flags(row, c.alsoRaise);
+    }
+    check.flag("closeUps.openFlag", closeUps.openFlag);
+    check.flag("closeUps.topCount", closeUps.topCount);
+    if (!closeUps.viewFrame.empty()) check.flag("closeUps.viewFrame", closeUps.viewFrame);
+    if (!select.nameText.empty()) {
+        auto shown = check.path("select.nameText", select.nameText);
+        if (!select.nameBlank.empty()) check.state("select.nameBlank", shown, atLabel(select.nameBlank));
+    }
 }
 
 const CountedItem* SelectConfig::counted(int item) const {

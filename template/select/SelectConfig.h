@@ -87,6 +87,7 @@ struct SelectConfig : DocumentConfig {
     CloseUpParams closeUps;
 
     std::vector<std::string> problems() const override;
+    void nameProblems(NameCheck& check) const override;
     const CountedItem* counted(int item) const;
     // The panel page of a viewable item, 0 for any other item.
     int viewPage(int item) const;

@@ -26,8 +26,8 @@ constexpr int kEvents = 4000;
 // Seeds played for every game.
 const std::vector<std::uint64_t> kSeeds = {1, 2, 3, 4, 5, 6};
 
-// Sessions that find a fault not yet mended: {game, seed, the fault}. They are skipped, so
-// that CI stays green while the fault is open; remove the line with the mend.
+// Sessions that find a fault not yet fixed: {game, seed, the fault}. They are skipped, so
+// that CI stays green while the fault is open; remove the line with the fix.
 struct KnownFault {
     int game;
     std::uint64_t seed;

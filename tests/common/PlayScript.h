@@ -3,7 +3,8 @@
 // start-up (a run left by an earlier session). The folder is removed afterwards. A script may
 // be run whole, line by line with a check after every line, and so: every record the game
 // would save along the way must be one it trusts, and no two controls may overlap on any
-// screen it reaches.
+// screen it reaches. Every run fails on a trace line of a flag, label or frame that does not
+// exist.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -29,6 +31,13 @@ struct PlayRun {
     int code = -1;
     std::string out, err;
 };
+
+// A trace line of a name that reaches nothing: an unknown flag read or set, a label or frame
+// a clip does not have.
+inline bool namesNothing(const std::string& line) {
+    static const std::regex kNothing(R"(: no flag |no label "|no frame [0-9])");
+    return std::regex_search(line, kNothing);
+}
 
 // Called after each line when a script is run line by line: the app, the line's number and text.
 using AfterLine = std::function<void(app::HeadlessApp&, int, const std::string&)>;
@@ -71,6 +80,11 @@ inline PlayRun runPlayScript(const std::filesystem::path& script,
         r.out = out.str();
         r.err = err.str();
     }
+    // A name that reaches nothing (a misspelt flag, label or frame) leaves a trace line and
+    // does nothing: the run fails on each such line.
+    std::ifstream traced(options.traceFile);
+    for (std::string line; std::getline(traced, line);)
+        EXPECT_FALSE(namesNothing(line)) << script.filename().string() << " traced: " << line;
     fs::remove_all(data);
     return r;
 }

@@ -1,6 +1,7 @@
 // Game 2's bar, item panel and drop table in the app: the pages the viewable items open, the
 // paper pieces and the assembled paper, the counted batteries and the phone, the knife's two
-// uses, targets in room views, drops that miss, and the exit key's short flight.
+// uses, targets in room views, drops that miss, the exit key's short flight, and the stool and
+// the cap of room 3 taken from under their covers.
 #include "tests/game2/fixture.h"
 
 namespace game2test {
@@ -172,6 +173,21 @@ TEST_F(Game2Items, ExitKeyFliesStraightToTheBar) {
     EXPECT_FALSE(game()->mouseChildren);
     run("wait 120\nexpect game/called.x -500\nexpect game.array [25]\nexpect game/md25.y 23.375\n");
     EXPECT_TRUE(game()->mouseChildren);
+}
+
+// The stool (star 12) and the cap (key 26) stand in room view "f2", named by their class,
+// each a cover w1 over its pick-up pt1.
+TEST_F(Game2Items, StoolAndCapStandInRoom3AndBothCanBeTaken) {
+    standOn("f2", {}, {"key_hitted1", "key_hitted2"});
+    run("expect game/_547u5_292 exists\nexpect game/hgfjncopy_423 exists\n"
+        "expect game/_547u5_292/w1.buttonMode true\nexpect game/hgfjncopy_423/w1.buttonMode true\n"
+        "tap game/_547u5_292/w1\nwaitfor game/_547u5_292 frame 10 2000\n"
+        "tap game/_547u5_292/pt1\nwait 1200\n"
+        "tap game/hgfjncopy_423/w1\nwaitfor game/hgfjncopy_423 frame 8 2000\n"
+        "tap game/hgfjncopy_423/pt1\nwait 1200\n"
+        "expect game.star_taken1 true\nexpect game.key_taken3 true\nexpect game.array [26,12]\n"
+        "expect game/_547u5_292/pt1 hidden\n");
+    EXPECT_TRUE(noOverlaps("f2 with the stool and the cap open"));
 }
 
 }  // namespace game2test

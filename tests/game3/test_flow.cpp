@@ -1,6 +1,6 @@
 // Game 3's document class in the app: moves at once with the arrow sound, the down arrow of
 // every close-up, the door view on a later visit, and the roman button board's taps and
-// lamps with the fifth paper placed over it.
+// lamps with the fifth paper placed over it, and the sock of room "main" with its paper.
 #include "tests/game3/fixture.h"
 
 #include "game3/Game3Tables.h"
@@ -77,6 +77,25 @@ TEST_F(Game3Flow, TheNextGameAfterGame2IsGame3) {
     ads()->NextLev_fun();
     run("waitfor game label playpage 30000\nwait 200\nexpect MyVar.ntmc 3\nexpect game/play_btn visible\n");
     EXPECT_NE(game(), nullptr);
+}
+
+// The sock of room "main": its cover opens on a tap and its pick-up gives round paper 1,
+// which stays taken when the view is shown again.
+TEST_F(Game3Flow, TheSockStandsInRoomMainAndGivesRoundPaper1) {
+    run(std::string(kToPlayPage) + kNewGame +
+        "expect game/Symbol71_46 frame 1\n"
+        "expect game/Symbol71_46/w1.buttonMode true\n"
+        "tap game/Symbol71_46/w1\n"
+        "expect game.sock_clicked true\n"
+        "waitfor game/Symbol71_46 label ff 2000\n"
+        "tap game/Symbol71_46/pt1\n"
+        "expect game.round_paper_taken1 true\n"
+        "wait 1200\n"
+        "expect game.array [12]\n"
+        "expect game/Symbol71_46 frame 12\n"
+        "tap game/m2\ntap game/Down_btn\n"
+        "expect game/Symbol71_46 frame 12\n"
+        "expect game/Symbol71_46/pt1 absent\n");
 }
 
 }  // namespace game3test

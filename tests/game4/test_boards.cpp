@@ -1,8 +1,8 @@
 // Game 4's boards of slots and tiles: the soap box's six golden cups, the rounds board's five
 // rounds, the sliding tiles' four symbols and board of 20 tiles, the turning blocks' four
 // icons and twelve tiles. Each slot takes its piece only with it selected, one a tap, and a
-// slot filled stays filled across closing and continuing. The mend: a slot is recorded filled
-// as its piece is spent, so home during a placement loses nothing and the run stays winnable.
+// slot filled stays filled across closing and continuing. A slot is recorded filled as its
+// piece is spent, so home during a placement loses nothing and the run stays winnable.
 #include "game4/NHouseMc4.h"
 #include "shell/Ads.h"
 #include "tests/game4/fixture.h"
@@ -144,7 +144,7 @@ TEST_F(Game4Boards, TheIconSlotsEachTakeTheirOwnIcon) {
                                           "expect game/mv28/MClip1/icon2 label \"a1\"\n");
 }
 
-// The mend: home during a placement (its piece or item already spent) keeps the slot filled.
+// Home during a placement (its piece or item already spent) keeps the slot filled.
 TEST_F(Game4Boards, AHomeDuringAPlacementKeepsThePieceAndTheSlotTogether) {
     struct Board {
         const char* name;

@@ -1,7 +1,7 @@
 // Game 4's close-ups opened in place: every hotspot of every view opens on top of its view's
 // container and closes back to its place, with the arrows hidden meanwhile; the open
 // close-up comes back on entering its view and after continue (not the arrow target's);
-// finished looks on entry; the mends: a hotspot landing on its finished look leaves the
+// finished looks on entry; a hotspot landing on its finished look leaves the
 // arrows on, a record naming a hotspot of another view opens nothing, the document's down
 // button does nothing with no close-up open. The overlap check runs on every view and
 // close-up.

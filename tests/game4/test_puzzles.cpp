@@ -1,5 +1,5 @@
 // Game 4's exit door (the lock frame drag, key 2 in the slot, the escape to the final page),
-// the clock and the colour board, with their edge cases and mends: hands of twelve hours
+// the clock and the colour board, with their edge cases: hands of twelve hours
 // that come round, a key that counts as in once it has left the bar, a record saved during
 // the escape that ends on the final page.
 #include "tests/game4/fixture.h"

@@ -1,6 +1,7 @@
 // Game 5's document class in the app: the play page, new game, the four room views and their
 // arrows, the first view of a run, the room controllers' spot lists and close-ups, the exit
-// button, continue through both handlers, and the final page.
+// button, continue through both handlers (offered only for a record that passes its checks),
+// and the final page.
 #include "tests/game5/fixture.h"
 
 namespace game5test {
@@ -195,6 +196,50 @@ TEST_F(Game5Flow, TheRecordWritesTheClueListTheHeaderLastFrameAgainAndTheGlobals
         "expect store brisquel PieceArr [\"\"]\n"
         "expect store brisquel timeCnt 480\n"
         "expect store brisquel min \"0\"\n");
+}
+
+// Continue offers only a record that passes its checks.
+TEST_F(Game5Flow, ARecordThatCannotBeTrustedOffersANewGameOnly) {
+    struct Bad {
+        const char* what;
+        const char* key;
+        rt::Value value;
+    };
+    const Bad bad[] = {
+        {"lastFrame on the instructions page", "lastFrame", 3},
+        {"lastFrame on the blank frame", "lastFrame", 8},
+        {"lastFrame on the final page", "lastFrame", 9},
+        {"lastFrame as text", "lastFrame", "5"},
+        {"an item number past 29", "array", ints({30})},
+        {"item 0", "array", ints({0})},
+        {"a spot main does not have", "MArr1", spots({8})},
+        {"a spot f3 does not have", "MArr4", spots({1, 4})},
+        {"a spot list without its placeholder", "MArr2", ints({1, 2, 3})},
+        {"a spot that is text", "MArr3", rt::Value(rt::List{rt::Value(""), rt::Value("x")})},
+        {"an open spot past 7", "TopCount", 8},
+        {"an open spot below 0", "TopCount", -1},
+        {"a picture slot past 12", "PieceArr", spots({3, 13})},
+        {"a counter as text", "IconCount", "two"},
+        {"a flag as a number", "open1", 1},
+        {"a clue list of numbers", "clueArr", ints({3})},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.what);
+        TearDown();
+        SetUp();
+        rt::Record r = recordAt(5, {{"array", ints({1})}});
+        bool replaced = false;
+        for (auto& kv : r)
+            if (kv.first == b.key) kv.second = b.value, replaced = true;
+        if (!replaced) r.emplace_back(b.key, b.value);
+        writeStore(r);
+        run(kToPlayPage +
+            "expect game/play_btn visible\n"
+            "expect game/loadbtn frame 2\n"
+            "expect trace \"saved record ignored\"\n"
+            "tap game/loadbtn\n"
+            "expect game label \"playpage\"\n");
+    }
 }
 
 }  // namespace game5test

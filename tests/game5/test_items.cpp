@@ -1,6 +1,7 @@
 // Game 5's items: the take and its flight, select-then-tap with a selection that stays, the
 // counted icon and coin, the kite and box pages of the item panel, the bar's five pages, and
-// the pick-ups, covers, targets and clue views of the rooms.
+// the pick-ups, covers, targets and clue views of the rooms; a take never adds an item
+// already held.
 #include "game5/darf_154.h"
 #include "tests/game5/fixture.h"
 
@@ -183,6 +184,16 @@ TEST_F(Game5Items, TheExitDoorTakesTheScrewOnlyAndTheRunIsFinishedFromTheScrewOn
         "expect game.gametimeStart false\n"
         "expect game.timeCnt 480\n"
         "expect store brisquel empty\n");
+}
+
+TEST_F(Game5Items, ATakeNeverAddsAnItemAlreadyHeld) {
+    // A record that holds the kite without saying it was taken: the kite lies there again.
+    writeStore(recordAt(4, {{"array", ints({1})}}));
+    run(kToPlayPage + kContinue + "expect game/Symbol151_147/pt1 visible\n" + take("Symbol151_147/pt1") +
+        "expect MyVar5.kite1_taken true\n"
+        "expect game.array [1]\n"
+        "expect store brisquel array [1]\n");
+    EXPECT_TRUE(game()->mouseChildren);
 }
 
 }  // namespace game5test

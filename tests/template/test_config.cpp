@@ -1,9 +1,12 @@
-// Registration refuses a game that leaves a game-specific setting unset, and says which.
+// Registration refuses a game that leaves a game-specific setting unset, or whose tables or
+// family members name a flag, label or instance the game does not have, and says which.
 #include <gtest/gtest.h>
 
 #include "runtime/registry.h"
 #include "template/BarIcon.h"
 #include "template/RoomClasses.h"
+#include "template/families/DialLock.h"
+#include "template/families/FamilyRegistry.h"
 #include "tests/template/TestDocument.h"
 #include "tests/template/TestRoom.h"
 
@@ -130,6 +133,121 @@ TEST(Config, BarIconsOfTheGamesOwnClass) {
     EXPECT_EQ(classes["md1"], "BarIcon");
     EXPECT_EQ(classes["md2"], "BarIconCounted");
     EXPECT_EQ(classes["md3"], "OwnIcon");
+}
+
+}  // namespace tpltest
+
+namespace tpltest {
+
+namespace {
+
+// The test room's tables without the drop row whose target is missing on purpose (a drop
+// there is no match).
+tpl::RoomConfig placedConfig() {
+    tpl::RoomConfig c = testConfig();
+    std::erase_if(c.drops, [](const tpl::DropRow& d) { return d.hits == "ghost"; });
+    return c;
+}
+
+// What registering the test room's document with `config` throws ("" when it registers).
+std::string nameRefusal(const tpl::RoomConfig& config) {
+    rt::Registry registry;
+    registerAll(registry);
+    // The members of the other test games are theirs to check.
+    tpl::clearMemberNames(registry);
+    try {
+        tpl::registerGame<TestRoom>(registry, "Refused", config, *registry.timeline("TestRoom"));
+    } catch (const tpl::ConfigError& e) {
+        EXPECT_FALSE(registry.has("Refused"));
+        return e.what();
+    }
+    return "";
+}
+
+}  // namespace
+
+TEST(Config, EachMisspeltNameOfTheRoomTablesIsNamedWithItsTableAndRow) {
+    EXPECT_EQ(nameRefusal(placedConfig()), "");
+    EXPECT_NE(nameRefusal(testConfig()).find("drops: row 2 (item 2 on f3): no instance \"ghost\" placed in the "
+                                             "document on frame 7"),
+              std::string::npos);
+    struct Case {
+        const char* line;  // expected in the refusal
+        void (*misspell)(tpl::RoomConfig&);
+    };
+    const Case cases[] = {
+        {"arrows: row 1 (Rigth_btn on main): no arrow \"Rigth_btn\"",
+         [](tpl::RoomConfig& c) { c.arrows.front().arrow = "Rigth_btn"; }},
+        {"no frame label \"f99\"", [](tpl::RoomConfig& c) { c.arrows.front().to = "f99"; }},
+        {"no flag \"unknown_flag\"", [](tpl::RoomConfig& c) { c.arrows.front().shownWhen = {{"unknown_flag"}}; }},
+        {"hotspots: row 1", [](tpl::RoomConfig& c) { c.hotspots.front().view = "mian"; }},
+        {"setupFirstOn: no frame label \"mian\"", [](tpl::RoomConfig& c) { c.setupFirstOn = {"mian"}; }},
+        {"drops: row 1", [](tpl::RoomConfig& c) { c.drops.front().hits = "nowhere"; }},
+        {"no instance \"nowhere\" placed in the document", [](tpl::RoomConfig& c) { c.drops.front().hits = "nowhere"; }},
+        {"no flag \"sets_nothing\"", [](tpl::RoomConfig& c) { c.drops.front().sets = "sets_nothing"; }},
+        {"handOuts: row 1", [](tpl::RoomConfig& c) { c.handOuts = {{2, {"nope"}, {}, "", 1, {}}}; }},
+        {"panelRoutes: row 1", [](tpl::RoomConfig& c) { c.panelRoutes = {{{1}, 2, {1}, {"nope"}}}; }},
+        {"escapeDoor: no instance \"doer\"", [](tpl::RoomConfig& c) { c.escapeDoor = "doer"; }},
+        {"iconClasses: item 1: no class \"NoIcon\"", [](tpl::RoomConfig& c) { c.iconClasses = {{1, "NoIcon"}}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        tpl::RoomConfig config = placedConfig();
+        c.misspell(config);
+        const std::string why = nameRefusal(config);
+        EXPECT_NE(why.find("testroom: names refused at registration:"), std::string::npos) << why;
+        EXPECT_NE(why.find(c.line), std::string::npos) << why;
+    }
+}
+
+TEST(Config, AFamilyMembersMisspeltNamesAreRefusedWhenItsGameRegisters) {
+    rt::Registry registry;
+    tpl::registerTemplateClasses(registry);
+    // Two dials of which only d1 is placed, a clue gate and a reward flag misspelt, a child
+    // rule on a child it lacks and a jump of the game to a label it lacks.
+    auto lock = std::make_shared<tpl::DialLockSpec>(
+        tpl::standardDialLock({2, 2}, "lockClu", "lockDone", {{"pt", "item1Nun", 1, {}}}));
+    lock->clip.frames[4].children.push_back({"g7", {}, true});
+    lock->clip.frames[4].gameGoto = "mian";
+    rt::Timeline tl;
+    tl.frames = 4;
+    tl.autoplay = false;
+    tl.placements = {rt::place("", "d1", 1, 1), rt::place("", "pt", 4, 4)};
+    tpl::addMember<tpl::DialLock>(registry, "BadLock", lock, tl);
+    rt::Timeline doc = tpl::documentTimeline(docConfig());
+    doc.placements.push_back(rt::place("BadLock", "lock", 4, 4));
+    std::string why;
+    try {
+        tpl::registerGame<TestDocument>(registry, "Refused", docConfig(), doc);
+    } catch (const tpl::ConfigError& e) {
+        why = e.what();
+    }
+    EXPECT_FALSE(registry.has("Refused"));
+    for (const char* line : {"member BadLock: gates: no flag \"lockClu\"",
+                             "member BadLock: frame 4: reward pt: no flag \"item1Nun\"",
+                             "member BadLock: dials: no instance \"d2\" placed in BadLock",
+                             "member BadLock: frame 4: child rule 1 (g7): no instance \"g7\" placed in BadLock",
+                             "member BadLock: frame 4: gameGoto: no frame label \"mian\""})
+        EXPECT_NE(why.find(line), std::string::npos) << line << " in\n" << why;
+    EXPECT_EQ(why.find("lockDone"), std::string::npos) << "a declared flag passes:\n" << why;
+}
+
+// The instances the document base drives on its pages must stand there.
+TEST(Config, APageWithoutTheButtonTheBaseDrivesIsRefused) {
+    rt::Registry registry;
+    tpl::registerTemplateClasses(registry);
+    rt::Timeline doc = tpl::documentTimeline(docConfig());
+    std::erase_if(doc.placements, [](const rt::Placement& p) { return p.name == "again_btn"; });
+    std::string why;
+    try {
+        tpl::registerGame<TestDocument>(registry, "Refused", docConfig(), doc);
+    } catch (const tpl::ConfigError& e) {
+        why = e.what();
+    }
+    EXPECT_NE(why.find("frameRows: the finalpages page: no instance \"again_btn\" placed in the document on frame"),
+              std::string::npos)
+        << why;
+    EXPECT_FALSE(registry.has("Refused"));
 }
 
 }  // namespace tpltest

@@ -202,3 +202,18 @@ TEST_F(DocumentBase, NewGameAndFinalPageResetTheGlobals) {
 }
 
 }  // namespace tpltest
+
+namespace tpltest {
+
+// Progress by name from game code: a name that is neither a field of the document nor of the
+// globals reads false and sets nothing, and each says so in a trace line.
+TEST_F(DocumentBase, AnUnknownFlagReadOrSetLeavesATraceLine) {
+    run(std::string(kToMain));
+    EXPECT_FALSE(doc().flag("lockClu"));
+    doc().setFlag("lockDon", true);
+    run("expect trace \"testdoc: no flag lockClu to read\"\n"
+        "expect trace \"testdoc: no flag lockDon to set\"\n"
+        "expect DocGlobals.lockDone false\n");
+}
+
+}  // namespace tpltest

@@ -1,5 +1,8 @@
 // The template's parameters in which games 2 and 3 differ from game 1, on the test room
-// with the other value of each.
+// with the other value of each, each shown by playing: moves at once with the arrow sound, a
+// continue that keeps the saved score, takes by item flight, a release over the game with a
+// slower fly-back, the end of a run that clears the record and the sound switches, and a
+// drop guard whose end lets go only of the drop it guarded.
 #include "tests/template/fixture.h"
 
 namespace tpltest {
@@ -7,6 +10,12 @@ namespace tpltest {
 class Parameters : public RoomTest {
 protected:
     const char* gameClass() const override { return "TestRoomVariant"; }
+    // At 240 frames a second the runner's pointer moves (four frames) fit inside the 100 ms
+    // drop guard.
+    void startFast() {
+        TestHost::gameClass = gameClass();
+        startApp("TestHost", registerAll, "", 240);
+    }
 };
 
 TEST_F(Parameters, MovesGoAtOnceWithTheArrowSound) {
@@ -20,12 +29,13 @@ TEST_F(Parameters, MovesGoAtOnceWithTheArrowSound) {
         "expect TestGlobals.lastFrame 7\n");
 }
 
-TEST_F(Parameters, FirstViewKeepsTheScore) {
+TEST_F(Parameters, ContinueKeepsTheSavedScoreThroughTheFirstView) {
     writeStore("testroom", {{"lastFrame", 5}, {"score", 42}});
-    run("expect game/loadbtn frame 1\n");
-    game().loadbtn_fun();  // the game's half of continue alone
-    EXPECT_EQ(game().currentFrame(), 5);
-    EXPECT_EQ(game().score, 42);
+    run("expect game/loadbtn frame 1\n"
+        "tap game/loadbtn\n"
+        "expect game label \"f1\"\n"
+        "expect game.once true\n"
+        "expect game.score 42\n");
 }
 
 TEST_F(Parameters, TakesByItemFlight) {
@@ -53,62 +63,69 @@ TEST_F(Parameters, TakesByItemFlight) {
     EXPECT_TRUE(game().mouseChildren);
 }
 
-TEST_F(Parameters, ReleaseOnTheGameAndSlowerFlyBack) {
-    run(std::string(kToMain) + "tap game/h1\n" + take("pk4") + "press game/pannals/content/md4\n");
-    EXPECT_TRUE(game().hasListener(rt::Event::Release, "hitfunscheck"));
-    EXPECT_FALSE(app_->player().stage().hasListener(rt::Event::Release, "hitfunscheck"));
-    run("release game/box\n"
+// The release is heard by the game: a miss over it flies the item back in 0.3 s.
+TEST_F(Parameters, AReleaseOverTheGameMissesWithTheSlowerFlyBack) {
+    run(std::string(kToMain) + "tap game/h1\n" + take("pk4") +
+        "press game/pannals/content/md4\n"
+        "expect game/pannals/content/md4 hidden\n"
+        "release game/box\n"
         "wait 200\n"
         "expect game.coomonboo true\n"
         "wait 100\n"
         "expect game.coomonboo false\n"
-        "expect game/pannals/content/md4 visible\n");
+        "expect game/pannals/content/md4 visible\n"
+        "expect game.box_hit false\n");
 }
 
-TEST_F(Parameters, CleanUpEndsTheGameAndResetClearsSoundSwitches) {
-    run(std::string(kToMain) + "tap game/h1\n");
-    game().saveFun();
-    ASSERT_FALSE(store().empty());
-    game().ef_mut = true;
-    game().allremovedfuns();
-    EXPECT_TRUE(store().empty());
-    EXPECT_TRUE(game().gameStatus);
-    EXPECT_FALSE(game().gametimeStart);
-    EXPECT_FALSE(game().child("Down_btn")->hasListener(rt::Event::Press, "Down_btnFun"));
-    game().resetvaribl();
-    EXPECT_FALSE(game().ef_mut);
+// The end of a run clears the record at once and stops timed play; the final page after it
+// also switches the sounds back on.
+TEST_F(Parameters, TheEndOfARunClearsTheRecordAndTheSoundSwitches) {
+    writeStore("testroom", {{"lastFrame", 6}, {"score", 7}});
+    run("tap game/loadbtn\n"
+        "expect game label \"f2\"\n"
+        "expect store testroom lastFrame 6\n");
+    game().ef_mut = true;   // effects muted by the shell's sound button
+    game().gotoAndStop(8);  // the test room's escape
+    run("waitfor game/drs frame 3 1000\n"
+        "expect game label \"f4\"\n"
+        "expect store testroom empty\n"
+        "expect game.gameStatus true\n"
+        "expect game.gametimeStart false\n"
+        "expect game.ef_mut true\n"
+        "wait 300\n"
+        "expect game label \"finalpages\"\n"
+        "expect game.ef_mut false\n");
 }
-
-}  // namespace tpltest
-
-namespace tpltest {
 
 // The guard's end unhooks the release of the drop it guarded only: a drag started while the
-// guard is pending keeps its release handler, so its drop is not lost and the pointer comes
-// back.
+// guard is pending keeps its release, so its drop is not lost and the pointer comes back.
 TEST_F(Parameters, DragStartedDuringTheGuardKeepsItsRelease) {
-    run(std::string(kToMain) + "tap game/h1\n" + take("pk1") + take("pk4") + "drag game/pannals/content/md1 game/box\n"
-        "expect game.box_hit true\n");
-    ASSERT_TRUE(game().abcdefgh);
-    pressAt(centre("pannals/content/md4"));
-    ASSERT_TRUE(game().dragging());
-    wait(100);
-    EXPECT_FALSE(game().abcdefgh);
-    EXPECT_TRUE(game().hasListener(rt::Event::Release, "hitfunscheck"));
-    app_->player().pointerMove(centre("box").x, centre("box").y);
-    releaseAt(centre("box"));
-    EXPECT_TRUE(game().flag("t_used"));
-    EXPECT_FALSE(game().dragging());
+    startFast();
+    run(std::string(kToMain) + "tap game/h1\nwait 20\n" + take("pk1") + take("pk4") +
+        "drag game/pannals/content/md1 game/box\n"
+        "expect game.box_hit true\n"
+        "expect game.abcdefgh true\n"
+        "press game/pannals/content/md4\n"
+        "wait 100\n"
+        "expect game.abcdefgh false\n"
+        "release game/box\n"
+        "expect game.t_used true\n"
+        "expect game/box frame 3\n");
     EXPECT_FALSE(app_->player().pointerHidden());
 }
 
-// Once the drag is over, the guard's end still unhooks the release it guarded.
-TEST_F(Parameters, GuardEndUnhooksTheReleaseOfTheDropItGuarded) {
-    run(std::string(kToMain) + "tap game/h1\n" + take("pk4") + "drag game/pannals/content/md4 game/holder\n");
-    EXPECT_FALSE(game().hasListener(rt::Event::Release, "hitfunscheck"));
-    run("wait 400\n");
-    EXPECT_FALSE(game().hasListener(rt::Event::Release, "hitfunscheck"));
-    EXPECT_FALSE(game().abcdefgh);
+// Once a drag is over, the guard's end lets go of the release it guarded: a later tap over
+// the target is only a tap.
+TEST_F(Parameters, AfterTheGuardATapOverATargetUsesNothing) {
+    run(std::string(kToMain) + "tap game/h1\n" + take("pk3a") +
+        "drag game/pannals/content/md3 game/holder\n"
+        "expect game/holder frame 2\n"
+        "wait 400\n"
+        "expect game.abcdefgh false\n"
+        "tap game/holder\n"
+        "wait 400\n"
+        "expect game/holder frame 2\n"
+        "expect game.h2 false\n");
 }
 
 }  // namespace tpltest

@@ -1,8 +1,9 @@
-// The mends of game 5: dial lock 2 leaves the gold board's spot while its icon waits; a
-// record saved during the escape continues to the final page, where continue reads and goes
-// nowhere; records are checked before they are trusted and a take never adds an item already
-// held; dial locks 1 and 2 do not open a close-up closed during their wait; timeouts and
-// tweens of clips do nothing once the clip or the game is gone.
+// Game 5 played with its steps interrupted: dial lock 2 leaves the gold board's spot while
+// the board's icon waits in a close-up left unfinished; a record saved during the escape
+// continues to the final page, where continue reads and goes nowhere; a run stopped before
+// any full save continues with what its record lacks at its default; dial locks 1 and 2 do
+// not open a close-up closed during their wait; timeouts and tweens of clips do nothing once
+// the clip or the game is gone.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,7 +13,7 @@
 
 namespace game5test {
 
-using Game5Mends = Game5Test;
+using Game5Interruptions = Game5Test;
 
 namespace {
 
@@ -32,9 +33,9 @@ std::string lock1() {
 
 }  // namespace
 
-// ------------------------------------------------------------------ 1: the gold board's icon
+// ------------------------------------------------------------------ the gold board's icon waits
 
-TEST_F(Game5Mends, DialLock2LeavesTheGoldBoardListedWhileItsIconWaitsAndTheIconThenFinishesIt) {
+TEST_F(Game5Interruptions, DialLock2LeavesTheGoldBoardListedWhileItsIconWaitsAndTheIconThenFinishesIt) {
     // All four coins placed; the board's icon not taken (the player closed its close-up).
     writeStore(recordAt(5, {{"gold1_hitted", true}, {"gold2_hitted", true}, {"gold3_hitted", true}, {"gold4_hitted", true},
                             {"gold1_taken", true}, {"gold2_taken", true}, {"gold3_taken", true}, {"gold4_taken", true}}));
@@ -57,16 +58,16 @@ TEST_F(Game5Mends, DialLock2LeavesTheGoldBoardListedWhileItsIconWaitsAndTheIconT
         "expect game.array [7,23]\n");
 }
 
-TEST_F(Game5Mends, DialLock2RetiresTheGoldBoardAtOnceWhenItsIconIsTaken) {
+TEST_F(Game5Interruptions, DialLock2RetiresTheGoldBoardAtOnceWhenItsIconIsTaken) {
     writeStore(recordAt(5, {{"gold4_hitted", true}, {"icon5_taken", true}, {"IconCount", 1}, {"array", ints({7})}}));
     run(kToPlayPage + kContinue + open(5, 50) + kLock2 +
         "expect MyVar5.MArr3 [\"\",2,3,4,5,6]\n"
         "waitfor game/dor/m5 frame 11 2000\n");
 }
 
-// ------------------------------------------------------------------ 2: saved during the escape
+// ------------------------------------------------------------------ saved during the escape
 
-TEST_F(Game5Mends, ARecordSavedDuringTheEscapeContinuesToTheFinalPageWhereContinueGoesNowhere) {
+TEST_F(Game5Interruptions, ARecordSavedDuringTheEscapeContinuesToTheFinalPageWhereContinueGoesNowhere) {
     // On an ARM device any key press saves, also while the escape plays with input off.
     app::AppOptions o;
     o.headless = true;
@@ -121,52 +122,9 @@ TEST_F(Game5Mends, ARecordSavedDuringTheEscapeContinuesToTheFinalPageWhereContin
     run("expect game label \"finalpages\"\nexpect MyVar5.screw_taken false\nexpect MyVar5.lastFrame 0\n");
 }
 
-// ------------------------------------------------------------------ 3: records checked, takes held once
+// ------------------------------------------------------------------ stopped before a full save
 
-TEST_F(Game5Mends, ARecordThatCannotBeTrustedOffersANewGameOnly) {
-    struct Bad {
-        const char* what;
-        const char* key;
-        rt::Value value;
-    };
-    const Bad bad[] = {
-        {"lastFrame on the instructions page", "lastFrame", 3},
-        {"lastFrame on the blank frame", "lastFrame", 8},
-        {"lastFrame on the final page", "lastFrame", 9},
-        {"lastFrame as text", "lastFrame", "5"},
-        {"an item number past 29", "array", ints({30})},
-        {"item 0", "array", ints({0})},
-        {"a spot main does not have", "MArr1", spots({8})},
-        {"a spot f3 does not have", "MArr4", spots({1, 4})},
-        {"a spot list without its placeholder", "MArr2", ints({1, 2, 3})},
-        {"a spot that is text", "MArr3", rt::Value(rt::List{rt::Value(""), rt::Value("x")})},
-        {"an open spot past 7", "TopCount", 8},
-        {"an open spot below 0", "TopCount", -1},
-        {"a picture slot past 12", "PieceArr", spots({3, 13})},
-        {"a counter as text", "IconCount", "two"},
-        {"a flag as a number", "open1", 1},
-        {"a clue list of numbers", "clueArr", ints({3})},
-    };
-    for (const Bad& b : bad) {
-        SCOPED_TRACE(b.what);
-        TearDown();
-        SetUp();
-        rt::Record r = recordAt(5, {{"array", ints({1})}});
-        bool replaced = false;
-        for (auto& kv : r)
-            if (kv.first == b.key) kv.second = b.value, replaced = true;
-        if (!replaced) r.emplace_back(b.key, b.value);
-        writeStore(r);
-        run(kToPlayPage +
-            "expect game/play_btn visible\n"
-            "expect game/loadbtn frame 2\n"
-            "expect trace \"saved record ignored\"\n"
-            "tap game/loadbtn\n"
-            "expect game label \"playpage\"\n");
-    }
-}
-
-TEST_F(Game5Mends, APartialRecordLeavesWhatItLacksAtItsDefault) {
+TEST_F(Game5Interruptions, APartialRecordLeavesWhatItLacksAtItsDefault) {
     run(kToPlayPage + kNewGame + take("Symbol151_147/pt1") +
         "tap game/Symbol111_54/mc\n"
         "waitfor game/Symbol111_54 frame 27 2000\n" +
@@ -197,19 +155,9 @@ TEST_F(Game5Mends, APartialRecordLeavesWhatItLacksAtItsDefault) {
         "expect game/Symbol151_147/pt1 hidden\n");
 }
 
-TEST_F(Game5Mends, ATakeNeverAddsAnItemAlreadyHeld) {
-    // A record that holds the kite without saying it was taken: the kite lies there again.
-    writeStore(recordAt(4, {{"array", ints({1})}}));
-    run(kToPlayPage + kContinue + "expect game/Symbol151_147/pt1 visible\n" + take("Symbol151_147/pt1") +
-        "expect MyVar5.kite1_taken true\n"
-        "expect game.array [1]\n"
-        "expect store brisquel array [1]\n");
-    EXPECT_TRUE(game()->mouseChildren);
-}
+// ------------------------------------------------------------------ locks 1 and 2 closed during their wait
 
-// ------------------------------------------------------------------ 4: locks 1 and 2 closed during their wait
-
-TEST_F(Game5Mends, DialLocks1And2ClosedDuringTheirWaitStayShutUntilOpenedAgain) {
+TEST_F(Game5Interruptions, DialLocks1And2ClosedDuringTheirWaitStayShutUntilOpenedAgain) {
     writeStore(recordAt(5, {{"open3", true}, {"gold4_hitted", true}, {"icon5_taken", true}}));
     run(kToPlayPage + kContinue + open(2, 50) + lock1() +
         "expect MyVar5.puzzlesolved1 true\n"
@@ -231,9 +179,9 @@ TEST_F(Game5Mends, DialLocks1And2ClosedDuringTheirWaitStayShutUntilOpenedAgain) 
     EXPECT_TRUE(game()->mouseChildren);
 }
 
-// ------------------------------------------------------------------ 5: clips and games gone
+// ------------------------------------------------------------------ clips and games gone
 
-TEST_F(Game5Mends, DelaysAndFlightsOfAGameDroppedMeanwhileDoNothing) {
+TEST_F(Game5Interruptions, DelaysAndFlightsOfAGameDroppedMeanwhileDoNothing) {
     auto home = [this] { dynamic_cast<shell::Ads*>(app_->player().root())->hmeyes_Fun(); };
     auto relaunch = std::string("tap lmc/m5\nwaitfor game label \"playpage\" 30000\nwait 200\n");
     // The opening wait of a close-up.

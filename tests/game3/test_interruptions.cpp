@@ -1,14 +1,14 @@
-// The mends of game 3's obvious faults, each played through the pack: the sock of room
-// "main", the net left (or saved) before it came away, the holders never handed out twice or
-// after they served, a drag started during the drop guard, and the clips' timers and
-// listeners gone with their clips, with the clean-up covering every bar icon.
+// Game 3 played with its steps interrupted, through the pack: the net left (or saved) before
+// it came away, the holders a continue hands out never twice or after they served, a drag
+// started during the drop guard, the clips' timers and listeners gone with their clips, and
+// the end of a run reached from a record saved during the cut, unhooking every bar icon.
 #include "tests/game3/fixture.h"
 
 #include "template/DocumentGame.h"
 
 namespace game3test {
 
-using Game3Mends = Game3Test;
+using Game3Interruptions = Game3Test;
 
 // Screw lock solved with its clue read, the screwdriver taken, the net's close-up shown.
 constexpr const char* kScrewdriver =
@@ -22,24 +22,7 @@ constexpr const char* kScrewdriver =
     "tap game/Symbol11copy5_368/pt1\nwait 1200\nexpect game.array [1]\n"
     "tap game/Down_btn\ntap game/m2\nexpect game label f4\n";
 
-TEST_F(Game3Mends, TheSockStandsInRoomMainAndGivesRoundPaper1) {
-    run(std::string(kToPlayPage) + kNewGame +
-        "expect game/Symbol71_46 frame 1\n"
-        "expect game/Symbol71_46/w1.buttonMode true\n"
-        "tap game/Symbol71_46/w1\n"
-        "expect game.sock_clicked true\n"
-        "waitfor game/Symbol71_46 label ff 2000\n"
-        "tap game/Symbol71_46/pt1\n"
-        "expect game.round_paper_taken1 true\n"
-        "wait 1200\n"
-        "expect game.array [12]\n"
-        "expect game/Symbol71_46 frame 12\n"
-        "tap game/m2\ntap game/Down_btn\n"
-        "expect game/Symbol71_46 frame 12\n"
-        "expect game/Symbol71_46/pt1 absent\n");
-}
-
-TEST_F(Game3Mends, TheNetLeftWithinItsStepLeadsToTheDoorOnTheNextVisit) {
+TEST_F(Game3Interruptions, TheNetLeftWithinItsStepLeadsToTheDoorOnTheNextVisit) {
     // At 60 frames a second the fourth screw turns in 200 ms, so the close-up can be left
     // before the net's 500 ms step.
     start(60);
@@ -63,7 +46,7 @@ TEST_F(Game3Mends, TheNetLeftWithinItsStepLeadsToTheDoorOnTheNextVisit) {
         "expect game/Right_btn visible\n");
 }
 
-TEST_F(Game3Mends, ARecordSavedBeforeTheNetCameAwayContinuesToTheDoor) {
+TEST_F(Game3Interruptions, ARecordSavedBeforeTheNetCameAwayContinuesToTheDoor) {
     saveRecord({{"lastFrame", 8}, {"screw_line_seen", true}, {"screw_line_used", true}, {"screw_taken", true},
                 {"net_hitted1", true}, {"net_hitted2", true}, {"net_hitted3", true}, {"net_hitted4", true},
                 {"all_net_removed", true}, {"array", rt::Value(rt::List{1})}});
@@ -76,7 +59,7 @@ TEST_F(Game3Mends, ARecordSavedBeforeTheNetCameAwayContinuesToTheDoor) {
         "expect game label f1\n");
 }
 
-TEST_F(Game3Mends, AContinueKeepsTheHolderThatItsFirstViewHandsOut) {
+TEST_F(Game3Interruptions, AContinueKeepsTheHolderThatItsFirstViewHandsOut) {
     // Saved with paper 3 placed and the holder's page still open: the holder was not given.
     saveRecord({{"lastFrame", 4}, {"paper_taken3", true}, {"bag_taken", true}, {"bag_clicked", true},
                 {"box_clicked", true}, {"paper_hitted3", true}, {"paper_taken1", true},
@@ -98,7 +81,7 @@ TEST_F(Game3Mends, AContinueKeepsTheHolderThatItsFirstViewHandsOut) {
         "expect store morvadine array [11,6]\n");
 }
 
-TEST_F(Game3Mends, NoHolderIsHandedOutOnceItHasServed) {
+TEST_F(Game3Interruptions, NoHolderIsHandedOutOnceItHasServed) {
     // Records from before the hand-out was latched for good: the papers all placed and the
     // roman board solved, the round papers all placed and the full round taken, both latches
     // clear.
@@ -116,7 +99,7 @@ TEST_F(Game3Mends, NoHolderIsHandedOutOnceItHasServed) {
         "expect game/md11.x -500\n");
 }
 
-TEST_F(Game3Mends, ADragStartedDuringTheDropGuardKeepsItsRelease) {
+TEST_F(Game3Interruptions, ADragStartedDuringTheDropGuardKeepsItsRelease) {
     saveRecord({{"lastFrame", 4}, {"paper_taken1", true}, {"wood_box_clicked", true}, {"paper_taken4", true},
                 {"key_hitted", true}, {"array", rt::Value(rt::List{9, 6})}},
                60);
@@ -136,7 +119,7 @@ TEST_F(Game3Mends, ADragStartedDuringTheDropGuardKeepsItsRelease) {
         "expect game.array []\n");
 }
 
-TEST_F(Game3Mends, TheBombsDialsGoWithTheGameDroppedByHome) {
+TEST_F(Game3Interruptions, TheBombsDialsGoWithTheGameDroppedByHome) {
     saveRecord({{"lastFrame", 4}, {"timebomb_taken", true}, {"safeguard_taken", true}, {"safeguard_clicked", true},
                 {"puzzle_solved", true}, {"array", rt::Value(rt::List{26})}});
     run(std::string(kToPlayPage) + kContinue +
@@ -151,7 +134,7 @@ TEST_F(Game3Mends, TheBombsDialsGoWithTheGameDroppedByHome) {
         "expect game.cf 3\ntap game/md26\nexpect game/bomb/rr frame 3\n");
 }
 
-TEST_F(Game3Mends, TheBlocksStopWithTheirCloseUp) {
+TEST_F(Game3Interruptions, TheBlocksStopWithTheirCloseUp) {
     saveRecord({{"lastFrame", 5}, {"door_opened", true}, {"all_net_removed", true}});
     run(std::string(kToPlayPage) + kContinue +
         "expect game label f1\n"
@@ -167,7 +150,7 @@ TEST_F(Game3Mends, TheBlocksStopWithTheirCloseUp) {
         "expect game/Symbol7_370.stepping false\n");
 }
 
-TEST_F(Game3Mends, TheEndUnhooksAll28BarIconsAndTheArrows) {
+TEST_F(Game3Interruptions, TheEndUnhooksAll28BarIconsAndTheArrows) {
     // A record saved during the cut: the bomb page shows its end at once.
     saveRecord({{"lastFrame", 4}, {"timebomb_taken", true}, {"safeguard_taken", true}, {"safeguard_clicked", true},
                 {"puzzle_solved", true}, {"bomb_arrow_clicked", true}, {"color_nums_seen", true},

@@ -1,33 +1,18 @@
-// The mends of game 2's faults, each played through the app: the stool and the cap placed
-// where they can be taken, the assembled paper kept across the shell's second read, a drag
-// started inside the drop guard, the battery in hand counted by a save, a record saved during
-// the exit, and delayed steps of clips and of the game once they are gone.
+// Game 2 played with its steps interrupted, through the app: a continue whose first view
+// hands out the assembled paper across the shell's second read, a drag started inside the
+// drop guard of the one before, a save during a battery drag, a record saved during the exit,
+// and delayed steps of clips and of the game once they are gone.
 #include "game2/Symbol1copy14_453.h"
 #include "tests/game2/fixture.h"
 
 namespace game2test {
 
-using Game2Mends = Game2Test;
+using Game2Interruptions = Game2Test;
 
-// 1. The stool (star 12) and the cap (key 26) stand in room view "f2", named by their class,
-// each a cover w1 over its pick-up pt1.
-TEST_F(Game2Mends, StoolAndCapStandInRoom3AndBothCanBeTaken) {
-    standOn("f2", {}, {"key_hitted1", "key_hitted2"});
-    run("expect game/_547u5_292 exists\nexpect game/hgfjncopy_423 exists\n"
-        "expect game/_547u5_292/w1.buttonMode true\nexpect game/hgfjncopy_423/w1.buttonMode true\n"
-        "tap game/_547u5_292/w1\nwaitfor game/_547u5_292 frame 10 2000\n"
-        "tap game/_547u5_292/pt1\nwait 1200\n"
-        "tap game/hgfjncopy_423/w1\nwaitfor game/hgfjncopy_423 frame 8 2000\n"
-        "tap game/hgfjncopy_423/pt1\nwait 1200\n"
-        "expect game.star_taken1 true\nexpect game.key_taken3 true\nexpect game.array [26,12]\n"
-        "expect game/_547u5_292/pt1 hidden\n");
-    EXPECT_TRUE(noOverlaps("f2 with the stool and the cap open"));
-}
-
-// 2. Saved with both pieces on the board and page 5 still open, the run is continued: the
+// Saved with both pieces on the board and page 5 still open, the run is continued: the
 // first view hands out the assembled paper, the shell's second read of the older record
 // does not take it back, and the dot path is solvable.
-TEST_F(Game2Mends, AssembledPaperSurvivesTheSecondReadOnContinue) {
+TEST_F(Game2Interruptions, AssembledPaperSurvivesTheSecondReadOnContinue) {
     standOn("f1", {9, 8}, {"key_hitted1"});
     run("tap game/md8\n"
         "drag game/md8 game/panel/cc\nwait 150\n"
@@ -45,9 +30,9 @@ TEST_F(Game2Mends, AssembledPaperSurvivesTheSecondReadOnContinue) {
     run("release game/Symbol1copy14_453/d20\nexpect game.paper_clue_used true\nexpect game.array []\n");
 }
 
-// 3. A drag started while the guard of the drop before it runs keeps its release handler:
+// A drag started while the guard of the drop before it runs keeps its release handler:
 // its drop counts and the pointer shows again.
-TEST_F(Game2Mends, DragStartedInsideTheDropGuardKeepsItsDrop) {
+TEST_F(Game2Interruptions, DragStartedInsideTheDropGuardKeepsItsDrop) {
     startWith("", 240);
     standOn("f21", {13, 12}, {"key_hitted1", "key_hitted2"});
     run("drag game/md12 game/sst\nexpect game.star_hitted1 true\nexpect game.abcdefgh true\n"
@@ -59,9 +44,9 @@ TEST_F(Game2Mends, DragStartedInsideTheDropGuardKeepsItsDrop) {
     EXPECT_FALSE(game()->dragging());
 }
 
-// 4. A save while a battery is dragged counts the battery in hand: its press took it off
+// A save while a battery is dragged counts the battery in hand: its press took it off
 // the count, but it is still held.
-TEST_F(Game2Mends, SaveDuringABatteryDragCountsTheBatteryInHand) {
+TEST_F(Game2Interruptions, SaveDuringABatteryDragCountsTheBatteryInHand) {
     startWith("arm64", 24);
     standOn("f2", {7}, {"key_hitted1", "key_hitted2", "battery_taken1", "battery_taken2"});
     game()->IconCount1 = 2;
@@ -79,11 +64,11 @@ TEST_F(Game2Mends, SaveDuringABatteryDragCountsTheBatteryInHand) {
     run("tap game/loadbtn\nexpect game.IconCount1 1\nexpect game/md7 visible\nexpect game/md7/gtxt text \"1\"\n");
 }
 
-// 5. The app dies while the exit door opens, after a save (an ARM device saves on
+// The app dies while the exit door opens, after a save (an ARM device saves on
 // deactivation). Continued, the open door ends the run at once: the final page shows the
 // saved score, and the shell's second read of the cleared store restores nothing and sends
 // the game to no missing frame.
-TEST_F(Game2Mends, RecordSavedDuringTheExitContinuesToTheFinalPage) {
+TEST_F(Game2Interruptions, RecordSavedDuringTheExitContinuesToTheFinalPage) {
     startWith("arm64", 24);
     standOn("f29", {25}, {"key_hitted1", "key_hitted2"});
     run("wait 2000\ndrag game/md25 game/drs3\nexpect game.key_hitted4 true\nwait 500\n"
@@ -107,10 +92,10 @@ TEST_F(Game2Mends, RecordSavedDuringTheExitContinuesToTheFinalPage) {
         "tap game/again_btn\nexpect game/play_btn visible\nexpect game/loadbtn frame 2\n");
 }
 
-// 6. Delayed steps and stage handlers of clips and of the game do nothing once their clip
+// Delayed steps and stage handlers of clips and of the game do nothing once their clip
 // or the game is gone: the move's wait, a lock's opening, the knife's return, the dot path's
 // wait and drag, the exit's final page.
-TEST_F(Game2Mends, DelayedStepsDoNothingOnceTheirClipOrTheGameIsGone) {
+TEST_F(Game2Interruptions, DelayedStepsDoNothingOnceTheirClipOrTheGameIsGone) {
     newGame();
     auto dropped = [&] {
         EXPECT_EQ(app_->player().anchor("game"), nullptr);

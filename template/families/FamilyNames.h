@@ -1,0 +1,25 @@
+// The names a family member's desc carries (flags, its children, its frames and labels, the
+// game's labels), checked when its game registers (see NameCheck): the member registration
+// (addMember, addTwin) notes a check of its desc and its own timeline.
+#pragma once
+
+#include <string>
+
+#include "runtime/timeline.h"
+#include "template/NameCheck.h"
+#include "template/families/ClickReveal.h"
+#include "template/families/DialLock.h"
+#include "template/families/FlagClip.h"
+#include "template/families/StageClip.h"
+#include "template/families/SwapPuzzle.h"
+
+namespace tpl {
+
+// `cls` is the member's class, `own` its timeline; each line names the member and its row.
+void checkMemberNames(const FlagClipSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const DialLockSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const SwapPuzzleSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const ClickRevealSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const StageClipSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+
+}  // namespace tpl
