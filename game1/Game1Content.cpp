@@ -42,7 +42,7 @@
 #include "template/families/StateTwin.h"
 #include "template/families/SwapPuzzle.h"
 #include "template/families/Symbol224copy_170.h"
-#include "template/RoomClasses.h"
+#include "template/room/RoomClasses.h"
 
 namespace game1 {
 

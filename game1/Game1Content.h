@@ -28,7 +28,7 @@
 
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
-#include "template/RoomConfig.h"
+#include "template/room/RoomConfig.h"
 
 namespace game1 {
 

@@ -2,7 +2,7 @@
 // app and published to the runner as "MyVar1".
 #pragma once
 
-#include "template/GameGlobals.h"
+#include "template/document/GameGlobals.h"
 
 namespace game1 {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game1/MyVar1.h"
-#include "template/RoomGame.h"
+#include "template/room/RoomGame.h"
 
 // Game 1's progress flags in save order. Each becomes a Boolean field of NHouseMc1 under
 // its own name; the save record and resetvaribl read this one list.

@@ -1,7 +1,7 @@
 #include "game1/Timeline_277.h"
 
 #include "runtime/button.h"
-#include "template/families/FamilyHost.h"
+#include "template/document/FamilyHost.h"
 
 namespace game1 {
 

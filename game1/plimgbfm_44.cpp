@@ -1,6 +1,6 @@
 #include "game1/plimgbfm_44.h"
 
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 
 namespace game1 {
 

@@ -3,7 +3,7 @@
 #include "game1/Game1Content.h"
 #include "game1/Game1Tables.h"
 #include "game1/NHouseMc1.h"
-#include "template/RoomClasses.h"
+#include "template/room/RoomClasses.h"
 
 namespace game1 {
 

@@ -22,7 +22,7 @@
 #include "game2/PathDot.h"
 #include "game2/Symbol1copy14_453.h"
 #include "game2/yeruh_200.h"
-#include "template/BarIcon.h"
+#include "template/document/BarIcon.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DialLock.h"
 #include "template/families/DropTarget.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "runtime/geometry.h"
-#include "template/RoomClasses.h"
-#include "template/RoomConfig.h"
+#include "template/room/RoomClasses.h"
+#include "template/room/RoomConfig.h"
 
 namespace game2 {
 

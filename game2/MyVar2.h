@@ -2,7 +2,7 @@
 // app and published to the runner as "MyVar2". Game 2 keeps all its progress on NHouseMc2.
 #pragma once
 
-#include "template/GameGlobals.h"
+#include "template/document/GameGlobals.h"
 
 namespace game2 {
 

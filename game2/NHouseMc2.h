@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game2/MyVar2.h"
-#include "template/RoomGame.h"
+#include "template/room/RoomGame.h"
 
 // Game 2's progress flags in save order. Each becomes a Boolean field of NHouseMc2 under its
 // own name; the save record and resetvaribl read this one list.

@@ -3,7 +3,7 @@
 #include "game2/Game2Content.h"
 #include "game2/Game2Tables.h"
 #include "game2/NHouseMc2.h"
-#include "template/RoomClasses.h"
+#include "template/room/RoomClasses.h"
 
 namespace game2 {
 

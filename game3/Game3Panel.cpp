@@ -11,7 +11,7 @@
 #include "game3/Game3Tables.h"
 #include "game3/Symbol19_404.h"
 #include "game3/Symbol59_164.h"
-#include "template/BarIcon.h"
+#include "template/document/BarIcon.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DropTarget.h"
 #include "template/families/FamilyRegistry.h"

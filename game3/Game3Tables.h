@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "template/RoomClasses.h"
-#include "template/RoomConfig.h"
+#include "template/room/RoomClasses.h"
+#include "template/room/RoomConfig.h"
 
 namespace game3 {
 

@@ -3,7 +3,7 @@
 // run. Kept for the life of the app and published to the runner as "MyVar3".
 #pragma once
 
-#include "template/GameGlobals.h"
+#include "template/document/GameGlobals.h"
 
 namespace game3 {
 

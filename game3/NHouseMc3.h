@@ -9,7 +9,7 @@
 
 #include "game3/Game3Flags.h"
 #include "game3/MyVar3.h"
-#include "template/RoomGame.h"
+#include "template/room/RoomGame.h"
 
 namespace game3 {
 

@@ -14,7 +14,7 @@
 #include "runtime/clip.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
-#include "template/SaveRecord.h"
+#include "template/document/SaveRecord.h"
 
 namespace game3 {
 

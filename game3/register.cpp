@@ -3,7 +3,7 @@
 #include "game3/Game3Content.h"
 #include "game3/Game3Tables.h"
 #include "game3/NHouseMc3.h"
-#include "template/RoomClasses.h"
+#include "template/room/RoomClasses.h"
 
 namespace game3 {
 

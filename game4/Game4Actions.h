@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "template/families/FamilyHost.h"
+#include "template/document/FamilyHost.h"
 
 namespace game4 {
 

@@ -22,7 +22,7 @@
 #include "game4/quor540_427.h"
 #include "game4/quor544_492.h"
 #include "game4/quor581_369.h"
-#include "template/RoomClasses.h"
+#include "template/document/DocumentClasses.h"
 #include "template/families/FamilyLooks.h"
 #include "template/select/SelectClasses.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "runtime/clip.h"
-#include "template/families/FamilyHost.h"
+#include "template/document/FamilyHost.h"
 
 namespace game4 {
 

@@ -9,7 +9,7 @@
 // with its default. Members, field table, reset and save keys all come from this one list.
 #pragma once
 
-#include "template/GameGlobals.h"
+#include "template/document/GameGlobals.h"
 
 #define GAME4_HOTSPOT_DONE(B)                                                                              \
     B(mv1Done) B(mv2Done) B(mv3Done) B(mv4Done) B(mv5Done) B(mv6Done) B(mv7Done) B(mv8Done) B(mv9Done)       \

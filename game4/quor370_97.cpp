@@ -2,7 +2,7 @@
 
 #include "game4/PanelItem.h"
 #include "runtime/button.h"
-#include "template/families/FamilyHost.h"
+#include "template/document/FamilyHost.h"
 
 namespace game4 {
 

@@ -4,7 +4,7 @@
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Tables.h"
 #include "game4/NHouseMc4.h"
-#include "template/RoomClasses.h"
+#include "template/document/DocumentClasses.h"
 
 namespace game4 {
 

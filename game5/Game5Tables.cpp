@@ -1,7 +1,7 @@
 #include "game5/Game5Tables.h"
 
 #include "game5/MyVar5.h"
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 
 namespace game5 {
 

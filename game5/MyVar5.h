@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/value.h"
-#include "template/GameGlobals.h"
+#include "template/document/GameGlobals.h"
 
 // Game 5's Boolean progress globals in record order, after the counters and PieceArr.
 #define GAME5_FLAGS(X)                                                                                  \

@@ -6,7 +6,7 @@
 #include "game5/RoomController.h"
 #include "runtime/button.h"
 #include "runtime/player.h"
-#include "template/BarScroller.h"
+#include "template/document/BarScroller.h"
 
 namespace game5 {
 

@@ -3,7 +3,7 @@
 #include "game5/Game5Content.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
-#include "template/RoomClasses.h"
+#include "template/document/DocumentClasses.h"
 
 namespace game5 {
 

@@ -88,6 +88,18 @@ Clip* Clip::find(std::string_view n) const {
     return nullptr;
 }
 
+Clip* Clip::childPath(std::string_view path) const {
+    Clip* at = const_cast<Clip*>(this);
+    std::size_t start = 0;
+    while (at && start < path.size()) {
+        const std::size_t end = path.find('/', start);
+        at = at->child(path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return at;
+}
+
 Clip* Clip::addChild(std::shared_ptr<Clip> c) { return addChildAt(std::move(c), numChildren()); }
 
 Clip* Clip::addChildAt(std::shared_ptr<Clip> c, int index) {

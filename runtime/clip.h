@@ -144,6 +144,9 @@ public:
     Clip* child(std::string_view name) const;  // direct child by name, null if none
     // Nearest descendant by name (fewest levels below, then paint order), null if none.
     Clip* find(std::string_view name) const;
+    // The clip at `path` below this one, child names joined by '/' ("lock/dial2"): each name
+    // a direct child of the clip before. This clip for "", null when a part is missing.
+    Clip* childPath(std::string_view path) const;
     template <class T> T* childAs(std::string_view n) const { return dynamic_cast<T*>(child(n)); }
     template <class T> T* findAs(std::string_view n) const { return dynamic_cast<T*>(find(n)); }
 

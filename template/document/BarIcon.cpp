@@ -1,4 +1,4 @@
-#include "template/BarIcon.h"
+#include "template/document/BarIcon.h"
 
 namespace tpl {
 

@@ -1,8 +1,8 @@
-#include "template/BarScroller.h"
+#include "template/document/BarScroller.h"
 
 #include "runtime/button.h"
 #include "runtime/player.h"
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 
 namespace tpl {
 

@@ -1,26 +1,18 @@
-#include "template/RoomClasses.h"
+#include "template/document/DocumentClasses.h"
 
 #include <map>
 
-#include "template/BarIcon.h"
-#include "template/BarScroller.h"
-#include "template/ItemProxy.h"
-#include "template/families/FamilyLooks.h"
+#include "template/document/BarIcon.h"
+#include "template/document/BarScroller.h"
+#include "template/document/PlaceLooks.h"
 
 namespace tpl {
 
 namespace {
 
-constexpr rt::Colour kButton = 0xFFE0C070;
-constexpr rt::Colour kArrow = 0xFF70A0E0;
-constexpr rt::Colour kHotspot = 0x4000FF00;
+constexpr rt::Colour kButton = kStandardButton;
+constexpr rt::Colour kArrow = kStandardArrow;
 constexpr rt::Colour kItem = 0xFFF0E0A0;
-
-// A standard button of the template: a control with its caption from the table.
-rt::Placement standardButton(const std::string& name, int from, int to, double x, double y, double w, double h,
-                             rt::Colour fill) {
-    return placeControl(name, from, to, x, y, w, h, fill, standardCaption(name));
-}
 
 rt::Placement mark(const std::string& name, int from, int to, double x, double y) {
     return rt::place("", name, from, to, x, y);
@@ -88,6 +80,11 @@ const std::map<std::string, std::string>& standardCaptions() {
         {"Up_Arr", "\u25B2"},          {"Down_Arr", "\u25BC"},         {"dm", "Exit"},
     };
     return table;
+}
+
+rt::Placement standardButton(const std::string& name, int from, int to, double x, double y, double w, double h,
+                             rt::Colour fill) {
+    return placeControl(name, from, to, x, y, w, h, fill, standardCaption(name));
 }
 
 std::string standardCaption(const std::string& name) {
@@ -172,49 +169,6 @@ rt::Timeline documentTimeline(const DocumentConfig& config) {
     return tl;
 }
 
-rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
-                          const std::function<void(rt::Timeline&)>& content) {
-    rt::Timeline tl = documentTimeline(config);
-    int first = 0, last = 0;
-    for (const auto& r : config.frameRows) {
-        if (r.kind != FrameKind::RoomView && r.kind != FrameKind::CloseUp && r.kind != FrameKind::Escape) continue;
-        if (!first || r.frame < first) first = r.frame;
-        if (r.frame > last) last = r.frame;
-    }
-    auto& pl = tl.placements;
-    if (first) {
-        pl.push_back(standardButton("Right_btn", first, last, 990, 300, 50, 80, kArrow));
-        pl.push_back(standardButton("Left_btn", first, last, 135, 300, 50, 80, kArrow));
-        pl.push_back(standardButton("Up_btn", first, last, 512, 30, 80, 40, kArrow));
-        pl.push_back(standardButton("Down_btn", first, last, 512, 570, 110, 40, kArrow));
-        pl.push_back(mark("v1", first, last, 5, 5));
-        pl.push_back(mark("v2", first, last, 1019, 5));
-        pl.push_back(mark("v3", first, last, 5, 595));
-        // Hotspots on their areas; those without one laid out in a grid on their views.
-        std::map<std::string, int> perView;
-        for (const auto& h : config.hotspots) {
-            const FrameRow* view = config.row(h.view);
-            if (!view) continue;
-            rt::Rect at;
-            if (h.area) {
-                at = *h.area;
-            } else {
-                int i = perView[h.view]++;
-                at = {200.0 + (i % 6) * 115, 130.0 + (i / 6) * 130, 80, 80};
-            }
-            pl.push_back(placeControl(h.name, view->frame, view->frame, at.x + at.w / 2, at.y + at.h / 2, at.w, at.h,
-                                      kHotspot, h.caption));
-        }
-        pl.push_back(rt::place(names.bar, "pannals", first, last, RoomLayout::barX, RoomLayout::barY));
-    }
-    if (content) content(tl);
-    if (first) {
-        tl.placements.push_back(rt::place(names.panel, "panel", first, last, config.panelClosedX, config.panelClosedY));
-        tl.placements.push_back(rt::place(names.proxy, "called", first, last, 1500, 0));
-    }
-    return tl;
-}
-
 rt::Timeline panelTimeline(int pages) {
     rt::Timeline tl;
     tl.frames = pages + 1;
@@ -275,21 +229,6 @@ void registerBar(rt::Registry& registry, const std::string& barClass, const std:
     }
     registry.addPlain(holderClass, holder);
     registry.add(barClass, [params] { return std::make_shared<BarScroller>(params); }, bar);
-}
-
-void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
-                         rt::Timeline panel) {
-    requireValidFor(config, registry);
-    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total, &config,
-                config.iconClasses);
-
-    rt::Timeline proxy;
-    proxy.frames = config.total > 0 ? config.total : 1;
-    proxy.autoplay = false;
-    for (int n = 1; n <= config.total; ++n) proxy.frameLooks[n] = itemLook(config, n);
-    registry.add<ItemProxy>(names.proxy, proxy);
-
-    registry.addPlain(names.panel, std::move(panel));
 }
 
 }  // namespace tpl

@@ -1,7 +1,7 @@
-// Registration and timelines of a game's common clips: the document timeline with the
-// template's instances, the bar pager with its strip (icons md1..mdN, slot marks nn0..),
-// the item proxy and the item panel. Games add their own placements (hotspots, close-up
-// clips, panel pages) to the timelines these functions return.
+// Registration and timelines of what every game has: the document timeline with the
+// template's standard pages and buttons, the bar pager with its strip (icons md1..mdN, slot
+// marks nn0..) and the item panel. Games add their own placements (hotspots, close-up clips,
+// panel pages) to the timelines these functions return.
 #pragma once
 
 #include <functional>
@@ -10,24 +10,11 @@
 
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
-#include "template/NameCheck.h"
-#include "template/RoomConfig.h"
+#include "template/document/BarScroller.h"
+#include "template/document/DocumentConfig.h"
+#include "template/document/NameCheck.h"
 
 namespace tpl {
-
-// Class names of one game's common clips (each game registers its own, since their frame
-// counts and slot counts differ).
-struct RoomClassNames {
-    std::string bar;    // `pannals`, a BarScroller
-    std::string strip;  // its `content`
-    std::string proxy;  // `called`, an ItemProxy with one frame per item
-    std::string panel;  // `panel`: frame 1 closed, then one frame per page; child `btn`
-};
-
-// Stage placement of the template's instances (placeholder art in game coordinates).
-struct RoomLayout {
-    static constexpr double barX = 0, barY = 60;  // pannals; its strip stands where the bar's params say
-};
 
 // What the template's standard buttons and arrows say to the player, by instance name
 // (play_btn "Play", hm_btn "Home", Down_btn "Back", ...): one table for every game. The
@@ -35,6 +22,13 @@ struct RoomLayout {
 // takes its caption from here too (standardCaption gives "" for other names).
 const std::map<std::string, std::string>& standardCaptions();
 std::string standardCaption(const std::string& name);
+
+// The placeholder fills of the standard buttons and of the arrows.
+inline constexpr rt::Colour kStandardButton = 0xFFE0C070;
+inline constexpr rt::Colour kStandardArrow = 0xFF70A0E0;
+// A standard button: a control centred on (x, y) with its caption from the table.
+rt::Placement standardButton(const std::string& name, int from, int to, double x, double y, double w, double h,
+                             rt::Colour fill);
 
 // The look of item `item` on a bar icon and on the item proxy: its number, and under it the
 // short name the config gives it.
@@ -63,14 +57,6 @@ void registerGame(rt::Registry& registry, const std::string& cls, const Document
 // buttons, and the final page's again_btn, nxtset and total_txt after the words "Score:".
 rt::Timeline documentTimeline(const DocumentConfig& config);
 
-// A room game's document timeline: the document timeline, and the arrows, bar, proxy, panel
-// and drag-box marks on every view, close-up and escape frame. The hotspots of the config
-// are placed on their views, each on its row's area with its caption (rows without an area
-// in a grid). `content` adds the game's own placements (close-up clips,
-// pictures); they come below the item panel and the item proxy, which stay on top.
-rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
-                          const std::function<void(rt::Timeline&)>& content = {});
-
 // The panel's timeline: `pages` frames after the closed frame 1, the close button `btn`
 // inside its top right corner on every frame. Games add their page clips to it.
 struct PanelLayout {
@@ -89,26 +75,5 @@ rt::Timeline panelTimeline(int pages);
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
                  const BarPagerParams& params, int total, int countedItem, int slots,
                  const DocumentConfig* config = nullptr, const std::map<int, std::string>& iconClasses = {});
-
-// Registers a room game in one step: its bar, strip, proxy and panel (registerRoomClasses),
-// and its document class T under `cls` with the room timeline that `content` adds to.
-template <class T>
-void registerRoomGame(rt::Registry& registry, const std::string& cls, const RoomConfig& config,
-                      const RoomClassNames& names, rt::Timeline panel,
-                      const std::function<void(rt::Timeline&)>& content);
-
-// Registers the bar, its strip, the proxy and the panel (with `panel` as its timeline)
-// under the names given. Refuses (ConfigError, see requireValid) a config that leaves a
-// required setting unset, before it registers anything.
-void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
-                         rt::Timeline panel);
-
-template <class T>
-void registerRoomGame(rt::Registry& registry, const std::string& cls, const RoomConfig& config,
-                      const RoomClassNames& names, rt::Timeline panel,
-                      const std::function<void(rt::Timeline&)>& content) {
-    registerRoomClasses(registry, config, names, std::move(panel));
-    registerGame<T>(registry, cls, config, roomTimeline(config, names, content));
-}
 
 }  // namespace tpl

@@ -1,8 +1,8 @@
-#include "template/DocumentConfig.h"
+#include "template/document/DocumentConfig.h"
 
 #include <limits>
 
-#include "template/NameCheck.h"
+#include "template/document/NameCheck.h"
 
 namespace tpl {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "template/SaveRecord.h"
+#include "template/document/SaveRecord.h"
 
 namespace tpl {
 

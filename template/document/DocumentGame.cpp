@@ -1,4 +1,4 @@
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 
 #include <algorithm>
 #include <sstream>

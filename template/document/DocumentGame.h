@@ -25,10 +25,10 @@
 #include "contract/HostedGame.h"
 #include "runtime/clip.h"
 #include "runtime/services.h"
-#include "template/DocumentConfig.h"
-#include "template/GameGlobals.h"
-#include "template/SaveRecord.h"
-#include "template/families/FamilyHost.h"
+#include "template/document/DocumentConfig.h"
+#include "template/document/GameGlobals.h"
+#include "template/document/SaveRecord.h"
+#include "template/document/FamilyHost.h"
 
 namespace tpl {
 

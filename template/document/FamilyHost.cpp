@@ -1,7 +1,7 @@
-#include "template/families/FamilyHost.h"
+#include "template/document/FamilyHost.h"
 
 #include "contract/HostedGame.h"
-#include "template/ClipState.h"
+#include "template/document/ClipState.h"
 
 namespace tpl {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "runtime/clip.h"
-#include "template/ClipState.h"
+#include "template/document/ClipState.h"
 
 namespace tpl {
 
@@ -43,6 +43,17 @@ public:
     virtual rt::Clip* path(const std::string& path) const = 0;
     // The game's document clip (its timeline).
     virtual rt::Clip& document() = 0;
+
+    // The selected item of a game whose items are selected on the bar and then used on a
+    // target; a game without selection holds none, so these answer false and do nothing.
+    // Whether `item` is the selected item.
+    virtual bool itemSelected(int item) const { (void)item; return false; }
+    // Uses one piece of the selected counted item `item`; false when none can be used.
+    virtual bool useSelectedPiece(int item) { (void)item; return false; }
+    // Deselects everything.
+    virtual void deselectItems() {}
+    // Uses up the selected item.
+    virtual void useUpSelected() {}
 
     // The host of `clip`: the game the shell holds (currentSWF) when it is a FamilyHost, else
     // the nearest FamilyHost above the clip (a clip shown in a test without a shell). Null when

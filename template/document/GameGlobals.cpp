@@ -1,4 +1,4 @@
-#include "template/GameGlobals.h"
+#include "template/document/GameGlobals.h"
 
 namespace tpl {
 

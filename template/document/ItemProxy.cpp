@@ -1,4 +1,4 @@
-#include "template/ItemProxy.h"
+#include "template/document/ItemProxy.h"
 
 namespace tpl {
 

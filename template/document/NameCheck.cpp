@@ -1,10 +1,10 @@
-#include "template/NameCheck.h"
+#include "template/document/NameCheck.h"
 
 #include <deque>
 #include <map>
 #include <sstream>
 
-#include "template/SaveRecord.h"
+#include "template/document/SaveRecord.h"
 
 namespace tpl {
 

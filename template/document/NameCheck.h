@@ -18,8 +18,8 @@
 
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
-#include "template/ClipState.h"
-#include "template/DocumentConfig.h"
+#include "template/document/ClipState.h"
+#include "template/document/DocumentConfig.h"
 
 namespace tpl {
 

@@ -1,11 +1,11 @@
-#include "template/SaveRecord.h"
+#include "template/document/SaveRecord.h"
 
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
 
-#include "template/DocumentConfig.h"
-#include "template/DocumentGame.h"
+#include "template/document/DocumentConfig.h"
+#include "template/document/DocumentGame.h"
 
 namespace tpl {
 

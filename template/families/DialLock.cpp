@@ -1,7 +1,6 @@
 #include "template/families/DialLock.h"
 
 #include "runtime/button.h"
-#include "template/select/GameFields.h"
 
 namespace tpl {
 
@@ -38,7 +37,7 @@ DialLock::DialLock(std::shared_ptr<const DialLockSpec> desc)
 }
 
 rt::Clip* DialLock::dial(int k) const {
-    rt::Clip* holder = childPath(const_cast<DialLock*>(this), lock_->dialHolder);
+    rt::Clip* holder = childPath(lock_->dialHolder);
     return holder ? holder->child(lock_->dialPrefix + std::to_string(k)) : nullptr;
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "template/ClipState.h"
-#include "template/families/FamilyHost.h"
+#include "template/document/ClipState.h"
+#include "template/document/FamilyHost.h"
 
 namespace tpl {
 

@@ -19,27 +19,6 @@ std::string forwardDialWords(const std::string& reset) {
     return "Tap a dial to turn it. A dial stops at its last face: " + reset + " to start again";
 }
 
-rt::Shape words(const std::string& text, double x, double y, double w, double h, double size, rt::Colour colour) {
-    rt::Shape s = rt::label(text, x, y, w, h, size, colour);
-    s.hit = false;
-    return s;
-}
-
-rt::Placement placeCaptioned(const std::string& name, int from, int to, double x, double y, double w, double h,
-                             rt::Colour fill, const std::string& caption) {
-    rt::Placement p = rt::place("", name, from, to, x, y);
-    p.look = {rt::box(-w / 2, -h / 2, w, h, fill)};
-    p.caption = caption;
-    return p;
-}
-
-rt::Placement placeControl(const std::string& name, int from, int to, double x, double y, double w, double h,
-                           rt::Colour fill, const std::string& caption) {
-    rt::Placement p = placeCaptioned(name, from, to, x, y, w, h, fill, caption);
-    p.control = true;
-    return p;
-}
-
 rt::Timeline faceTimeline(int faces, double w, double h, rt::Colour fill) {
     std::vector<std::string> words;
     for (int f = 1; f <= (faces > 0 ? faces : 1); ++f) words.push_back(std::to_string(f));

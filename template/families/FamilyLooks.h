@@ -1,5 +1,6 @@
 // Placeholder looks for family clips and their children: numbered faces (dials, tiles),
-// labelled boxes, and plain placements drawn by a look. Used by the games' tables.
+// labelled boxes, and plain placements drawn by a look (with the captioned boxes, controls
+// and words of the document base). Used by the games' tables.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "runtime/look.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
+#include "template/document/PlaceLooks.h"
 
 namespace tpl {
 
@@ -18,22 +20,10 @@ rt::Look labelledBox(double w, double h, rt::Colour fill, const std::string& tex
 rt::Placement placeBox(const std::string& name, int from, int to, double x, double y, double w, double h,
                        rt::Colour fill, const std::string& text);
 
-// A plain child drawn as a box of w by h centred on (x, y) with `caption` in the player's
-// words on it ("Towel", "Lock with 4 dials").
-rt::Placement placeCaptioned(const std::string& name, int from, int to, double x, double y, double w, double h,
-                             rt::Colour fill, const std::string& caption);
-// The same drawn as a control: dimmed while it takes no input (a hotspot, a cover, a pick-up).
-rt::Placement placeControl(const std::string& name, int from, int to, double x, double y, double w, double h,
-                           rt::Colour fill, const std::string& caption);
-
 // What a lock says about dials that turn only forward and stop on their last face: how to
 // turn one, and how to set them all back, `reset` saying what the player does ("leave and
 // come back").
 std::string forwardDialWords(const std::string& reset);
-
-// Words that take no tap: centred in their box, or starting at x when the box has no width.
-rt::Shape words(const std::string& text, double x, double y, double w, double h, double size,
-                rt::Colour colour = 0xFF302818);
 
 // A timeline of `faces` stopped frames, frame n drawn as a box showing n (dials and tiles).
 rt::Timeline faceTimeline(int faces, double w, double h, rt::Colour fill);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "runtime/timeline.h"
-#include "template/NameCheck.h"
+#include "template/document/NameCheck.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DialLock.h"
 #include "template/families/FlagClip.h"

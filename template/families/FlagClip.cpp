@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "template/select/GameFields.h"
 
 namespace tpl {
 
@@ -100,7 +99,7 @@ bool FlagClip::runScript(const FrameScript& s) {
 
 void FlagClip::applyRules(const std::vector<ChildRule>& rules) {
     for (const auto& r : rules) {
-        rt::Clip* c = r.child.find('/') == std::string::npos ? child(r.child) : childPath(this, r.child);
+        rt::Clip* c = r.child.find('/') == std::string::npos ? child(r.child) : childPath(r.child);
         if (!c || !anyOn(r.anyOf) || !allOn(r.allOf)) continue;
         if (r.hide) c->visible = false;
         if (r.show) c->visible = true;

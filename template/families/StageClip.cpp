@@ -1,8 +1,6 @@
 #include "template/families/StageClip.h"
 
 #include "runtime/button.h"
-#include "template/select/GameFields.h"
-#include "template/select/SelectGame.h"
 
 namespace tpl {
 
@@ -36,12 +34,12 @@ void StageClip::armStages(int frame) {
         if (!st.flag.empty() && flagOn(st.flag)) {
             // Passed: straight to where the use led (its script runs); the clip has left this
             // frame, so no later stage of it is armed.
-            rt::Clip* target = st.moves.empty() ? this : childPath(this, st.moves);
+            rt::Clip* target = st.moves.empty() ? this : childPath(st.moves);
             if (target) showState(*target, st.passed.value_or(st.next));
             if (target == this) return;
             continue;
         }
-        rt::Clip* area = childPath(this, st.area);
+        rt::Clip* area = childPath(st.area);
         if (!area) continue;
         const std::string name = st.area;
         const rt::Event event = st.event;
@@ -61,18 +59,18 @@ void StageClip::areaTapped(const std::string& area, rt::Event event) {
 
 bool StageClip::use(const Stage& st) {
     if (!allOn(st.needs)) return false;
-    SelectGame* game = SelectGame::of(*this);
+    FamilyHost* game = host();
     if (st.item) {
         if (!game) return false;
-        if (st.piece ? !game->usePiece(st.item) : !game->isSelected(st.item)) return false;
+        if (st.piece ? !game->useSelectedPiece(st.item) : !game->itemSelected(st.item)) return false;
     }
-    if (st.deselects && game) game->RemFun();
-    if (!st.keepsArmed) rt::disarmButton(childPath(this, st.area), st.event, areaKey(st.area, st.event));
+    if (st.deselects && game) game->deselectItems();
+    if (!st.keepsArmed) rt::disarmButton(childPath(st.area), st.event, areaKey(st.area, st.event));
     if (!st.flag.empty()) setGameFlag(st.flag);
     for (const auto& f : st.alsoSets) setGameFlag(f);
-    if (st.consumes && game) game->coomonremo();
+    if (st.consumes && game) game->useUpSelected();
     callGame(st.onUse);
-    rt::Clip* target = st.moves.empty() ? this : childPath(this, st.moves);
+    rt::Clip* target = st.moves.empty() ? this : childPath(st.moves);
     if (target) {
         if (st.plays) playState(*target, st.next);
         else showState(*target, st.next);

@@ -5,7 +5,6 @@
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "template/families/SwapTile.h"
-#include "template/select/GameFields.h"
 
 namespace tpl {
 
@@ -42,7 +41,7 @@ SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> desc)
 }
 
 SwapTile* SwapPuzzle::tile(int k) const {
-    rt::Clip* holder = childPath(const_cast<SwapPuzzle*>(this), puzzle_->tileHolder);
+    rt::Clip* holder = childPath(puzzle_->tileHolder);
     return holder ? dynamic_cast<SwapTile*>(holder->child(puzzle_->tilePrefix + std::to_string(k))) : nullptr;
 }
 

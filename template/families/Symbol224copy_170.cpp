@@ -1,7 +1,7 @@
 #include "template/families/Symbol224copy_170.h"
 
 #include "runtime/button.h"
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 
 namespace tpl {
 

@@ -1,6 +1,6 @@
-#include "template/RoomConfig.h"
+#include "template/room/RoomConfig.h"
 
-#include "template/NameCheck.h"
+#include "template/document/NameCheck.h"
 
 namespace tpl {
 

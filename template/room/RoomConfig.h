@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "runtime/geometry.h"
-#include "template/BarScroller.h"
-#include "template/ClipState.h"
-#include "template/DocumentConfig.h"
+#include "template/document/BarScroller.h"
+#include "template/document/ClipState.h"
+#include "template/document/DocumentConfig.h"
 
 namespace tpl {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "runtime/player.h"
-#include "template/ItemProxy.h"
-#include "template/RoomGame.h"
+#include "template/document/ItemProxy.h"
+#include "template/room/RoomGame.h"
 
 namespace tpl {
 

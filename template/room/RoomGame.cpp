@@ -1,6 +1,6 @@
 // The room game's fields, its frames (room views, close-ups, escape) and its navigation by
 // arrows and hotspots.
-#include "template/RoomGame.h"
+#include "template/room/RoomGame.h"
 
 #include <algorithm>
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "runtime/clip.h"
-#include "template/DocumentGame.h"
-#include "template/RoomConfig.h"
+#include "template/document/DocumentGame.h"
+#include "template/room/RoomConfig.h"
 
 namespace tpl {
 

@@ -5,9 +5,9 @@
 
 #include "runtime/button.h"
 #include "runtime/player.h"
-#include "template/BarIcon.h"
-#include "template/ItemProxy.h"
-#include "template/RoomGame.h"
+#include "template/document/BarIcon.h"
+#include "template/document/ItemProxy.h"
+#include "template/room/RoomGame.h"
 
 namespace tpl {
 

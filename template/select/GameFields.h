@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 
 namespace tpl {
 
@@ -25,22 +25,6 @@ inline int readNumber(const DocumentGame& game, const std::string& name) {
 
 inline void writeNumber(DocumentGame& game, const std::string& name, int value) {
     if (rt::FieldMap* f = fieldHolder(game, name)) f->set(name, rt::Value(value));
-}
-
-}  // namespace tpl
-
-namespace tpl {
-
-// The clip at `path` below `from` (child names joined by '/'); `from` itself for "".
-inline rt::Clip* childPath(rt::Clip* from, const std::string& path) {
-    std::size_t start = 0;
-    while (from && start < path.size()) {
-        const std::size_t end = path.find('/', start);
-        from = from->child(path.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return from;
 }
 
 }  // namespace tpl

@@ -1,6 +1,6 @@
 #include "template/select/InPlaceCloseUps.h"
 
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 #include "template/select/GameFields.h"
 
 namespace tpl {

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <utility>
 
-#include "template/BarIcon.h"
+#include "template/document/BarIcon.h"
 #include "template/select/SelectPager.h"
 
 namespace tpl {

@@ -1,6 +1,6 @@
 #include "template/select/SelectConfig.h"
 
-#include "template/NameCheck.h"
+#include "template/document/NameCheck.h"
 
 namespace tpl {
 

@@ -194,7 +194,8 @@ void SelectGame::showCount(int item) {
     EnabledFunc();
     const CountedItem* c = countedItem(item);
     if (!c) return;
-    rt::Clip* text = childPath(icon(item), c->text);
+    rt::Clip* ic = icon(item);
+    rt::Clip* text = ic ? ic->childPath(c->text) : nullptr;
     if (!text) return;
     for (rt::Clip* p = text; p && p != icon(item); p = p->parent()) p->visible = true;
     if (auto* t = dynamic_cast<rt::TextField*>(text)) t->text = std::to_string(countOf(item));

@@ -18,8 +18,8 @@
 #include <string>
 
 #include "runtime/clip.h"
-#include "template/DocumentGame.h"
-#include "template/families/FamilyHost.h"
+#include "template/document/DocumentGame.h"
+#include "template/document/FamilyHost.h"
 #include "template/select/InPlaceCloseUps.h"
 #include "template/select/SelectConfig.h"
 
@@ -55,6 +55,11 @@ public:
     // Removes item n: deselects everything, its icon gone, out of the held list, layout.
     void removeItem(int item);
     void removeFromBar(int item) override { removeItem(item); }
+    // The selection as the families see it.
+    bool itemSelected(int item) const override { return isSelected(item); }
+    bool useSelectedPiece(int item) override { return usePiece(item); }
+    void deselectItems() override { RemFun(); }
+    void useUpSelected() override { coomonremo(); }
     bool holds(int item) const;
 
     // ------------------------------------------------------------ takes

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "template/BarScroller.h"
+#include "template/document/BarScroller.h"
 
 namespace tpl {
 

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 #include "tests/common/Overlap.h"
 #include "tests/common/PlayScript.h"
 

@@ -22,7 +22,7 @@
 #include "app/app_host.h"
 #include "app/runner.h"
 #include "runtime/sim_services.h"
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 #include "tests/common/Overlap.h"
 
 namespace apptest {

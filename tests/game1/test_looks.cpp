@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game1/Game1Tables.h"
-#include "template/RoomClasses.h"
+#include "template/room/RoomClasses.h"
 #include "tests/common/Overlap.h"
 #include "tests/game1/fixture.h"
 

@@ -4,7 +4,7 @@
 // the end of a run reached from a record saved during the cut, unhooking every bar icon.
 #include "tests/game3/fixture.h"
 
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 
 namespace game3test {
 

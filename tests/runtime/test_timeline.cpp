@@ -187,6 +187,29 @@ TEST_F(Timelines, CodeAddedChildrenStayAcrossFramesAndFindIsNearestFirst) {
     EXPECT_EQ(root()->childIndex(extra.get()), root()->numChildren() - 1);
 }
 
+// A path names direct children one level at a time: "" is the clip itself, a missing part or
+// a name found only deeper gives null.
+TEST(ClipTree, ChildPathFollowsDirectChildrenOnly) {
+    auto named = [](const std::string& n) {
+        auto c = std::make_shared<rt::Clip>();
+        c->setName(n);
+        return c;
+    };
+    auto top = named("top");
+    rt::Clip* lock = top->addChild(named("lock"));
+    rt::Clip* dial = lock->addChild(named("dial2"));
+    rt::Clip* face = dial->addChild(named("face"));
+    struct Case {
+        const char* path;
+        rt::Clip* found;
+    };
+    const Case cases[] = {
+        {"", top.get()},         {"lock", lock},     {"lock/dial2", dial}, {"lock/dial2/face", face},
+        {"dial2", nullptr},      {"lock/face", nullptr}, {"lock/none", nullptr}, {"lock/dial2/face/x", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(top->childPath(c.path), c.found) << '"' << c.path << '"';
+}
+
 }  // namespace
 
 namespace {

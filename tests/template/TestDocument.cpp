@@ -2,8 +2,8 @@
 
 #include "runtime/button.h"
 #include "runtime/player.h"
-#include "template/BarScroller.h"
-#include "template/RoomClasses.h"
+#include "template/document/BarScroller.h"
+#include "template/document/DocumentClasses.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DialLock.h"
 #include "template/families/FamilyLooks.h"

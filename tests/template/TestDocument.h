@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "runtime/registry.h"
-#include "template/BarScroller.h"
-#include "template/DocumentGame.h"
-#include "template/GameGlobals.h"
+#include "template/document/BarScroller.h"
+#include "template/document/DocumentGame.h"
+#include "template/document/GameGlobals.h"
 
 namespace tpltest {
 

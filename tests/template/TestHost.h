@@ -8,7 +8,7 @@
 
 #include "contract/HostedGame.h"
 #include "runtime/clip.h"
-#include "template/DocumentGame.h"
+#include "template/document/DocumentGame.h"
 
 namespace tpltest {
 

@@ -1,7 +1,7 @@
 #include "tests/template/TestRoom.h"
 
 #include "runtime/player.h"
-#include "template/RoomClasses.h"
+#include "template/room/RoomClasses.h"
 #include "template/families/DropTarget.h"
 #include "template/families/FamilyLooks.h"
 #include "tests/template/TestDocument.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "runtime/registry.h"
-#include "template/GameGlobals.h"
-#include "template/RoomGame.h"
+#include "template/document/GameGlobals.h"
+#include "template/room/RoomGame.h"
 #include "tests/template/TestHost.h"
 
 namespace tpltest {

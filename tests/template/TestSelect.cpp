@@ -4,7 +4,7 @@
 
 #include "runtime/button.h"
 #include "runtime/player.h"
-#include "template/RoomClasses.h"
+#include "template/document/DocumentClasses.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/StageClip.h"
 #include "template/select/SelectClasses.h"

@@ -20,7 +20,7 @@
 #pragma once
 
 #include "runtime/registry.h"
-#include "template/GameGlobals.h"
+#include "template/document/GameGlobals.h"
 #include "template/select/SelectGame.h"
 
 namespace tpltest {

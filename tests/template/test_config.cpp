@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "runtime/registry.h"
-#include "template/BarIcon.h"
-#include "template/RoomClasses.h"
+#include "template/document/BarIcon.h"
+#include "template/room/RoomClasses.h"
 #include "template/families/DialLock.h"
 #include "template/families/FamilyRegistry.h"
 #include "tests/template/TestDocument.h"

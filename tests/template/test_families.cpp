@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "runtime/player.h"
-#include "template/GameGlobals.h"
-#include "template/RoomClasses.h"
-#include "template/RoomGame.h"
+#include "template/document/GameGlobals.h"
+#include "template/room/RoomClasses.h"
+#include "template/room/RoomGame.h"
 #include "template/families/DialLock.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/StateTwin.h"

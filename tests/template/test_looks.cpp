@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "runtime/player.h"
-#include "template/RoomClasses.h"
+#include "template/room/RoomClasses.h"
 #include "tests/common/AppTest.h"
 #include "tests/template/TestRoom.h"
 

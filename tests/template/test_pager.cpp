@@ -1,8 +1,8 @@
 // The bar pager on its own: slots laid out from the page size and the slots per page, so that
 // every icon stays inside its page; pages along either axis with the arrows named by the
 // settings; the step back to the first page.
-#include "template/BarScroller.h"
-#include "template/RoomClasses.h"
+#include "template/document/BarScroller.h"
+#include "template/room/RoomClasses.h"
 #include "tests/common/AppTest.h"
 #include "tests/template/TestDocument.h"
 

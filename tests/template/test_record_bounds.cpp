@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "template/SaveRecord.h"
+#include "template/document/SaveRecord.h"
 #include "tests/common/Utf8.h"
 
 namespace tpltest {

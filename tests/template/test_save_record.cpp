@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "runtime/player.h"
-#include "template/SaveRecord.h"
+#include "template/document/SaveRecord.h"
 #include "tests/common/Utf8.h"
 
 namespace tpltest {
