@@ -287,13 +287,13 @@ void registerProps(rt::Registry& registry) {
 // ------------------------------------------------------------------ drop targets
 
 // Game actions of the doors: an arrow shown or hidden, the end of the run.
-tpl::FamilyAction showsArrow(std::string arrow, bool shown) {
+tpl::GameAction showsArrow(std::string arrow, bool shown) {
     return [arrow = std::move(arrow), shown](tpl::FamilyHost& h) {
         if (rt::Clip* a = h.path(arrow)) a->visible = shown;
     };
 }
 
-tpl::FamilyAction endsRun(int finalDelayMs) {
+tpl::GameAction endsRun(int finalDelayMs) {
     return [finalDelayMs](tpl::FamilyHost& h) {
         if (auto* g = dynamic_cast<tpl::DocumentGame*>(&h)) g->endRun(finalDelayMs);
     };

@@ -65,7 +65,7 @@ std::shared_ptr<tpl::DialLockSpec> dialLockSpec(const DialLockRow& row) {
     s->answers = row.answers;
     s->gates = {row.stem + "Clue"};
     s->solvedFlag = row.stem + "Done";
-    std::vector<tpl::FamilyAction> solve = {inputOff()};
+    std::vector<tpl::GameAction> solve = {inputOff()};
     if (row.removes) solve.push_back(tpl::removesFromBar(row.removes));
     solve.push_back(sets(row.retires));
     s->onSolve = all(std::move(solve));
@@ -81,7 +81,7 @@ std::shared_ptr<tpl::DialLockSpec> dialLockSpec(const DialLockRow& row) {
     s->solvedRestoresLast = false;
     std::vector<std::string> markers;
     for (const auto& r : row.rewards) markers.push_back(r.marker);
-    const tpl::FamilyAction done = doneWhenAll(markers, "mv" + std::to_string(row.hotspot) + "Done");
+    const tpl::GameAction done = doneWhenAll(markers, "mv" + std::to_string(row.hotspot) + "Done");
     for (const auto& r : row.rewards) s->rewards.push_back({r.instance, r.marker, r.item, done});
     s->clip.frames[3].call = closeUpEnds();
     s->clip.frames[s->lastFrame].call = showsArrows();

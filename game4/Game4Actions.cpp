@@ -11,7 +11,7 @@ NHouseMc4* game4Of(tpl::FamilyHost& h) { return dynamic_cast<NHouseMc4*>(&h); }
 
 }  // namespace
 
-tpl::FamilyAction closeUpEnds() {
+tpl::GameAction closeUpEnds() {
     return [](tpl::FamilyHost& h) {
         if (NHouseMc4* g = game4Of(h)) {
             g->DisabledFunc();
@@ -20,13 +20,13 @@ tpl::FamilyAction closeUpEnds() {
     };
 }
 
-tpl::FamilyAction showsArrows() {
+tpl::GameAction showsArrows() {
     return [](tpl::FamilyHost& h) {
         if (NHouseMc4* g = game4Of(h)) g->BtnVisible_Fun();
     };
 }
 
-tpl::FamilyAction doneWhenAll(std::vector<std::string> markers, std::string doneFlag) {
+tpl::GameAction doneWhenAll(std::vector<std::string> markers, std::string doneFlag) {
     return [markers = std::move(markers), doneFlag = std::move(doneFlag)](tpl::FamilyHost& h) {
         for (const auto& m : markers)
             if (!h.flag(m)) return;
@@ -34,29 +34,29 @@ tpl::FamilyAction doneWhenAll(std::vector<std::string> markers, std::string done
     };
 }
 
-tpl::FamilyAction doorTo(std::string label) {
+tpl::GameAction doorTo(std::string label) {
     return [label = std::move(label)](tpl::FamilyHost& h) {
         if (NHouseMc4* g = game4Of(h)) g->moveTo(label);
     };
 }
 
-tpl::FamilyAction sounds(std::string name) {
+tpl::GameAction sounds(std::string name) {
     return [name = std::move(name)](tpl::FamilyHost& h) {
         if (NHouseMc4* g = game4Of(h)) g->playSound(name);
     };
 }
 
-tpl::FamilyAction inputOff() {
+tpl::GameAction inputOff() {
     return [](tpl::FamilyHost& h) { h.DisabledFunc(); };
 }
 
-tpl::FamilyAction sets(std::vector<std::string> flags) {
+tpl::GameAction sets(std::vector<std::string> flags) {
     return [flags = std::move(flags)](tpl::FamilyHost& h) {
         for (const auto& f : flags) h.setFlag(f, true);
     };
 }
 
-tpl::FamilyAction all(std::vector<tpl::FamilyAction> actions) {
+tpl::GameAction all(std::vector<tpl::GameAction> actions) {
     return [actions = std::move(actions)](tpl::FamilyHost& h) {
         for (const auto& a : actions)
             if (a) a(h);

@@ -19,14 +19,14 @@
 
 namespace game4 {
 
-tpl::FamilyAction closeUpEnds();
-tpl::FamilyAction showsArrows();
-tpl::FamilyAction doneWhenAll(std::vector<std::string> markers, std::string doneFlag);
-tpl::FamilyAction doorTo(std::string label);
-tpl::FamilyAction sounds(std::string name);
-tpl::FamilyAction inputOff();
-tpl::FamilyAction sets(std::vector<std::string> flags);
-tpl::FamilyAction all(std::vector<tpl::FamilyAction> actions);
+tpl::GameAction closeUpEnds();
+tpl::GameAction showsArrows();
+tpl::GameAction doneWhenAll(std::vector<std::string> markers, std::string doneFlag);
+tpl::GameAction doorTo(std::string label);
+tpl::GameAction sounds(std::string name);
+tpl::GameAction inputOff();
+tpl::GameAction sets(std::vector<std::string> flags);
+tpl::GameAction all(std::vector<tpl::GameAction> actions);
 
 // Arms `door` (a clip of `owner`) as a way on: a tap unhooks it and moves the game to the
 // view `label` after its wait, with input off meanwhile.

@@ -34,7 +34,7 @@ void HotspotPuzzle::disarmButtons(const std::string& prefix, int n) {
     for (int k = 1; k <= n; ++k) rt::disarmButton(part(prefix + std::to_string(k)), rt::Event::Click, "num_fun");
 }
 
-void HotspotPuzzle::offer(const std::string& instance, const std::string& marker, int item, tpl::FamilyAction taken) {
+void HotspotPuzzle::offer(const std::string& instance, const std::string& marker, int item, tpl::GameAction taken) {
     if (NHouseMc4* g = game()) g->armPickup(child(instance), marker, item, std::move(taken));
 }
 

@@ -31,7 +31,7 @@ public:
     void armButtons(const std::string& prefix, int n);
     void disarmButtons(const std::string& prefix, int n);
     // Offers the finished look's reward `instance` (hidden once `marker` is set).
-    void offer(const std::string& instance, const std::string& marker, int item, tpl::FamilyAction taken);
+    void offer(const std::string& instance, const std::string& marker, int item, tpl::GameAction taken);
     // A tap on button k of the close-up.
     virtual void num_fun(int k) = 0;
     // The close-up has been shown and the game is done setting it up (see

@@ -28,7 +28,7 @@ const char* const kLockClass = "Game4PanelLock";
 const char* const kLockLightClass = "Game4PanelLockLight";
 
 // Sets the state art of item n's bar icon.
-tpl::FamilyAction marksIcon(int item, int frame) {
+tpl::GameAction marksIcon(int item, int frame) {
     return [item, frame](tpl::FamilyHost& h) {
         if (auto* g = dynamic_cast<tpl::SelectGame*>(&h))
             if (rt::Clip* i = g->icon(item))

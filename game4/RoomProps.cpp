@@ -20,7 +20,7 @@ namespace {
 
 using tpl::atFrame;
 using tpl::atLabel;
-using tpl::FamilyAction;
+using tpl::GameAction;
 using tpl::Reward;
 using tpl::StageClipSpec;
 

@@ -95,7 +95,7 @@ void quor540_427::BoardFunDone() {
 }
 
 void quor540_427::rewards() {
-    const tpl::FamilyAction both = doneWhenAll({"icon1Num", "icon2Num"}, "mv26Done");
+    const tpl::GameAction both = doneWhenAll({"icon1Num", "icon2Num"}, "mv26Done");
     offer("icon1", "icon1Num", kIcon1, both);
     offer("icon2", "icon2Num", kIcon2, both);
 }

@@ -28,7 +28,7 @@ namespace {
 using tpl::atFrame;
 using tpl::atLabel;
 using tpl::ChildRule;
-using tpl::FamilyAction;
+using tpl::GameAction;
 using tpl::FamilyHost;
 using tpl::FlagClipSpec;
 using tpl::FrameScript;
@@ -52,17 +52,17 @@ rt::Point at(int room, int spot) {
 
 // The spot clip handed out its last reward: its spot leaves the room's list and the close-up
 // closes at once.
-FamilyAction finishes(int spot) {
+GameAction finishes(int spot) {
     return [spot](FamilyHost& h) {
         if (NHouseMc5* g = NHouseMc5::of(h)) g->finishSpot(spot);
     };
 }
 
-FamilyAction inputOff() {
+GameAction inputOff() {
     return [](FamilyHost& h) { h.DisabledFunc(); };
 }
 
-FamilyAction both(FamilyAction a, FamilyAction b) {
+GameAction both(GameAction a, GameAction b) {
     return [a = std::move(a), b = std::move(b)](FamilyHost& h) {
         if (a) a(h);
         if (b) b(h);
@@ -71,7 +71,7 @@ FamilyAction both(FamilyAction a, FamilyAction b) {
 
 // Spot `spot` of room `room` leaves its list (a solved puzzle retires the spot that held its
 // clue or gate).
-FamilyAction retires(int room, int spot) {
+GameAction retires(int room, int spot) {
     return [room, spot](FamilyHost& h) {
         if (NHouseMc5* g = NHouseMc5::of(h)) g->myVar().removeSpot(room, spot);
     };
@@ -115,7 +115,7 @@ struct LockRow {
     std::vector<int> answers;
     std::vector<std::string> gates;
     std::string solved;
-    FamilyAction onSolve;  // the input lock and the spots it retires
+    GameAction onSolve;  // the input lock and the spots it retires
     int offFrame, onFrame, rewardFrame;
     std::string rewardFlag;
     int item;
@@ -125,7 +125,7 @@ struct LockRow {
 std::vector<LockRow> locks() {
     // Dial lock 2 retires the gold board only once the board's icon is taken: the board
     // holds one of the five icons the icon board needs.
-    FamilyAction lock2 = [](FamilyHost& h) {
+    GameAction lock2 = [](FamilyHost& h) {
         if (NHouseMc5* g = NHouseMc5::of(h); g && g->myVar().icon5_taken) g->MarrSpliceFun3(1);
     };
     return {
@@ -215,7 +215,7 @@ struct TilePuzzle {
     std::string solvedFlag, rewardFlag;
     std::vector<std::string> emptiedBy;  // the flags that show the last frame in the room
     int onFrame;
-    FamilyAction onSolve;
+    GameAction onSolve;
     rt::Glow glow;
 };
 
@@ -356,7 +356,7 @@ struct SlotBoard {
     int onFrame, rewardFrame;
     std::string rewardFlag;
     int rewardItem;
-    FamilyAction taken;
+    GameAction taken;
     ChildRule full;                 // the room look's row when the board is full
     std::vector<std::string> done;  // opening the close-up with these set shows the reward frame
 };
@@ -400,7 +400,7 @@ void addSlotBoard(rt::Registry& registry, const SlotBoard& b) {
     addMember<tpl::StageClip>(registry, b.cls, s, std::move(tl));
 }
 
-FamilyAction screwTaken() {
+GameAction screwTaken() {
     return [](FamilyHost& h) {
         NHouseMc5* g = NHouseMc5::of(h);
         if (!g) return;
@@ -528,7 +528,7 @@ void registerBoards(rt::Registry& registry) {
         }
         // The icon taken after dial lock 2 was solved finishes the board's spot (the lock let
         // it stay while its icon waited).
-        FamilyAction iconTaken = [](FamilyHost& h) {
+        GameAction iconTaken = [](FamilyHost& h) {
             if (NHouseMc5* g = NHouseMc5::of(h); g && g->myVar().puzzlesolved2) g->finishSpot(1);
         };
         s->clip.frames[40].stop = true;
@@ -574,7 +574,7 @@ void addSpotPickups(rt::Registry& registry, const std::string& cls, int room, in
     for (std::size_t k = 0; k < items.size(); ++k) {
         const auto& i = items[k];
         tl.placements.push_back(reward(i.child, 2, 2, kCX + (static_cast<double>(k) - (n - 1) / 2) * 150, kCY, i.item));
-        FamilyAction last = [flags, spot](FamilyHost& h) {
+        GameAction last = [flags, spot](FamilyHost& h) {
             for (const auto& f : flags)
                 if (!h.flag(f)) return;
             finishes(spot)(h);

@@ -179,7 +179,7 @@ void registerRooms(rt::Registry& registry) {
 
 // ------------------------------------------------------------------ item panel, bar, proxy, time
 
-tpl::FamilyAction closesPanel(int leaving) {
+tpl::GameAction closesPanel(int leaving) {
     return [leaving](FamilyHost& h) {
         NHouseMc5* g = NHouseMc5::of(h);
         if (!g) return;
@@ -236,7 +236,7 @@ void registerPanel(rt::Registry& registry) {
         auto s = addPageLooks(box, tl);
         const char* const coins[] = {"pt1", "pt2", "pt3"};
         for (int k = 0; k < 3; ++k) tl.placements.push_back(itemBox(coins[k], 36, 36, kCX + (k - 1) * 160, kCY, kGold));
-        tpl::FamilyAction lastCoin = [](FamilyHost& h) {
+        tpl::GameAction lastCoin = [](FamilyHost& h) {
             for (const char* f : {"gold2_taken", "gold3_taken", "gold4_taken"})
                 if (!h.flag(f)) return;
             closesPanel(kBox)(h);

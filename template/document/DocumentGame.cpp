@@ -468,7 +468,7 @@ void DocumentGame::removeFromBar(int item) {
     funloop();
 }
 
-void DocumentGame::armPickup(rt::Clip* pickup, const std::string& flagName, int item, FamilyAction onTaken) {
+void DocumentGame::armPickup(rt::Clip* pickup, const std::string& flagName, int item, GameAction onTaken) {
     if (!pickup) return;
     pickup->tabEnabled = false;
     if (flag(flagName)) {
@@ -482,7 +482,7 @@ void DocumentGame::armPickup(rt::Clip* pickup, const std::string& flagName, int 
                   {false, this});
 }
 
-void DocumentGame::takePickup(rt::Clip& pickup, const std::string& flagName, int item, const FamilyAction& onTaken) {
+void DocumentGame::takePickup(rt::Clip& pickup, const std::string& flagName, int item, const GameAction& onTaken) {
     setFlag(flagName, true);
     pickup.visible = false;
     rt::disarmButton(&pickup, rt::Event::Press, "pickup");

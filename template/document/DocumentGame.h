@@ -69,7 +69,7 @@ public:
     void setFlag(const std::string& name, bool value) override;
     void DisabledFunc() override;
     void EnabledFunc() override;
-    void armPickup(rt::Clip* pickup, const std::string& flag, int item, FamilyAction onTaken) override;
+    void armPickup(rt::Clip* pickup, const std::string& flag, int item, GameAction onTaken) override;
     void armPickup(rt::Clip* pickup, const std::string& flag, int item) { armPickup(pickup, flag, item, {}); }
     // Takes `item` off the bar: icon to x = 1500, every entry removed from `array`, layout.
     void removeFromBar(int item) override;
@@ -132,7 +132,7 @@ public:
     void funloop();
     void layOut(bool setAlpha);
     // The press on a pick-up armed by armPickup.
-    void takePickup(rt::Clip& pickup, const std::string& flag, int item, const FamilyAction& onTaken);
+    void takePickup(rt::Clip& pickup, const std::string& flag, int item, const GameAction& onTaken);
 
     // ------------------------------------------------------------ clips by name
     rt::Clip* bar() const;                 // pannals

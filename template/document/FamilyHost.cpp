@@ -12,11 +12,11 @@ FamilyHost* FamilyHost::of(const rt::Clip& clip) {
     return nullptr;
 }
 
-FamilyAction removesFromBar(int item) {
+GameAction removesFromBar(int item) {
     return [item](FamilyHost& host) { host.removeFromBar(item); };
 }
 
-FamilyAction jumpsClip(std::string path, ClipState to, bool play) {
+GameAction jumpsClip(std::string path, ClipState to, bool play) {
     return [path = std::move(path), to = std::move(to), play](FamilyHost& host) {
         rt::Clip* c = host.path(path);
         if (!c) return;

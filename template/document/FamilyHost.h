@@ -4,8 +4,10 @@
 // document class or in its globals class (MyVarN), so one family serves all five games.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "runtime/clip.h"
 #include "template/document/ClipState.h"
@@ -14,9 +16,52 @@ namespace tpl {
 
 class FamilyHost;
 
-// A call into the game made by a family member (on solving, on a frame, when a reward is
-// taken). Members that need more than FamilyHost offers cast it to their own game class.
-using FamilyAction = std::function<void(FamilyHost&)>;
+namespace detail {
+// The game class a call takes by reference: the parameter of a function, of a function
+// pointer or of a lambda's (or std::function's) call operator.
+template <class F> struct ActionGame : ActionGame<decltype(&F::operator())> {};
+template <class R, class G> struct ActionGame<R (*)(G&)> { using type = G; };
+template <class C, class R, class G> struct ActionGame<R (C::*)(G&)> { using type = G; };
+template <class C, class R, class G> struct ActionGame<R (C::*)(G&) const> { using type = G; };
+// Callables that may be empty: function pointers and std::functions.
+template <class F> inline constexpr bool mayBeEmpty = std::is_pointer_v<F>;
+template <class S> inline constexpr bool mayBeEmpty<std::function<S>> = true;
+}  // namespace detail
+
+// A call into the game made by a table row or a family member (a drop row's ending, a
+// hand-out, on solving, on a frame, when a reward is taken). It is built from any callable
+// that takes the game by reference: one taking FamilyHost& runs in every game; one taking a
+// game class (RoomGame&, SelectGame&, a game's own document class) runs when the game is of
+// that class and does nothing in any other.
+class GameAction {
+public:
+    GameAction() = default;
+    GameAction(std::nullptr_t) {}
+    template <class F>
+        requires(!std::is_same_v<std::decay_t<F>, GameAction> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+    GameAction(F fn) {
+        using D = std::decay_t<F>;
+        using G = std::remove_cv_t<typename detail::ActionGame<D>::type>;
+        if constexpr (detail::mayBeEmpty<D>) {
+            if (!static_cast<bool>(fn)) return;
+        }
+        if constexpr (std::is_same_v<G, FamilyHost>) {
+            fn_ = std::move(fn);
+        } else {
+            fn_ = [fn = D(std::move(fn))](FamilyHost& host) {
+                if (auto* game = dynamic_cast<G*>(&host)) fn(*game);
+            };
+        }
+    }
+
+    void operator()(FamilyHost& host) const {
+        if (fn_) fn_(host);
+    }
+    explicit operator bool() const { return static_cast<bool>(fn_); }
+
+private:
+    std::function<void(FamilyHost&)> fn_;
+};
 
 class FamilyHost {
 public:
@@ -34,7 +79,7 @@ public:
     // Arms a pick-up: taken out of tab focus; hidden when `flag` is set; otherwise a button
     // whose press sets `flag`, hides and disarms the pick-up, takes `item` into the bar and
     // then runs `onTaken` (when given).
-    virtual void armPickup(rt::Clip* pickup, const std::string& flag, int item, FamilyAction onTaken) = 0;
+    virtual void armPickup(rt::Clip* pickup, const std::string& flag, int item, GameAction onTaken) = 0;
     // Takes `item` off the bar (every entry of it) and lays the bar out again.
     virtual void removeFromBar(int item) = 0;
     // A clip by path from the game, names joined by '/' ("tbx/tb"); each name is a child of
@@ -63,9 +108,9 @@ public:
 
 // Reward actions for tables.
 // Takes `item` off the bar when the reward is taken.
-FamilyAction removesFromBar(int item);
+GameAction removesFromBar(int item);
 // Sends the clip at `path` (from the game) to `to` when the reward is taken; `play` plays on
 // from there, otherwise it stops.
-FamilyAction jumpsClip(std::string path, ClipState to, bool play = false);
+GameAction jumpsClip(std::string path, ClipState to, bool play = false);
 
 }  // namespace tpl

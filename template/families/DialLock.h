@@ -27,7 +27,7 @@ struct DialLockSpec {
     std::vector<int> answers;         // answer frame of dial k at index k-1
     std::vector<std::string> gates;   // flags that must all be set (the clue)
     std::string solvedFlag;
-    FamilyAction onSolve;             // e.g. a used clue item leaves the bar
+    GameAction onSolve;             // e.g. a used clue item leaves the bar
     int delayMs = 200;                // wait between the solving tap and the opening
 
     // Frames (the family's plain layout: 1 closed, 2 opening with input off, 3 input on,
@@ -50,7 +50,7 @@ struct DialLockSpec {
     // close-up's content).
     std::string dialHolder;
     // Runs on every tap of a dial, before it turns (a sound).
-    FamilyAction onTurn;
+    GameAction onTurn;
     // The delayed opening plays only while the lock still shows this frame (a close-up left
     // during the wait stays shut; its next showing opens on the solved look); 0: whatever it shows.
     int opensOnlyOn = 0;

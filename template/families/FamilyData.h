@@ -19,7 +19,7 @@ struct Reward {
     std::string instance;  // "pt", "pt1"
     std::string flag;      // "opener_taken"
     int item = 0;
-    FamilyAction taken;
+    GameAction taken;
 };
 
 // A restore of frame 1: when every flag of `allOf` is set, the clip jumps to `to` (whose
@@ -54,7 +54,7 @@ struct FrameScript {
     std::vector<std::string> setFlags;
     std::vector<ChildRule> children;
     std::vector<Reward> rewards;
-    FamilyAction call;
+    GameAction call;
     std::string gameGoto;  // label the game timeline goes to ("" for none)
 };
 

@@ -41,7 +41,7 @@ void FlagClip::unlockInput() const {
     if (FamilyHost* h = host()) h->EnabledFunc();
 }
 
-void FlagClip::callGame(const FamilyAction& action) const {
+void FlagClip::callGame(const GameAction& action) const {
     if (!action) return;
     if (FamilyHost* h = host()) action(*h);
 }

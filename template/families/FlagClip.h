@@ -33,7 +33,7 @@ public:
     void lockInput() const;
     void unlockInput() const;
     // Runs a member's call into the game (nothing without a game).
-    void callGame(const FamilyAction& action) const;
+    void callGame(const GameAction& action) const;
 
     // Goes to a frame or label and stops (false when it does not exist).
     bool show(const ClipState& s) { return showState(*this, s); }

@@ -42,7 +42,7 @@ struct Stage {
     std::string moves;                   // path of the clip that goes there ("" this clip)
     std::optional<ClipState> passed;     // entering `at` with the flag set goes here; none: `next` shown
     bool keepsArmed = false;             // the area stays hooked after a use
-    FamilyAction onUse;                  // after the flags, before the move
+    GameAction onUse;                  // after the flags, before the move
 };
 
 // A stage waiting on `at` for a tap on `area`, with `item` selected (0: none), that sets

@@ -37,7 +37,7 @@ struct SwapPuzzleSpec {
     std::map<int, int> goal;                   // tile -> face it must show
     std::vector<std::string> gates;            // flags that must all be set
     std::string solvedFlag;
-    FamilyAction onSolve;
+    GameAction onSolve;
     int solveFrom = 2;   // the clip plays from here when solved
     int tileFrame = 1;   // frame whose script arms the tiles
     double glideSeconds = 0.4;
@@ -52,7 +52,7 @@ struct SwapPuzzleSpec {
     // The blank face of a sliding member (0: every listed neighbour swaps).
     int blankFace = 0;
     // Runs on every tap of a tile, first (a sound).
-    FamilyAction onTap;
+    GameAction onTap;
 };
 
 // The selection highlight of every swap puzzle.

@@ -19,12 +19,9 @@
 #include "template/document/BarScroller.h"
 #include "template/document/ClipState.h"
 #include "template/document/DocumentConfig.h"
+#include "template/document/FamilyHost.h"
 
 namespace tpl {
-
-class RoomGame;
-// A call of a drop row or a hand-out into the game.
-using GameAction = std::function<void(RoomGame&)>;
 
 // A Boolean progress flag that must have a given value.
 struct FlagTest {

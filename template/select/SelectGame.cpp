@@ -256,16 +256,12 @@ void SelectGame::reset_close() {
 
 // ------------------------------------------------------------------ actions
 
-FamilyAction consumesSelected() {
-    return [](FamilyHost& h) {
-        if (auto* g = dynamic_cast<SelectGame*>(&h)) g->coomonremo();
-    };
+GameAction consumesSelected() {
+    return [](SelectGame& g) { g.coomonremo(); };
 }
 
-FamilyAction endsCloseUp() {
-    return [](FamilyHost& h) {
-        if (auto* g = dynamic_cast<SelectGame*>(&h)) g->closeUps().ended();
-    };
+GameAction endsCloseUp() {
+    return [](SelectGame& g) { g.closeUps().ended(); };
 }
 
 }  // namespace tpl

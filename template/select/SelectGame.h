@@ -124,8 +124,8 @@ private:
 
 // Actions for the family tables of a select game (nothing in another game).
 // Uses up the selected item (coomonremo).
-FamilyAction consumesSelected();
+GameAction consumesSelected();
 // The open close-up ended by itself (its finishing animation began).
-FamilyAction endsCloseUp();
+GameAction endsCloseUp();
 
 }  // namespace tpl

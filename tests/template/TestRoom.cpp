@@ -187,8 +187,8 @@ public:
 // The chest: its reward (item 5) takes item 1 off the bar and shows slot2's frame 3.
 std::shared_ptr<const tpl::FlagClipSpec> chestSpec() {
     auto s = std::make_shared<tpl::FlagClipSpec>();
-    tpl::FamilyAction removes = tpl::removesFromBar(1);
-    tpl::FamilyAction jumps = tpl::jumpsClip("slot2", tpl::atFrame(3));
+    tpl::GameAction removes = tpl::removesFromBar(1);
+    tpl::GameAction jumps = tpl::jumpsClip("slot2", tpl::atFrame(3));
     s->frames[1].rewards = {{"pt", "chest_taken", 5, [removes, jumps](tpl::FamilyHost& h) {
                                  removes(h);
                                  jumps(h);
