@@ -172,9 +172,7 @@ tpl::RoomConfig build() {
     c.bar.slotAcross = 50;
 
     // Save record after the header: total, the 70 flags in save order, the five counters.
-#define GAME1_FLAG_NAME(name) c.progressFlags.push_back(#name);
-    GAME1_PROGRESS_FLAGS(GAME1_FLAG_NAME)
-#undef GAME1_FLAG_NAME
+    for (auto& f : TPL_FLAG_NAMES(GAME1_PROGRESS_FLAGS)) c.progressFlags.push_back(f);
     c.keysAfterHeader.push_back(tpl::SaveKey::itemCount());
     for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
     for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);

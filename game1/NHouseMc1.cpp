@@ -7,9 +7,7 @@
 namespace game1 {
 
 NHouseMc1::NHouseMc1() : RoomGame(game1::config()) {
-#define GAME1_ADD_FLAG(name) fields().add(#name, name);
-    GAME1_PROGRESS_FLAGS(GAME1_ADD_FLAG)
-#undef GAME1_ADD_FLAG
+    tpl::addFlagFields(*this, fields());
 }
 
 tpl::GameGlobals& NHouseMc1::globals() const { return myVar(); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game1/MyVar1.h"
+#include "template/document/FlagList.h"
 #include "template/room/RoomGame.h"
 
 // Game 1's progress flags in save order. Each becomes a Boolean field of NHouseMc1 under
@@ -32,9 +33,7 @@ class NHouseMc1 : public tpl::RoomGame {
 public:
     NHouseMc1();
 
-#define GAME1_DECLARE_FLAG(name) bool name = false;
-    GAME1_PROGRESS_FLAGS(GAME1_DECLARE_FLAG)
-#undef GAME1_DECLARE_FLAG
+    TPL_FLAG_LIST(NHouseMc1, GAME1_PROGRESS_FLAGS)
 
     tpl::GameGlobals& globals() const override;
     MyVar1& myVar() const;

@@ -263,9 +263,7 @@ tpl::RoomConfig makeConfig() {
 
     // Save record after the header: the 87 flags in save order, then the five counters; game 2
     // writes no item count.
-#define GAME2_FLAG_TEXT(name) #name,
-    c.progressFlags = {GAME2_PROGRESS_FLAGS(GAME2_FLAG_TEXT)};
-#undef GAME2_FLAG_TEXT
+    c.progressFlags = TPL_FLAG_NAMES(GAME2_PROGRESS_FLAGS);
     c.keysAfterHeader = tpl::flagKeys(c.progressFlags);
     // Each item tied to the flag of its taking (the batteries one row each; the assembled
     // paper to its hand-out): a record holding an item none of whose flags is set is untrusted.

@@ -6,9 +6,7 @@
 namespace game2 {
 
 NHouseMc2::NHouseMc2() : RoomGame(game2::config()) {
-#define GAME2_ADD_FLAG(name) fields().add(#name, name);
-    GAME2_PROGRESS_FLAGS(GAME2_ADD_FLAG)
-#undef GAME2_ADD_FLAG
+    tpl::addFlagFields(*this, fields());
 }
 
 tpl::GameGlobals& NHouseMc2::globals() const { return MyVar2::of(*player()); }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game2/MyVar2.h"
+#include "template/document/FlagList.h"
 #include "template/room/RoomGame.h"
 
 // Game 2's progress flags in save order. Each becomes a Boolean field of NHouseMc2 under its
@@ -35,9 +36,7 @@ class NHouseMc2 : public tpl::RoomGame {
 public:
     NHouseMc2();
 
-#define GAME2_DECLARE_FLAG(name) bool name = false;
-    GAME2_PROGRESS_FLAGS(GAME2_DECLARE_FLAG)
-#undef GAME2_DECLARE_FLAG
+    TPL_FLAG_LIST(NHouseMc2, GAME2_PROGRESS_FLAGS)
 
     tpl::GameGlobals& globals() const override;
 

@@ -179,20 +179,11 @@ tpl::RoomConfig build() {
 
     // Save record after the header: TopCount, the 103 progress keys (my_papers_hit from the
     // globals), the two bomb dials, the five counters.
-#define GAME3_FLAG_NAME(name) c.progressFlags.push_back(#name);
-    GAME3_PROGRESS_FLAGS(GAME3_FLAG_NAME)
-#undef GAME3_FLAG_NAME
+    for (auto& f : TPL_FLAG_NAMES(GAME3_PROGRESS_FLAGS)) c.progressFlags.push_back(f);
     c.keysAfterHeader.push_back(tpl::SaveKey::number("TopCount").inGlobals());
-    std::vector<std::string> before, after;
-#define GAME3_BEFORE(name) before.push_back(#name);
-#define GAME3_AFTER(name) after.push_back(#name);
-    GAME3_FLAGS_BEFORE_LATCH(GAME3_BEFORE)
-    GAME3_FLAGS_AFTER_LATCH(GAME3_AFTER)
-#undef GAME3_BEFORE
-#undef GAME3_AFTER
-    for (auto& k : tpl::flagKeys(before)) c.keysAfterHeader.push_back(k);
+    for (auto& k : tpl::flagKeys(TPL_FLAG_NAMES(GAME3_FLAGS_BEFORE_LATCH))) c.keysAfterHeader.push_back(k);
     c.keysAfterHeader.push_back(tpl::SaveKey::flag("my_papers_hit").inGlobals());
-    for (auto& k : tpl::flagKeys(after)) c.keysAfterHeader.push_back(k);
+    for (auto& k : tpl::flagKeys(TPL_FLAG_NAMES(GAME3_FLAGS_AFTER_LATCH))) c.keysAfterHeader.push_back(k);
     for (const char* dial : {"cf", "cg"}) c.keysAfterHeader.push_back(Symbol59_164::dialKey(dial));
     for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
     c.itemFlags = kItemFlags;

@@ -10,9 +10,7 @@
 namespace game3 {
 
 NHouseMc3::NHouseMc3() : RoomGame(game3::config()) {
-#define GAME3_ADD_FLAG(name) fields().add(#name, name);
-    GAME3_PROGRESS_FLAGS(GAME3_ADD_FLAG)
-#undef GAME3_ADD_FLAG
+    tpl::addFlagFields(*this, fields());
     fields().add("cf", cf);
     fields().add("cg", cg);
 }

@@ -9,6 +9,7 @@
 
 #include "game3/Game3Flags.h"
 #include "game3/MyVar3.h"
+#include "template/document/FlagList.h"
 #include "template/room/RoomGame.h"
 
 namespace game3 {
@@ -17,9 +18,7 @@ class NHouseMc3 : public tpl::RoomGame {
 public:
     NHouseMc3();
 
-#define GAME3_DECLARE_FLAG(name) bool name = false;
-    GAME3_PROGRESS_FLAGS(GAME3_DECLARE_FLAG)
-#undef GAME3_DECLARE_FLAG
+    TPL_FLAG_LIST(NHouseMc3, GAME3_PROGRESS_FLAGS)
 
     double cf = 1, cg = 1;  // frames of the bomb's red and green dials
 

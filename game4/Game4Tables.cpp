@@ -123,15 +123,7 @@ tpl::SelectConfig build() {
     // The record: the clue list, the header, then the 176 globals in order.
     c.keysBeforeHeader.push_back(SaveKey::list("clueArr", tpl::KeyKind::TextList, {rt::Value("")}));
     auto& keys = c.keysAfterHeader;
-#define GAME4_KEY_B(name) keys.push_back(SaveKey::flag(#name).inGlobals());
-#define GAME4_KEY_M(name) keys.push_back(SaveKey::marker(#name).inGlobals());
-#define GAME4_KEY_I(name, def) keys.push_back(SaveKey::integer(#name, def).inGlobals());
-#define GAME4_KEY_N(name, def) keys.push_back(SaveKey::number(#name, def).inGlobals());
-    GAME4_GLOBALS(GAME4_KEY_B, GAME4_KEY_M, GAME4_KEY_I, GAME4_KEY_N)
-#undef GAME4_KEY_B
-#undef GAME4_KEY_M
-#undef GAME4_KEY_I
-#undef GAME4_KEY_N
+    for (auto& k : tpl::flagSaveKeys<MyVar4>(tpl::KeySource::Globals)) keys.push_back(k);
     // Each item tied to the marker that records its taking (one per piece of a counted item).
     c.itemFlags = {{kWood1, "wood1Num"},        {kWood2, "wood2Num"},       {3, "laserpenNum"},
                    {4, "machine1Num"},          {kBall, "ball1Num"},        {kPaper1, "paper1Num"},

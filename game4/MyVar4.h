@@ -9,6 +9,7 @@
 // with its default. Members, field table, reset and save keys all come from this one list.
 #pragma once
 
+#include "template/document/FlagList.h"
 #include "template/document/GameGlobals.h"
 
 #define GAME4_HOTSPOT_DONE(B)                                                                              \
@@ -58,15 +59,7 @@ public:
     // Every global of the list back to its default (new game, final page); `so` stays open.
     void reset_fun() override;
 
-#define GAME4_DECLARE_B(name) bool name = false;
-#define GAME4_DECLARE_M(name) int name = 0;
-#define GAME4_DECLARE_I(name, def) int name = def;
-#define GAME4_DECLARE_N(name, def) double name = def;
-    GAME4_GLOBALS(GAME4_DECLARE_B, GAME4_DECLARE_M, GAME4_DECLARE_I, GAME4_DECLARE_N)
-#undef GAME4_DECLARE_B
-#undef GAME4_DECLARE_M
-#undef GAME4_DECLARE_I
-#undef GAME4_DECLARE_N
+    TPL_GLOBAL_LIST(MyVar4, GAME4_GLOBALS)
 };
 
 }  // namespace game4

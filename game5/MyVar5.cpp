@@ -22,9 +22,7 @@ MyVar5::MyVar5() : GameGlobals("brisquel") {
     fields_.add("GoldCount", GoldCount);
     fields_.add("PieceCount", PieceCount);
     fields_.add("PieceArr", PieceArr);
-#define GAME5_ADD_FLAG(name) fields_.add(#name, name);
-    GAME5_FLAGS(GAME5_ADD_FLAG)
-#undef GAME5_ADD_FLAG
+    tpl::addFlagFields(*this, fields_);
 }
 
 rt::Value MyVar5::startList(int count) {
@@ -45,9 +43,7 @@ void MyVar5::reset_fun() {
     menu_clicked = false;
     IconCount = GoldCount = PieceCount = 0;
     PieceArr = rt::Value(rt::List{rt::Value("")});
-#define GAME5_RESET_FLAG(name) name = false;
-    GAME5_FLAGS(GAME5_RESET_FLAG)
-#undef GAME5_RESET_FLAG
+    tpl::resetFlags(*this);
 }
 
 rt::Value* MyVar5::spotList(int room) {
@@ -84,9 +80,7 @@ const std::vector<std::string>& MyVar5::savedNames() {
         std::vector<std::string> n = {"TopCount", "HitClip",   "MArr1",     "MArr2",      "MArr3",
                                       "MArr4",    "NCount",    "cnt",       "ClueCount",  "menu_clicked",
                                       "IconCount", "GoldCount", "PieceCount", "PieceArr"};
-#define GAME5_NAME(name) n.push_back(#name);
-        GAME5_FLAGS(GAME5_NAME)
-#undef GAME5_NAME
+        for (auto& f : TPL_FLAG_NAMES(GAME5_FLAGS)) n.push_back(f);
         return n;
     }();
     return names;

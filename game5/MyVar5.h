@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/value.h"
+#include "template/document/FlagList.h"
 #include "template/document/GameGlobals.h"
 
 // Game 5's Boolean progress globals in record order, after the counters and PieceArr.
@@ -50,9 +51,7 @@ public:
     int IconCount = 0, GoldCount = 0, PieceCount = 0;
     rt::Value PieceArr;  // "" then the picture-board slots filled, in the order filled
 
-#define GAME5_DECLARE_FLAG(name) bool name = false;
-    GAME5_FLAGS(GAME5_DECLARE_FLAG)
-#undef GAME5_DECLARE_FLAG
+    TPL_FLAG_LIST(MyVar5, GAME5_FLAGS)
 
     // The spot list of room 1..4 (MArr1..MArr4), null for another number.
     rt::Value* spotList(int room);
