@@ -101,6 +101,12 @@ struct DocumentConfig {
     // that counts an item's pieces (SaveKey::countsPiecesOf) is bounded by its number of rows.
     // Items without rows (handed out without a flag of their own) are not checked.
     std::vector<ItemFlag> itemFlags;
+    // Each item's last use (see LastUse): an item whose last use is recorded is never saved as
+    // held, and a record that holds it is not trusted.
+    std::vector<LastUse> itemLastUses;
+    // The rows the record uses: itemLastUses, and what a game family knows besides (room games:
+    // the drop table's rows that use an item up).
+    virtual std::vector<LastUse> lastUses() const { return itemLastUses; }
 
     // What is missing or contradictory, one line per setting; empty when the config is usable.
     virtual std::vector<std::string> problems() const;

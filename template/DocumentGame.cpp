@@ -177,6 +177,7 @@ void DocumentGame::playPageEntry() {
     ksk = objectTaken = timerunss = gesec = sub = mm = 0;
     ans = 0;
     mutStart = false;
+    continuing_ = false;
     stop();
     // The play page's buttons keep their tab focus; only the handlers and the hand cursor change.
     const rt::ButtonOptions keepTab{true, this};
@@ -227,7 +228,12 @@ void DocumentGame::instructionsEntry() {
 
 void DocumentGame::recordLastFrame(int frame) {
     globals().lastFrame = frame;
-    if (rt::Store* so = store()) so->set("lastFrame", frame);
+    rt::Store* so = store();
+    if (!so) return;
+    // Between the two reads of a continue the store keeps the record read, which only the
+    // frame changes: the shell's second read undoes with it what the first view's set-up reset.
+    if (continuing_) so->set("lastFrame", frame);
+    else writeRecord(false);
 }
 
 void DocumentGame::finalPageEntry() {
@@ -276,6 +282,7 @@ void DocumentGame::playNow1() {
 }
 
 void DocumentGame::loadbtn_fun() {
+    continuing_ = true;
     loadFun();
     GoFun();
 }
@@ -412,6 +419,10 @@ std::string someNames(const std::vector<std::string>& names) {
 
 void DocumentGame::saveFun() {
     if (!once) return;
+    writeRecord(true);
+}
+
+void DocumentGame::writeRecord(bool toFile) {
     rt::Store* so = store();
     if (!so) return;
     auto written = record_->write(*this, *so);
@@ -420,10 +431,12 @@ void DocumentGame::saveFun() {
               " key(s) no record declares: " + someNames(written.dropped));
     if (!written.limited.empty())
         trace(config_.gameName + ": save wrote at the end of their range: " + someNames(written.limited));
-    so->flush();
+    if (toFile) so->flush();
 }
 
 void DocumentGame::loadFun() {
+    // A read after the first view is the last read of a continue.
+    if (once) continuing_ = false;
     rt::Store* so = store();
     if (!so || so->empty()) return;
     if (!trusted(*so, "saved record not loaded")) return;

@@ -168,7 +168,12 @@ protected:
     // Unhooks the drop handlers (room games); the clean-up and the exit button call it.
     virtual void unhookDrops() {}
 
+    // Records the view shown: lastFrame, and the whole record in the store (not flushed).
     void recordLastFrame(int frame);
+    // Writes the whole record of this moment into the store, as saveFun does, and to its file
+    // when `toFile`. Every write a run makes goes through here, so the store never holds a
+    // record that mixes an older save with newer parts.
+    void writeRecord(bool toFile);
     void hookArrow(const std::string& arrow);
     rt::Point pointerInGame() const;
     rt::Store* store() const;
@@ -182,6 +187,8 @@ private:
 
     const DocumentConfig& config_;
     std::unique_ptr<SaveRecord> record_;
+    // From the game's read of a continue to the shell's second read (after the first view).
+    bool continuing_ = false;
 };
 
 }  // namespace tpl

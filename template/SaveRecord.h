@@ -82,6 +82,19 @@ struct ItemFlag {
     std::string flag;  // the save key's name
 };
 
+// An item's last use, as the record shows it: once every key of `allOf` is set (flags,
+// 0/1 markers or counters not 0), and `listed` is in the list under `inList` when that is
+// named, the item is used up. Its held entry is never written from then on (a tool still on
+// the bar while its last use plays is saved as gone), and a record that holds it is not
+// trusted. An item may have several rows (used up by whichever comes first). Declared in
+// DocumentConfig::itemLastUses; room games add the rows of their drop table.
+struct LastUse {
+    int item = 0;
+    std::vector<std::string> allOf;
+    std::string inList;
+    int listed = 0;
+};
+
 enum class KeyRole {
     Stored,       // written and read back
     Handle,       // written as the placeholder, never read (objects of the running game)
@@ -172,6 +185,15 @@ public:
     const std::vector<SaveKey>& keys() const { return keys_; }
     // The items tied to the flags that record their taking (DocumentConfig::itemFlags).
     const std::vector<ItemFlag>& itemFlags() const { return itemFlags_; }
+    // The rows of the items' last uses (DocumentConfig::lastUses).
+    const std::vector<LastUse>& lastUses() const { return lastUses_; }
+    // A value by key name, from the running game or from a stored record.
+    using Lookup = std::function<std::optional<rt::Value>(const std::string& key)>;
+    // Whether `item`'s last use is recorded in what `values` gives.
+    bool usedUp(int item, const Lookup& values) const;
+    // The game's values by key name: its document's fields, then its globals'.
+    static Lookup valuesOf(const DocumentGame& game);
+    static Lookup valuesOf(const rt::Store& store);
     // Whether a key of that name is written.
     bool declares(const std::string& key) const;
     // What a write changed besides writing the keys.
@@ -181,7 +203,8 @@ public:
     };
     // Writes every key (no flush), after dropping the keys no key of the table declares. A
     // whole number or number outside its key's range (a score after years of play) is
-    // written at the nearer end of the range, so a record the game writes is always one it
+    // written at the nearer end of the range, and the held list leaves out the items whose
+    // last use the game records (lastUses), so a record the game writes is always one it
     // trusts.
     Written write(const DocumentGame& game, rt::Store& store) const;
     // Removes the keys no key of the table declares; returns their names.
@@ -189,9 +212,10 @@ public:
     // Why the stored record cannot be trusted, or nullopt when it can. An empty store is not
     // a record (the caller tests emptiness first). Checked: each stored key's presence (when
     // required), kind, range (or pieces) and check; then the held list `array`: no more
-    // entries than the game has items, none twice, and no item tied by itemFlags held while
-    // every one of its flags the record holds is false (a flag the record lacks, as in a
-    // record of a view entry and a pick-up alone, is no evidence either way).
+    // entries than the game has items, none twice, no item tied by itemFlags held unless
+    // one of its flags is present and set (a record that lacks them all does not show the
+    // taking: read, the taking would be cleared and the game's next save refused), and no
+    // item held whose last use the record shows (lastUses).
     std::optional<std::string> check(const DocumentGame& game, const rt::Store& store) const;
     // Reads the stored keys back; a key the record lacks takes its default. Returns false
     // (and reads nothing) when the check fails. A value its field refuses is named in
@@ -204,6 +228,7 @@ private:
 
     std::vector<SaveKey> keys_;
     std::vector<ItemFlag> itemFlags_;
+    std::vector<LastUse> lastUses_;
 };
 
 }  // namespace tpl

@@ -240,7 +240,10 @@ TEST_F(SaveRecordTest, HeldListMustAgreeWithTheRecord) {
         {"an item of two places, taken in one", {{"array", rt::List{5}}, {"chest_taken", true}}, true, ""},
         {"an item of two places, taken in neither", {{"array", rt::List{5}}, {"chest_taken", false}}, false,
          "pk5_taken, chest_taken"},
-        {"flags the record lacks", {{"pk1_taken", none}, {"pk3a_taken", none}}, true, ""},
+        // Read, the taking would be cleared, and the game's next save would be refused.
+        {"flags the record lacks", {{"pk1_taken", none}, {"pk3a_taken", none}}, false,
+         "item 1 is held, but the record has no flag of its taking (pk1_taken)"},
+        {"the flags of one held item lacking", {{"pk3a_taken", none}}, false, "item 3 is held, but the record has no flag"},
         {"taken and used up", {{"array", rt::List{3}}}, true, ""},
     };
     for (const Case& c : cases) {
