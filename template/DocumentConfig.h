@@ -92,6 +92,9 @@ struct DocumentConfig {
 
     // Names of the document's progress flags: resetvaribl sets them all false.
     std::vector<std::string> progressFlags;
+    // The flags that record the run's winning action (the exit door opened, the last cut):
+    // a record holding one set is of a won run, which a continue takes to the final page.
+    std::vector<std::string> wonFlags;
 
     // Save record: the game's keys written before the common header (`clueArr`), and after it.
     std::vector<SaveKey> keysBeforeHeader;

@@ -178,6 +178,7 @@ void DocumentGame::playPageEntry() {
     ans = 0;
     mutStart = false;
     continuing_ = false;
+    ended_ = false;
     stop();
     // The play page's buttons keep their tab focus; only the handlers and the hand cursor change.
     const rt::ButtonOptions keepTab{true, this};
@@ -284,13 +285,29 @@ void DocumentGame::playNow1() {
 void DocumentGame::loadbtn_fun() {
     continuing_ = true;
     loadFun();
+    const bool won = std::any_of(config_.wonFlags.begin(), config_.wonFlags.end(), [this](const std::string& f) { return flag(f); });
     GoFun();
+    // Once the continue's handlers have run (the shell's starts timed play).
+    if (won) setTimeout(0, [this] { endWonRun(); });
+}
+
+void DocumentGame::endWonRun() {
+    if (ended_ || !once || currentLabel() == "finalpages") return;
+    // An ending that replays (an escape frame's door, an exit opening again with input off)
+    // ends the run itself; should it stop short of that, the run ends here.
+    const FrameRow* row = config_.row(currentFrame());
+    if (!mouseChildren || (row && row->kind == FrameKind::Escape)) {
+        setTimeout(1000, [this] { endWonRun(); });
+        return;
+    }
+    endRun(0);
 }
 
 void DocumentGame::GoFun() {
     rt::Store* so = store();
     if (!so) return;
     auto last = so->get("lastFrame");
+
     if (!last || !last->isInt() || !DocumentConfig::resumableIn(config_.resumableFrames(), last->asInt())) {
         trace(config_.gameName + ": no frame to resume in the record");
         return;
@@ -384,6 +401,7 @@ void DocumentGame::nExitFun() {
 }
 
 void DocumentGame::endRun(int finalDelayMs) {
+    ended_ = true;
     EnabledFunc();
     allremovedfuns();
     if (player()) player()->clock().clear(tInt);

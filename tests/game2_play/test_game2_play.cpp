@@ -2,6 +2,7 @@
 // runner script that starts at the shell's select screen, drives the pointer over named clips
 // and the virtual clock, and checks what the player and the save file would show. The same
 // scripts, played line by line, check every record the game would save along the way.
+#include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
@@ -19,3 +20,9 @@ TEST(Game2Play, HomeAfterTheExitsCleanUpThenContinue) { expectPasses("exit_home.
 TEST(Game2Play, EverySaveOfAWholeRunIsTrusted) { everySaveAlongIsTrusted("win.script"); }
 TEST(Game2Play, EverySaveAroundHomeAndContinueIsTrusted) { everySaveAlongIsTrusted("home_continue.script"); }
 TEST(Game2Play, EverySaveAroundTheExitIsTrusted) { everySaveAlongIsTrusted("exit_home.script"); }
+
+// Ended as by a kill at every tenth line of the winning run and after each take and use,
+// as it stands and just after a save, then continued from the file on disk.
+TEST(Game2KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
+    EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME2_PLAY_DIR) / "win.script", "quennard"}), 100);
+}

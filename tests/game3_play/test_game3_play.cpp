@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game3/NHouseMc3.h"
+#include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
@@ -52,4 +53,10 @@ TEST(Game3Play, NoControlsOverlapOnAnyScreenOfTheWin) {
     std::set<int> frames;
     for (const auto& s : seen) frames.insert(std::stoi(s));
     for (int f = 4; f <= 30; ++f) EXPECT_TRUE(frames.count(f)) << "frame " << f << " never shown";
+}
+
+// Ended as by a kill at every tenth line of the winning run and after each take and use,
+// as it stands and just after a save, then continued from the file on disk.
+TEST(Game3KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
+    EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME3_PLAY_DIR) / "win.script", "morvadine"}), 100);
 }

@@ -12,6 +12,7 @@
 #include "app/app_host.h"
 #include "tests/common/AppTest.h"
 #include "tests/common/Overlap.h"
+#include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
@@ -63,3 +64,9 @@ TEST_F(Game5Play, NoControlsOverlapOnAnyScreenOfTheRun) {
 }
 
 }  // namespace
+
+// Ended as by a kill at every tenth line of the winning run and after each take and use,
+// as it stands and just after a save, then continued from the file on disk.
+TEST(Game5KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
+    EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME5_PLAY_DIR) / "win.script", "brisquel"}), 100);
+}

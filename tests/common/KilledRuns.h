@@ -1,0 +1,227 @@
+// A game's winning run ended as by a kill (no exit save, the app gone) at many points along
+// it, then continued in a new app on the store file exactly as it is on disk.
+//
+// The run is played once, line by line. The points: every `every`-th line, and each line
+// after which the held list changed (a take, a use). At each point the run is ended twice:
+// as it stands (the store file holds the game's last write, a pick-up's flush or nothing),
+// and just after a save the game makes at that moment (as a key press or a deactivation
+// would). Each time a new app continues from the file: the continued game must be in the
+// state of that last write (its held items in order, its counters of pieces, the flags of
+// the items' taking and uses, its view), and every item whose taking is set must be held or
+// have a use recorded. A file without a record must offer no continue.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_host.h"
+#include "app/runner.h"
+#include "runtime/sim_services.h"
+#include "template/DocumentGame.h"
+#include "template/RoomGame.h"
+#include "tests/common/PlayScript.h"
+
+namespace apptest {
+
+struct KilledRun {
+    std::filesystem::path script;  // the game's win script
+    std::string store;             // the game's store name ("tollimer")
+    int every = 10;                // a point every this many lines besides takes and uses
+    // Uses that send an item off the bar before its last use (arrows shot, to be taken
+    // again): any flag of a row set counts as a use recorded.
+    std::vector<tpl::LastUse> earlierUses = {};
+};
+
+namespace killed {
+
+namespace fs = std::filesystem;
+
+// The record the game would write now, key by key.
+inline rt::Record recordOf(const tpl::DocumentGame& game) {
+    rt::Trace trace;
+    rt::FileStoreService scratch("", trace);
+    rt::Store& s = scratch.open("scratch");
+    game.record().write(game, s);
+    rt::Record out;
+    for (const auto& k : s.keys()) out.emplace_back(k, *s.get(k));
+    return out;
+}
+
+inline std::string fileText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The keys that make the state of a run: the held list, the view, the counters of pieces,
+// the flags of the items' taking and of their uses, the lists that record uses.
+inline std::set<std::string> stateKeys(const tpl::DocumentGame& game) {
+    const tpl::SaveRecord& record = game.record();
+    std::set<std::string> keys = {"array", "lastFrame", "IconCount1"};
+    for (const auto& k : record.keys())
+        if (k.piecesOf != 0) keys.insert(k.key);
+    for (const auto& t : record.itemFlags()) keys.insert(t.flag);
+    for (const auto& u : record.lastUses()) {
+        keys.insert(u.allOf.begin(), u.allOf.end());
+        if (!u.inList.empty()) keys.insert(u.inList);
+    }
+    return keys;
+}
+
+inline const rt::Value* valueIn(const rt::Record& r, const std::string& key) {
+    for (const auto& kv : r)
+        if (kv.first == key) return &kv.second;
+    return nullptr;
+}
+
+// How the continued run's state differs from the state of the last write. A room game's
+// first view hands out what a page left open at the save had earned (its hand-outs): such an
+// item, and its latch, are not counted as a difference.
+inline std::string differences(const tpl::DocumentGame& game, const rt::Record& expected, rt::Record continued) {
+    auto isSet = [](const rt::Value* v) { return v && (v->isBool() ? v->asBool() : v->isNumber() && v->asNumber() != 0); };
+    std::set<std::string> keys = stateKeys(game);
+    if (const auto* room = dynamic_cast<const tpl::RoomGame*>(&game)) {
+        for (const auto& h : room->config().handOuts) {
+            if (h.latch.empty() || isSet(valueIn(expected, h.latch)) || !isSet(valueIn(continued, h.latch))) continue;
+            keys.erase(h.latch);
+            for (auto& kv : continued)
+                if (kv.first == "array" && kv.second.isList()) {
+                    rt::List held;
+                    for (const auto& e : kv.second.asList())
+                        if (e.asInt(0) != h.item) held.push_back(e);
+                    kv.second = rt::Value(std::move(held));
+                }
+        }
+    }
+    std::string out;
+    for (const auto& key : keys) {
+        const rt::Value* want = valueIn(expected, key);
+        if (!want) continue;
+        const rt::Value* got = valueIn(continued, key);
+        if (!got) out += " " + key + " missing;";
+        else if (*got != *want) out += " " + key + ": " + want->toString() + " -> " + got->toString() + ";";
+    }
+    return out;
+}
+
+// Items whose taking is set while they are neither held nor have any use recorded.
+inline std::string lostItems(const tpl::DocumentGame& game, const std::vector<tpl::LastUse>& earlier) {
+    const tpl::SaveRecord& record = game.record();
+    const auto values = tpl::SaveRecord::valuesOf(game);
+    auto set = [&](const std::string& key) {
+        auto v = values(key);
+        return v && (v->isBool() ? v->asBool() : v->isNumber() && v->asNumber() != 0);
+    };
+    std::string out;
+    for (int item = 1; item <= game.total; ++item) {
+        if (std::find(game.array.begin(), game.array.end(), item) != game.array.end()) continue;
+        bool taken = false, used = false;
+        for (const auto& t : record.itemFlags())
+            if (t.item == item && set(t.flag)) taken = true;
+        for (const auto* rows : {&record.lastUses(), &earlier})
+            for (const auto& u : *rows)
+                if (u.item == item && (std::any_of(u.allOf.begin(), u.allOf.end(), set) || record.usedUp(item, values)))
+                    used = true;
+        if (taken && !used) out += " " + std::to_string(item);
+    }
+    return out;
+}
+
+}  // namespace killed
+
+// Plays `run` and ends it at its points; returns how many continues were checked.
+inline int expectKilledRunsContinue(const KilledRun& run) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(run.script);
+        EXPECT_TRUE(in.good()) << "cannot read " << run.script;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    // The way to the game's play page: the script's lines up to the game's select button.
+    std::string toPlayPage;
+    for (const auto& l : lines) {
+        if (l.rfind("expect ", 0) == 0) continue;
+        toPlayPage += l + "\n";
+        if (l.rfind("tap ", 0) == 0 && l.find("lmc/m") != std::string::npos) break;
+    }
+    toPlayPage += "waitfor game label \"playpage\" 30000\nwait 200\n";
+    const fs::path root = fs::temp_directory_path() / ("killed_" + std::to_string(::getpid()) + "_" + run.store);
+    fs::remove_all(root);
+    fs::create_directories(root / "run");
+    const fs::path file = root / "run" / (run.store + ".store");
+    app::AppOptions options;
+    options.headless = true;
+    options.traceToStderr = false;
+    int checked = 0;
+    rt::Record lastWrite;        // the state at the last write that reached the file
+    std::string lastFile;        // the file as it was then
+
+    // A new app on a copy of the file: continue, and compare.
+    auto continueFrom = [&](const std::string& where) {
+        const fs::path data = root / "again";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        if (fs::exists(file)) fs::copy_file(file, data / file.filename());
+        app::AppOptions o = options;
+        o.dataDir = data.string();
+        app::HeadlessApp again(o, app::registerModules);
+        ASSERT_TRUE(again.start());
+        std::ostringstream out, err;
+        const bool saved = fs::exists(file) && !killed::fileText(file).empty();
+        // Continued, and settled (a close-up opened again, the first view's hand-outs).
+        std::string script =
+            toPlayPage + (saved ? "expect game/loadbtn frame 1\ntap game/loadbtn\nwait 500\n" : "expect game/loadbtn frame 2\n");
+        ASSERT_EQ(app::runScript(script, again, out, err), 0) << where << ": " << err.str();
+        ++checked;
+        if (!saved) return;
+        auto* game = dynamic_cast<tpl::DocumentGame*>(again.player().anchor("game"));
+        ASSERT_NE(game, nullptr) << where;
+        const std::string diff = killed::differences(*game, lastWrite, killed::recordOf(*game));
+        EXPECT_TRUE(diff.empty()) << where << ": continued unlike the last write:" << diff;
+        const std::string lost = killed::lostItems(*game, run.earlierUses);
+        EXPECT_TRUE(lost.empty()) << where << ": taken, neither held nor used:" << lost;
+    };
+
+    options.dataDir = (root / "run").string();
+    app::HeadlessApp host(options, app::registerModules);
+    EXPECT_TRUE(host.start());
+    std::ostringstream out, err;
+    std::vector<int> held;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        if (app::runScript(lines[i] + "\n", host, out, err) != 0) {
+            ADD_FAILURE() << run.script.filename() << " line " << number << " failed: " << err.str();
+            break;
+        }
+        auto* game = dynamic_cast<tpl::DocumentGame*>(host.player().anchor("game"));
+        const std::string now = fs::exists(file) ? killed::fileText(file) : std::string();
+        if (now != lastFile) {
+            lastFile = now;
+            lastWrite = game ? killed::recordOf(*game) : rt::Record{};
+        }
+        if (!game || !game->once) continue;
+        const bool changed = game->array != held;
+        held = game->array;
+        if (!changed && number % run.every != 0) continue;
+        const std::string where = run.script.filename().string() + " line " + std::to_string(number) + " (" + lines[i] + ")";
+        continueFrom(where + ", as it stands");
+        game->saveFun();
+        lastFile = killed::fileText(file);
+        lastWrite = killed::recordOf(*game);
+        continueFrom(where + ", after a save");
+    }
+    fs::remove_all(root);
+    return checked;
+}
+
+}  // namespace apptest
