@@ -8,7 +8,8 @@
 // would). Each time a new app continues from the file: the continued game must be in the
 // state of that last write (its held items in order, its counters of pieces, the flags of
 // the items' taking and uses, its view), and every item whose taking is set must be held or
-// have a use recorded. A file without a record must offer no continue.
+// have a use recorded. A file without a record must offer no continue; a record of a won run
+// must lead to the final page, with at least the score written.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -83,9 +84,11 @@ inline const rt::Value* valueIn(const rt::Record& r, const std::string& key) {
     return nullptr;
 }
 
-// How the continued run's state differs from the state of the last write. A room game's
-// first view hands out what a page left open at the save had earned (its hand-outs): such an
-// item, and its latch, are not counted as a difference.
+// How the continued run's state differs from the state of the last write. A game's first
+// view makes up for what the save came too early for (a room game's page hand-outs, a tool
+// given back after its first use, arrows to shoot again): items it hands out come before the
+// held items written, their counters and latches may differ, and no counter holds fewer
+// pieces than written. Everything written must be there as written.
 inline std::string differences(const tpl::DocumentGame& game, const rt::Record& expected, rt::Record continued) {
     auto isSet = [](const rt::Value* v) { return v && (v->isBool() ? v->asBool() : v->isNumber() && v->asNumber() != 0); };
     std::set<std::string> keys = stateKeys(game);
@@ -103,11 +106,29 @@ inline std::string differences(const tpl::DocumentGame& game, const rt::Record& 
         }
     }
     std::string out;
+    const rt::Value* wantHeld = valueIn(expected, "array");
+    const rt::Value* gotHeld = valueIn(continued, "array");
+    if (wantHeld && gotHeld && wantHeld->isList() && gotHeld->isList() && gotHeld->asList().size() > wantHeld->asList().size()) {
+        const rt::List& want = wantHeld->asList();
+        const rt::List& got = gotHeld->asList();
+        const std::size_t extra = got.size() - want.size();
+        if (std::equal(want.begin(), want.end(), got.begin() + static_cast<std::ptrdiff_t>(extra))) {
+            keys.erase("array");
+            for (std::size_t i = 0; i < extra; ++i)
+                for (const auto& k : game.record().keys())
+                    if (k.piecesOf == got[i].asInt(0) || (k.piecesOf == tpl::SaveKey::kCountedItem && game.countedItem() == got[i].asInt(0)))
+                        keys.erase(k.key);
+        }
+    }
+    std::set<std::string> counters;
+    for (const auto& k : game.record().keys())
+        if (k.piecesOf != 0) counters.insert(k.key);
     for (const auto& key : keys) {
         const rt::Value* want = valueIn(expected, key);
         if (!want) continue;
         const rt::Value* got = valueIn(continued, key);
         if (!got) out += " " + key + " missing;";
+        else if (counters.count(key) && got->isNumber() && want->isNumber() && got->asNumber() >= want->asNumber()) continue;
         else if (*got != *want) out += " " + key + ": " + want->toString() + " -> " + got->toString() + ";";
     }
     return out;
@@ -178,15 +199,33 @@ inline int expectKilledRunsContinue(const KilledRun& run) {
         ASSERT_TRUE(again.start());
         std::ostringstream out, err;
         const bool saved = fs::exists(file) && !killed::fileText(file).empty();
-        // Continued, and settled (a close-up opened again, the first view's hand-outs).
-        std::string script =
-            toPlayPage + (saved ? "expect game/loadbtn frame 1\ntap game/loadbtn\nwait 500\n" : "expect game/loadbtn frame 2\n");
+        std::string script = toPlayPage + (saved ? "expect game/loadbtn frame 1\ntap game/loadbtn\n" : "expect game/loadbtn frame 2\n");
         ASSERT_EQ(app::runScript(script, again, out, err), 0) << where << ": " << err.str();
         ++checked;
         if (!saved) return;
         auto* game = dynamic_cast<tpl::DocumentGame*>(again.player().anchor("game"));
         ASSERT_NE(game, nullptr) << where;
-        const std::string diff = killed::differences(*game, lastWrite, killed::recordOf(*game));
+        const auto& won = game->documentConfig().wonFlags;
+        const bool wasWon = std::any_of(won.begin(), won.end(), [&](const std::string& f) {
+            const rt::Value* v = killed::valueIn(lastWrite, f);
+            return v && (v->isBool() ? v->asBool() : v->isNumber() && v->asNumber() != 0);
+        });
+        if (wasWon) {
+            // A won run is never played on: its final page, with at least the score written.
+            const rt::Value* score = killed::valueIn(lastWrite, "score");
+            ASSERT_EQ(app::runScript("waitfor game label \"finalpages\" 8000\n", again, out, err), 0) << where << ": " << err.str();
+            auto* total = dynamic_cast<rt::TextField*>(game->child("total_txt"));
+            ASSERT_NE(total, nullptr) << where;
+            EXPECT_GE(std::stoll(total->text), score ? score->asInt(0) : 0) << where << ": the final page's score";
+            return;
+        }
+        // The view of the record, then settled (a close-up opened again, the first view's hand-outs).
+        const int frame = game->currentFrame();
+        ASSERT_EQ(app::runScript("wait 500\n", again, out, err), 0) << where;
+        rt::Record continued = killed::recordOf(*game);
+        for (auto& kv : continued)
+            if (kv.first == "lastFrame") kv.second = rt::Value(frame);
+        const std::string diff = killed::differences(*game, lastWrite, continued);
         EXPECT_TRUE(diff.empty()) << where << ": continued unlike the last write:" << diff;
         const std::string lost = killed::lostItems(*game, run.earlierUses);
         EXPECT_TRUE(lost.empty()) << where << ": taken, neither held nor used:" << lost;
@@ -215,10 +254,18 @@ inline int expectKilledRunsContinue(const KilledRun& run) {
         if (!changed && number % run.every != 0) continue;
         const std::string where = run.script.filename().string() + " line " + std::to_string(number) + " (" + lines[i] + ")";
         continueFrom(where + ", as it stands");
+        // The save a key press or a deactivation makes; a store the clean-up had emptied is
+        // emptied again afterwards, so the run goes on as it was.
+        rt::Store& store = host.stores().open(run.store);
+        const bool wasEmpty = store.empty();
         game->saveFun();
         lastFile = killed::fileText(file);
         lastWrite = killed::recordOf(*game);
         continueFrom(where + ", after a save");
+        if (wasEmpty) {
+            store.clear();
+            lastFile.clear();
+        }
     }
     fs::remove_all(root);
     return checked;
