@@ -229,6 +229,9 @@ inline int expectKilledRunsContinue(const KilledRun& run) {
         EXPECT_TRUE(diff.empty()) << where << ": continued unlike the last write:" << diff;
         const std::string lost = killed::lostItems(*game, run.earlierUses);
         EXPECT_TRUE(lost.empty()) << where << ": taken, neither held nor used:" << lost;
+        // The game's own next save is trusted again.
+        game->saveFun();
+        EXPECT_EQ(game->record().check(*game, again.stores().open(run.store)), std::nullopt) << where << ": its next save";
     };
 
     options.dataDir = (root / "run").string();
@@ -269,6 +272,161 @@ inline int expectKilledRunsContinue(const KilledRun& run) {
     }
     fs::remove_all(root);
     return checked;
+}
+
+// The way from start-up to a game's play page: the script's lines up to the game's select
+// button (without its expectations), then the wait for the play page.
+inline std::string toPlayPageOf(const std::filesystem::path& script) {
+    std::ifstream in(script);
+    std::string out;
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("expect ", 0) == 0) continue;
+        out += l + "\n";
+        if (l.rfind("tap ", 0) == 0 && l.find("lmc/m") != std::string::npos) break;
+    }
+    return out + "waitfor game label \"playpage\" 30000\nwait 200\n";
+}
+
+// The record a game saves halfway through its win script (the lines up to `line`, then a
+// save as a key press makes one).
+inline rt::Record recordPartWay(const std::filesystem::path& script, const std::string& store, int line) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("partway_" + std::to_string(::getpid()) + "_" + store);
+    fs::remove_all(data);
+    fs::create_directories(data);
+    app::AppOptions o;
+    o.headless = true;
+    o.traceToStderr = false;
+    o.dataDir = data.string();
+    rt::Record out;
+    {
+        app::HeadlessApp host(o, app::registerModules);
+        EXPECT_TRUE(host.start());
+        std::ifstream in(script);
+        std::string text;
+        std::string l;
+        for (int n = 0; n < line && std::getline(in, l); ++n) text += l + "\n";
+        std::ostringstream sout, serr;
+        EXPECT_EQ(app::runScript(text, host, sout, serr), 0) << serr.str();
+        if (auto* game = dynamic_cast<tpl::DocumentGame*>(host.player().anchor("game"))) game->saveFun();
+        out = rt::FileStoreService::readSaved(data / (store + ".store")).record;
+    }
+    fs::remove_all(data);
+    return out;
+}
+
+struct RecordCase {
+    std::string what;
+    rt::Record record;
+};
+
+// Each record on a fresh app: a record the play page trusts is continued, saved by the game
+// at once, and opened again by a fresh app, whose play page must trust it again. Returns how
+// many were trusted.
+inline int expectTrustedRecordsStayTrusted(const std::string& toPlayPage, const std::string& store,
+                                          const std::vector<RecordCase>& cases) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("trusted_" + std::to_string(::getpid()) + "_" + store);
+    app::AppOptions o;
+    o.headless = true;
+    o.traceToStderr = false;
+    o.dataDir = data.string();
+    auto offered = [&](app::HeadlessApp& host) {
+        std::ostringstream out, err;
+        EXPECT_EQ(app::runScript(toPlayPage, host, out, err), 0) << err.str();
+        const rt::Clip* game = host.player().anchor("game");
+        const rt::Clip* load = game ? game->child("loadbtn") : nullptr;
+        return load && load->currentFrame() == 1;
+    };
+    int trusted = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::ofstream(data / (store + ".store")) << rt::recordToJson(c.record);
+        {
+            app::HeadlessApp host(o, app::registerModules);
+            EXPECT_TRUE(host.start());
+            if (!offered(host)) continue;
+            ++trusted;
+            std::ostringstream out, err;
+            EXPECT_EQ(app::runScript("tap game/loadbtn\nwait 500\n", host, out, err), 0) << err.str();
+            auto* game = dynamic_cast<tpl::DocumentGame*>(host.player().anchor("game"));
+            if (!game) {
+                ADD_FAILURE() << "no game after continue";
+                continue;
+            }
+            game->saveFun();
+        }
+        app::HeadlessApp again(o, app::registerModules);
+        EXPECT_TRUE(again.start());
+        EXPECT_TRUE(offered(again)) << "its own save is not trusted: " << rt::recordToJson(rt::FileStoreService::readSaved(data / (store + ".store")).record).substr(0, 300);
+    }
+    fs::remove_all(data);
+    return trusted;
+}
+
+// The edge records of a game, made from a record it saved part-way (`saved`): as saved; the
+// view and the held items with their taking alone (what an older build wrote); the held
+// items without the flags of their taking; nothing held;
+// the score and the countdown at their ends; a key no record declares; and the records the
+// other games saved, copied under this game's name (`others`).
+inline std::vector<RecordCase> edgeRecords(const rt::Record& saved, const tpl::DocumentConfig& config,
+                                           const std::vector<RecordCase>& others) {
+    auto with = [](rt::Record r, const std::string& key, rt::Value v) {
+        bool found = false;
+        for (auto& kv : r)
+            if (kv.first == key) kv.second = v, found = true;
+        if (!found) r.emplace_back(key, std::move(v));
+        return r;
+    };
+    std::set<std::int64_t> held;
+    for (const auto& [k, v] : saved)
+        if (k == "array" && v.isList())
+            for (const auto& e : v.asList()) held.insert(e.asInt(0));
+    rt::Record least, untaken;
+    for (const auto& kv : saved) {
+        bool keep = kv.first == "lastFrame" || kv.first == "array" || kv.first == "clueArr", taking = false;
+        for (const auto& t : config.itemFlags)
+            if (t.flag == kv.first && held.count(t.item)) keep = taking = true;
+        if (keep) least.push_back(kv);
+        if (!taking) untaken.push_back(kv);
+    }
+    std::vector<RecordCase> out = {
+        {"as saved", saved},
+        {"the view and the held items with their taking alone", least},
+        // Read, their taking would be cleared and the next save refused: refused at once.
+        {"the held items without their taking", untaken},
+        {"nothing held", with(saved, "array", rt::List{})},
+        {"the score at the most a record holds", with(saved, "score", tpl::SaveRecord::kMaxScore)},
+        {"the countdown at 0", with(saved, "timeCnt", 0)},
+        {"a key of another build", with(saved, "keyOfAnotherBuild", 7)},
+    };
+    for (const auto& o : others) out.push_back(o);
+    return out;
+}
+
+// The pack's games as their play tests find them: the folder of each one's play scripts
+// beside `playDir` (any game's), and its store.
+struct PackGame {
+    const char* folder;
+    const char* store;
+};
+inline constexpr PackGame kPackGames[] = {{"game1_play", "varnholt"}, {"game2_play", "quennard"}, {"game3_play", "morvadine"},
+                                          {"game4_play", "tollimer"}, {"game5_play", "brisquel"}};
+
+// The records the other games save halfway through their winning runs, each as this game's.
+inline std::vector<RecordCase> otherGamesRecords(const std::filesystem::path& playDir, const std::string& store) {
+    std::vector<RecordCase> out;
+    for (const auto& g : kPackGames) {
+        if (g.store == store) continue;
+        const std::filesystem::path script = playDir / ".." / g.folder / "win.script";
+        std::ifstream in(script);
+        int lines = 0;
+        for (std::string l; std::getline(in, l);) ++lines;
+        out.push_back({std::string("the record of ") + g.store + " halfway", recordPartWay(script, g.store, lines / 2)});
+    }
+    return out;
 }
 
 }  // namespace apptest

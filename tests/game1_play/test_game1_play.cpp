@@ -2,6 +2,7 @@
 // runner script that starts at the shell's select screen, drives the pointer over named clips
 // and the virtual clock, and checks what the player and the save file would show. The same
 // scripts, played line by line, check every record the game would save along the way.
+#include "game1/Game1Tables.h"
 #include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
@@ -26,4 +27,19 @@ TEST(Game1Play, EverySaveThroughLocksPuzzlesAndDropsIsTrusted) { everySaveAlongI
 // as it stands and just after a save, then continued from the file on disk.
 TEST(Game1KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
     EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME1_PLAY_DIR) / "win.script", "varnholt"}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game1KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    const std::filesystem::path dir(GAME1_PLAY_DIR);
+    int lines = 0;
+    {
+        std::ifstream in(dir / "win.script");
+        for (std::string l; std::getline(in, l);) ++lines;
+    }
+    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "varnholt", lines / 2),
+                                                                  game1::config(), apptest::otherGamesRecords(dir, "varnholt"));
+    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "varnholt", cases), 5);
 }

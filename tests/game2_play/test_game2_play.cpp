@@ -2,6 +2,7 @@
 // runner script that starts at the shell's select screen, drives the pointer over named clips
 // and the virtual clock, and checks what the player and the save file would show. The same
 // scripts, played line by line, check every record the game would save along the way.
+#include "game2/Game2Tables.h"
 #include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
@@ -25,4 +26,19 @@ TEST(Game2Play, EverySaveAroundTheExitIsTrusted) { everySaveAlongIsTrusted("exit
 // as it stands and just after a save, then continued from the file on disk.
 TEST(Game2KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
     EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME2_PLAY_DIR) / "win.script", "quennard"}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game2KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    const std::filesystem::path dir(GAME2_PLAY_DIR);
+    int lines = 0;
+    {
+        std::ifstream in(dir / "win.script");
+        for (std::string l; std::getline(in, l);) ++lines;
+    }
+    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "quennard", lines / 2),
+                                                                  game2::config(), apptest::otherGamesRecords(dir, "quennard"));
+    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "quennard", cases), 5);
 }

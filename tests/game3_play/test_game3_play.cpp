@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "game3/NHouseMc3.h"
+#include "game3/Game3Tables.h"
 #include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
@@ -59,4 +60,19 @@ TEST(Game3Play, NoControlsOverlapOnAnyScreenOfTheWin) {
 // as it stands and just after a save, then continued from the file on disk.
 TEST(Game3KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
     EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME3_PLAY_DIR) / "win.script", "morvadine"}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game3KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    const std::filesystem::path dir(GAME3_PLAY_DIR);
+    int lines = 0;
+    {
+        std::ifstream in(dir / "win.script");
+        for (std::string l; std::getline(in, l);) ++lines;
+    }
+    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "morvadine", lines / 2),
+                                                                  game3::config(), apptest::otherGamesRecords(dir, "morvadine"));
+    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "morvadine", cases), 5);
 }

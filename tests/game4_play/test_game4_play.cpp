@@ -116,3 +116,21 @@ TEST(Game4KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
     const tpl::LastUse shot{game4::kArrowsItem, {"arrow1_hitted", "arrow2_hitted", "arrow3_hitted", "arrow4_hitted"}, {}, 0};
     EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME4_PLAY_DIR) / "win.script", "tollimer", 10, {shot}}), 100);
 }
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game4KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    const std::filesystem::path dir(GAME4_PLAY_DIR);
+    int lines = 0;
+    {
+        std::ifstream in(dir / "win.script");
+        for (std::string l; std::getline(in, l);) ++lines;
+    }
+    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "tollimer", lines / 2),
+                                                                  game4::config(), apptest::otherGamesRecords(dir, "tollimer"));
+    // The continue fixtures of the play scripts.
+    for (const char* f : {"escape", "puzzles"})
+        cases.push_back({std::string(f) + ".store", rt::FileStoreService::readSaved(dir / (std::string(f) + ".store")).record});
+    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "tollimer", cases), 5);
+}

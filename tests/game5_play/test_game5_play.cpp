@@ -12,6 +12,7 @@
 #include "app/app_host.h"
 #include "tests/common/AppTest.h"
 #include "tests/common/Overlap.h"
+#include "game5/Game5Tables.h"
 #include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
@@ -69,4 +70,19 @@ TEST_F(Game5Play, NoControlsOverlapOnAnyScreenOfTheRun) {
 // as it stands and just after a save, then continued from the file on disk.
 TEST(Game5KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
     EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME5_PLAY_DIR) / "win.script", "brisquel"}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game5KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    const std::filesystem::path dir(GAME5_PLAY_DIR);
+    int lines = 0;
+    {
+        std::ifstream in(dir / "win.script");
+        for (std::string l; std::getline(in, l);) ++lines;
+    }
+    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "brisquel", lines / 2),
+                                                                  game5::config(), apptest::otherGamesRecords(dir, "brisquel"));
+    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "brisquel", cases), 5);
 }
