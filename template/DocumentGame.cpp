@@ -409,12 +409,14 @@ void DocumentGame::endRun(int finalDelayMs) {
     auto toFinal = [this, endedOn] {
         if (currentLabel() == endedOn) gotoAndStop(std::string_view("finalpages"));
     };
-    if (finalDelayMs <= 0) {
+    // An end reached by a continue's first view waits for the continue's handlers (the
+    // shell's starts timed play), so that the final page's clean-up stops what they start.
+    if (finalDelayMs <= 0 && !continuing_) {
         toFinal();
         return;
     }
     // Bound to the game, so a game dropped by home meanwhile never jumps.
-    setTimeout(finalDelayMs, toFinal);
+    setTimeout(std::max(finalDelayMs, 0), toFinal);
 }
 
 // ------------------------------------------------------------------ save record

@@ -41,6 +41,19 @@ struct KilledRun {
     std::vector<tpl::LastUse> earlierUses = {};
 };
 
+// The way from start-up to a game's play page: the script's lines up to the game's select
+// button (without its expectations), then the wait for the play page.
+inline std::string toPlayPageOf(const std::filesystem::path& script) {
+    std::ifstream in(script);
+    std::string out;
+    for (std::string l; std::getline(in, l);) {
+        if (l.rfind("expect ", 0) == 0) continue;
+        out += l + "\n";
+        if (l.rfind("tap ", 0) == 0 && l.find("lmc/m") != std::string::npos) break;
+    }
+    return out + "waitfor game label \"playpage\" 30000\nwait 200\n";
+}
+
 namespace killed {
 
 namespace fs = std::filesystem;
@@ -168,14 +181,7 @@ inline int expectKilledRunsContinue(const KilledRun& run) {
         EXPECT_TRUE(in.good()) << "cannot read " << run.script;
         for (std::string l; std::getline(in, l);) lines.push_back(l);
     }
-    // The way to the game's play page: the script's lines up to the game's select button.
-    std::string toPlayPage;
-    for (const auto& l : lines) {
-        if (l.rfind("expect ", 0) == 0) continue;
-        toPlayPage += l + "\n";
-        if (l.rfind("tap ", 0) == 0 && l.find("lmc/m") != std::string::npos) break;
-    }
-    toPlayPage += "waitfor game label \"playpage\" 30000\nwait 200\n";
+    const std::string toPlayPage = toPlayPageOf(run.script);
     const fs::path root = fs::temp_directory_path() / ("killed_" + std::to_string(::getpid()) + "_" + run.store);
     fs::remove_all(root);
     fs::create_directories(root / "run");
@@ -274,17 +280,70 @@ inline int expectKilledRunsContinue(const KilledRun& run) {
     return checked;
 }
 
-// The way from start-up to a game's play page: the script's lines up to the game's select
-// button (without its expectations), then the wait for the play page.
-inline std::string toPlayPageOf(const std::filesystem::path& script) {
+// A won run saved at every line from its winning action (one of the config's wonFlags set)
+// to its final page, as a key press or a deactivation saves, then continued in a new app on
+// that file: the continue must end on the final page with at least the score saved, stay
+// there, and leave no record to continue. Returns how many saves were continued.
+inline int expectWonRunsEndOnTheFinalPage(const std::filesystem::path& script, const std::string& store) {
+    namespace fs = std::filesystem;
+    const std::string toPlayPage = toPlayPageOf(script);
+    const fs::path root = fs::temp_directory_path() / ("won_" + std::to_string(::getpid()) + "_" + store);
+    fs::remove_all(root);
+    fs::create_directories(root / "run");
+    const fs::path file = root / "run" / (store + ".store");
+    app::AppOptions o;
+    o.headless = true;
+    o.traceToStderr = false;
+    o.dataDir = (root / "run").string();
+    app::HeadlessApp host(o, app::registerModules);
+    EXPECT_TRUE(host.start());
     std::ifstream in(script);
-    std::string out;
-    for (std::string l; std::getline(in, l);) {
-        if (l.rfind("expect ", 0) == 0) continue;
-        out += l + "\n";
-        if (l.rfind("tap ", 0) == 0 && l.find("lmc/m") != std::string::npos) break;
+    std::ostringstream out, err;
+    int checked = 0, number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (app::runScript(line + "\n", host, out, err) != 0) {
+            ADD_FAILURE() << script.filename() << " line " << number << " failed: " << err.str();
+            break;
+        }
+        auto* game = dynamic_cast<tpl::DocumentGame*>(host.player().anchor("game"));
+        if (!game || !game->once || game->currentLabel() == "finalpages") continue;
+        const auto& won = game->documentConfig().wonFlags;
+        if (!std::any_of(won.begin(), won.end(), [&](const std::string& f) { return game->flag(f); })) continue;
+        rt::Store& st = host.stores().open(store);
+        const bool wasEmpty = st.empty();
+        game->saveFun();
+        const std::int64_t score = st.get("score").value_or(rt::Value(0)).asInt(0);
+        const fs::path data = root / "again";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        fs::copy_file(file, data / file.filename());
+        if (wasEmpty) st.clear();
+        app::AppOptions a = o;
+        a.dataDir = data.string();
+        app::HeadlessApp again(a, app::registerModules);
+        EXPECT_TRUE(again.start());
+        const std::string where = script.filename().string() + " line " + std::to_string(number) + " (" + line + ")";
+        std::ostringstream aout, aerr;
+        EXPECT_EQ(app::runScript(toPlayPage + "expect game/loadbtn frame 1\ntap game/loadbtn\n"
+                                 "waitfor game label \"finalpages\" 8000\n",
+                                 again, aout, aerr), 0)
+            << where << ": " << aerr.str();
+        ++checked;
+        auto* ended = dynamic_cast<tpl::DocumentGame*>(again.player().anchor("game"));
+        auto* total = ended ? dynamic_cast<rt::TextField*>(ended->child("total_txt")) : nullptr;
+        if (!total) {
+            ADD_FAILURE() << where << ": no final page";
+            continue;
+        }
+        EXPECT_GE(std::stoll("0" + total->text), score) << where << ": the final page's score";
+        EXPECT_EQ(app::runScript("wait 3000\nexpect game label \"finalpages\"\nexpect game.gametimeStart false\n"
+                                 "expect store " + store + " empty\ntap game/again_btn\nexpect game/loadbtn frame 2\n",
+                                 again, aout, aerr), 0)
+            << where << ": " << aerr.str();
     }
-    return out + "waitfor game label \"playpage\" 30000\nwait 200\n";
+    fs::remove_all(root);
+    return checked;
 }
 
 // The record a game saves halfway through its win script (the lines up to `line`, then a

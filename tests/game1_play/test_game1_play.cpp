@@ -43,3 +43,9 @@ TEST(Game1KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
                                                                   game1::config(), apptest::otherGamesRecords(dir, "varnholt"));
     EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "varnholt", cases), 5);
 }
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game1KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME1_PLAY_DIR) / "win.script", "varnholt"), 1);
+}

@@ -42,3 +42,9 @@ TEST(Game2KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
                                                                   game2::config(), apptest::otherGamesRecords(dir, "quennard"));
     EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "quennard", cases), 5);
 }
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game2KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME2_PLAY_DIR) / "win.script", "quennard"), 1);
+}

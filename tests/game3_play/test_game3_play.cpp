@@ -76,3 +76,9 @@ TEST(Game3KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
                                                                   game3::config(), apptest::otherGamesRecords(dir, "morvadine"));
     EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "morvadine", cases), 5);
 }
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game3KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME3_PLAY_DIR) / "win.script", "morvadine"), 1);
+}

@@ -134,3 +134,9 @@ TEST(Game4KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
         cases.push_back({std::string(f) + ".store", rt::FileStoreService::readSaved(dir / (std::string(f) + ".store")).record});
     EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "tollimer", cases), 5);
 }
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game4KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME4_PLAY_DIR) / "win.script", "tollimer"), 1);
+}

@@ -86,3 +86,9 @@ TEST(Game5KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
                                                                   game5::config(), apptest::otherGamesRecords(dir, "brisquel"));
     EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "brisquel", cases), 5);
 }
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game5KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME5_PLAY_DIR) / "win.script", "brisquel"), 1);
+}
