@@ -346,8 +346,8 @@ inline int expectWonRunsEndOnTheFinalPage(const std::filesystem::path& script, c
     return checked;
 }
 
-// The record a game saves halfway through its win script (the lines up to `line`, then a
-// save as a key press makes one).
+// The record a game saves part-way through its win script (the lines up to `line`, or when
+// it is below 0 up to the script's lines divided by -line; then a save as a key press makes one).
 inline rt::Record recordPartWay(const std::filesystem::path& script, const std::string& store, int line) {
     namespace fs = std::filesystem;
     const fs::path data = fs::temp_directory_path() / ("partway_" + std::to_string(::getpid()) + "_" + store);
@@ -361,10 +361,14 @@ inline rt::Record recordPartWay(const std::filesystem::path& script, const std::
     {
         app::HeadlessApp host(o, app::registerModules);
         EXPECT_TRUE(host.start());
-        std::ifstream in(script);
+        std::vector<std::string> all;
+        {
+            std::ifstream in(script);
+            for (std::string l; std::getline(in, l);) all.push_back(l);
+        }
+        const std::size_t upTo = line < 0 ? all.size() / static_cast<std::size_t>(-line) : static_cast<std::size_t>(line);
         std::string text;
-        std::string l;
-        for (int n = 0; n < line && std::getline(in, l); ++n) text += l + "\n";
+        for (std::size_t n = 0; n < upTo && n < all.size(); ++n) text += all[n] + "\n";
         std::ostringstream sout, serr;
         EXPECT_EQ(app::runScript(text, host, sout, serr), 0) << serr.str();
         if (auto* game = dynamic_cast<tpl::DocumentGame*>(host.player().anchor("game"))) game->saveFun();
@@ -480,12 +484,20 @@ inline std::vector<RecordCase> otherGamesRecords(const std::filesystem::path& pl
     for (const auto& g : kPackGames) {
         if (g.store == store) continue;
         const std::filesystem::path script = playDir / ".." / g.folder / "win.script";
-        std::ifstream in(script);
-        int lines = 0;
-        for (std::string l; std::getline(in, l);) ++lines;
-        out.push_back({std::string("the record of ") + g.store + " halfway", recordPartWay(script, g.store, lines / 2)});
+        out.push_back({std::string("the record of ") + g.store + " halfway", recordPartWay(script, g.store, -2)});
     }
     return out;
+}
+
+// The records a game's trust is tried on: the edge records made from the one it saves
+// halfway through its win script, the other games' records, and `more` (a game's fixtures).
+// Returns how many were trusted (each of them is trusted again after the game's next save).
+inline int expectEveryTrustedRecordStaysTrusted(const std::filesystem::path& playDir, const std::string& store,
+                                                const tpl::DocumentConfig& config, std::vector<RecordCase> more = {}) {
+    const std::filesystem::path script = playDir / "win.script";
+    std::vector<RecordCase> cases = edgeRecords(recordPartWay(script, store, -2), config, otherGamesRecords(playDir, store));
+    for (auto& c : more) cases.push_back(std::move(c));
+    return expectTrustedRecordsStayTrusted(toPlayPageOf(script), store, cases);
 }
 
 }  // namespace apptest

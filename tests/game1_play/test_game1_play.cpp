@@ -33,15 +33,7 @@ TEST(Game1KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
 // trusted again: its own part-way record, the edge records made from it, the other games'
 // records copied under its name.
 TEST(Game1KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
-    const std::filesystem::path dir(GAME1_PLAY_DIR);
-    int lines = 0;
-    {
-        std::ifstream in(dir / "win.script");
-        for (std::string l; std::getline(in, l);) ++lines;
-    }
-    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "varnholt", lines / 2),
-                                                                  game1::config(), apptest::otherGamesRecords(dir, "varnholt"));
-    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "varnholt", cases), 5);
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(GAME1_PLAY_DIR, "varnholt", game1::config()), 6);
 }
 
 // Saved at any line from the winning action to the final page, the run continues to its

@@ -32,15 +32,7 @@ TEST(Game2KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
 // trusted again: its own part-way record, the edge records made from it, the other games'
 // records copied under its name.
 TEST(Game2KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
-    const std::filesystem::path dir(GAME2_PLAY_DIR);
-    int lines = 0;
-    {
-        std::ifstream in(dir / "win.script");
-        for (std::string l; std::getline(in, l);) ++lines;
-    }
-    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "quennard", lines / 2),
-                                                                  game2::config(), apptest::otherGamesRecords(dir, "quennard"));
-    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "quennard", cases), 5);
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(GAME2_PLAY_DIR, "quennard", game2::config()), 6);
 }
 
 // Saved at any line from the winning action to the final page, the run continues to its

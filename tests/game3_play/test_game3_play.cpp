@@ -66,15 +66,7 @@ TEST(Game3KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
 // trusted again: its own part-way record, the edge records made from it, the other games'
 // records copied under its name.
 TEST(Game3KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
-    const std::filesystem::path dir(GAME3_PLAY_DIR);
-    int lines = 0;
-    {
-        std::ifstream in(dir / "win.script");
-        for (std::string l; std::getline(in, l);) ++lines;
-    }
-    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "morvadine", lines / 2),
-                                                                  game3::config(), apptest::otherGamesRecords(dir, "morvadine"));
-    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "morvadine", cases), 5);
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(GAME3_PLAY_DIR, "morvadine", game3::config()), 6);
 }
 
 // Saved at any line from the winning action to the final page, the run continues to its

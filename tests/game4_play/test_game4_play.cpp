@@ -121,18 +121,12 @@ TEST(Game4KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
 // trusted again: its own part-way record, the edge records made from it, the other games'
 // records copied under its name.
 TEST(Game4KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    // The continue fixtures of the play scripts besides.
     const std::filesystem::path dir(GAME4_PLAY_DIR);
-    int lines = 0;
-    {
-        std::ifstream in(dir / "win.script");
-        for (std::string l; std::getline(in, l);) ++lines;
-    }
-    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "tollimer", lines / 2),
-                                                                  game4::config(), apptest::otherGamesRecords(dir, "tollimer"));
-    // The continue fixtures of the play scripts.
+    std::vector<apptest::RecordCase> fixtures;
     for (const char* f : {"escape", "puzzles"})
-        cases.push_back({std::string(f) + ".store", rt::FileStoreService::readSaved(dir / (std::string(f) + ".store")).record});
-    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "tollimer", cases), 5);
+        fixtures.push_back({std::string(f) + ".store", rt::FileStoreService::readSaved(dir / (std::string(f) + ".store")).record});
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(dir, "tollimer", game4::config(), fixtures), 9);
 }
 
 // Saved at any line from the winning action to the final page, the run continues to its

@@ -76,15 +76,7 @@ TEST(Game5KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
 // trusted again: its own part-way record, the edge records made from it, the other games'
 // records copied under its name.
 TEST(Game5KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
-    const std::filesystem::path dir(GAME5_PLAY_DIR);
-    int lines = 0;
-    {
-        std::ifstream in(dir / "win.script");
-        for (std::string l; std::getline(in, l);) ++lines;
-    }
-    std::vector<apptest::RecordCase> cases = apptest::edgeRecords(apptest::recordPartWay(dir / "win.script", "brisquel", lines / 2),
-                                                                  game5::config(), apptest::otherGamesRecords(dir, "brisquel"));
-    EXPECT_GE(apptest::expectTrustedRecordsStayTrusted(apptest::toPlayPageOf(dir / "win.script"), "brisquel", cases), 5);
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(GAME5_PLAY_DIR, "brisquel", game5::config()), 6);
 }
 
 // Saved at any line from the winning action to the final page, the run continues to its
