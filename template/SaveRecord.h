@@ -9,7 +9,7 @@
 // A record is checked before it is trusted: every present value must fit its key's kind, lie
 // in its key's range and pass its key's check (lastFrame one of the game's resumable frames,
 // ...), required keys must be present, and the held list must agree with the record (see
-// SaveRecord::check). A record that fails counts as no saved game; the play page keeps a copy
+// SaveRecord::check): each held item's taking is in the record, and none of its last uses. A record that fails counts as no saved game; the play page keeps a copy
 // of it aside and empties the store (Store::keepAside), so nothing is lost and it is not
 // offered again. Reading gives back plain values only: handle keys (sounds, clips, timers of
 // the running game) are written as a placeholder and never read. A save writes the declared
@@ -23,9 +23,11 @@
 //       // 0 .. the number of itemFlags rows of item 1 (the pieces there are to take)
 //   SaveKey::marker("wood1Num").inGlobals()                    // 0 or 1
 //
-// and tie each item to the flag or marker that records its taking, in the config:
+// and tie each item to the flag or marker that records its taking, in the config, and to
+// what records its last use:
 //
 //   c.itemFlags = {{2, "wood1Num"}, {1, "round1Num"}, {1, "round2Num"}, ...};
+//   c.itemLastUses = {{2, {"WoodDone"}}, {1, {"round1_hitted", ..., "round5_hitted"}}};
 //
 // An item with several rows (a counted item, one row per piece) is taken when any of its
 // flags is; room games get IconCount1 bounded by their counted item's rows from

@@ -88,7 +88,9 @@ TEST_F(SaveRecordTest, RecordHasTheHeaderThenTheGameKeysInWriteOrder) {
         "expect game.dummyarry [2]\n");
 }
 
-TEST_F(SaveRecordTest, ViewEntriesWriteLastFrameWithoutFlush) {
+// A view entered writes the whole record of that moment into the store, unflushed: any
+// later flush (a pick-up's) writes it whole.
+TEST_F(SaveRecordTest, ViewEntriesWriteTheWholeRecordWithoutFlush) {
     run(std::string(kToMain) + kToF2);
     game().nExitFun();
     run("tap game/loadbtn\n"
@@ -99,6 +101,11 @@ TEST_F(SaveRecordTest, ViewEntriesWriteLastFrameWithoutFlush) {
         // On disk the record still says f2 until the next save.
         "expect store testroom lastFrame 6\n");
     EXPECT_EQ(*store().get("lastFrame"), rt::Value(4));
+    EXPECT_EQ(*store().get("score"), rt::Value(game().score));
+    std::vector<std::string> declared;
+    for (const auto& k : game().record().keys())
+        if (std::find(declared.begin(), declared.end(), k.key) == declared.end()) declared.push_back(k.key);
+    EXPECT_EQ(store().keys().size(), declared.size());
 }
 
 TEST_F(SaveRecordTest, ContinueRestoresPlainValuesOnly) {
