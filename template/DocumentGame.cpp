@@ -287,6 +287,8 @@ void DocumentGame::loadbtn_fun() {
     loadFun();
     const bool won = std::any_of(config_.wonFlags.begin(), config_.wonFlags.end(), [this](const std::string& f) { return flag(f); });
     GoFun();
+    // The continue ends with its click's handlers, whether or not a second read came.
+    setTimeout(0, [this] { continuing_ = false; });
     // Once the continue's handlers have run (the shell's starts timed play).
     if (won) setTimeout(0, [this] { endWonRun(); });
 }
@@ -444,7 +446,9 @@ void DocumentGame::saveFun() {
 
 void DocumentGame::writeRecord(bool toFile) {
     rt::Store* so = store();
-    if (!so) return;
+    // Between the two reads of a continue the store keeps the record read (a hand-out of
+    // the first view is handed out again by the second read's catch-ups).
+    if (!so || continuing_) return;
     auto written = record_->write(*this, *so);
     if (!written.dropped.empty())
         trace(config_.gameName + ": save dropped " + std::to_string(written.dropped.size()) +

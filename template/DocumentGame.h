@@ -180,7 +180,8 @@ protected:
     void recordLastFrame(int frame);
     // Writes the whole record of this moment into the store, as saveFun does, and to its file
     // when `toFile`. Every write a run makes goes through here, so the store never holds a
-    // record that mixes an older save with newer parts.
+    // record that mixes an older save with newer parts. Nothing is written between the two
+    // reads of a continue.
     void writeRecord(bool toFile);
     void hookArrow(const std::string& arrow);
     rt::Point pointerInGame() const;
