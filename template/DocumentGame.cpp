@@ -309,7 +309,6 @@ void DocumentGame::GoFun() {
     rt::Store* so = store();
     if (!so) return;
     auto last = so->get("lastFrame");
-
     if (!last || !last->isInt() || !DocumentConfig::resumableIn(config_.resumableFrames(), last->asInt())) {
         trace(config_.gameName + ": no frame to resume in the record");
         return;
