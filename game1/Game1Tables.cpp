@@ -177,6 +177,10 @@ tpl::RoomConfig build() {
     for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
     for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
     c.itemFlags = kItemFlags;
+    // The two panel puzzles use their items up; the drop table says how the others go.
+    c.itemLastUses = {{kBoat, {"round_puzzle_used"}}, {kPaper, {"oval_puzzle_used"}}};
+    // The oval board solved leads to the escape.
+    c.wonFlags = {"oval_puzzle_used"};
     return c;
 }
 

@@ -176,6 +176,10 @@ struct RoomConfig : DocumentConfig {
 
     std::vector<std::string> problems() const override;
     void nameProblems(NameCheck& check) const override;
+    // itemLastUses, then the drop table's: a row that uses its item up (UseUp) records that
+    // use by the flag it sets; a reusable tool is used up when every flag of its
+    // leavesWhenAll is set; the counted item when every flag its CountedOne rows set is.
+    std::vector<LastUse> lastUses() const override;
 };
 
 }  // namespace tpl

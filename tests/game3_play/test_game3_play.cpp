@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "game3/NHouseMc3.h"
+#include "game3/Game3Tables.h"
+#include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
@@ -52,4 +54,23 @@ TEST(Game3Play, NoControlsOverlapOnAnyScreenOfTheWin) {
     std::set<int> frames;
     for (const auto& s : seen) frames.insert(std::stoi(s));
     for (int f = 4; f <= 30; ++f) EXPECT_TRUE(frames.count(f)) << "frame " << f << " never shown";
+}
+
+// Ended as by a kill at every tenth line of the winning run and after each take and use,
+// as it stands and just after a save, then continued from the file on disk.
+TEST(Game3KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
+    EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME3_PLAY_DIR) / "win.script", "morvadine"}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game3KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(GAME3_PLAY_DIR, "morvadine", game3::config()), 6);
+}
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game3KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME3_PLAY_DIR) / "win.script", "morvadine"), 1);
 }

@@ -13,6 +13,7 @@
 #include "game4/NHouseMc4.h"
 #include "game4/Game4Tables.h"
 #include "tests/common/Overlap.h"
+#include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
@@ -106,4 +107,30 @@ TEST(Game4Play, GameThreesNextButtonLoadsGameFour) {
     const apptest::PlayRun r = apptest::runPlayScript(file);
     fs::remove(file);
     EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// Ended as by a kill at every tenth line of the winning run and after each take and use,
+// as it stands and just after a save, then continued from the file on disk.
+TEST(Game4KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
+    // The arrows leave the bar after their fourth shot and are taken again for the bow.
+    const tpl::LastUse shot{game4::kArrowsItem, {"arrow1_hitted", "arrow2_hitted", "arrow3_hitted", "arrow4_hitted"}, {}, 0};
+    EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME4_PLAY_DIR) / "win.script", "tollimer", 10, {shot}}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game4KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    // The continue fixtures of the play scripts besides.
+    const std::filesystem::path dir(GAME4_PLAY_DIR);
+    std::vector<apptest::RecordCase> fixtures;
+    for (const char* f : {"escape", "puzzles"})
+        fixtures.push_back({std::string(f) + ".store", rt::FileStoreService::readSaved(dir / (std::string(f) + ".store")).record});
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(dir, "tollimer", game4::config(), fixtures), 9);
+}
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game4KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME4_PLAY_DIR) / "win.script", "tollimer"), 1);
 }
