@@ -26,8 +26,8 @@
 #include "app/app_host.h"
 #include "app/runner.h"
 #include "runtime/sim_services.h"
-#include "template/DocumentGame.h"
-#include "template/RoomGame.h"
+#include "template/document/DocumentGame.h"
+#include "template/room/RoomGame.h"
 #include "tests/common/PlayScript.h"
 
 namespace apptest {
