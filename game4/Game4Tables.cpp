@@ -107,8 +107,8 @@ tpl::SelectConfig build() {
     c.select.views = {{kPaper2, 2}, {kCellotape, 3}, {kPaper3, 4}, {kToy, 5}, {kWood1, 6},
                       {kBook, 7},   {kBall, 8},      {kWood2, 9},  {kPaper1, 10}};
     c.select.viewPress = tpl::ViewPress::WhenClosedOrOwnPage;
-    c.select.panelOpen = {kPanelX, kPanelY};
-    c.select.panelClosed = {1500, 230};
+    c.panelOpen = {kPanelX, kPanelY};
+    c.panelClosed = {1500, 230};
     c.select.goneX = 1500;
     c.select.goneY = 1000;
     c.select.counted = {{kRounds, "RoundCount", "txt/stext", {}},

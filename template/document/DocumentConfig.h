@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/geometry.h"
 #include "template/document/SaveRecord.h"
 
 namespace tpl {
@@ -89,6 +90,9 @@ struct DocumentConfig {
     std::vector<std::string> howToPlay;
     std::map<int, std::string> itemNames;
     std::string itemName(int item) const;
+    // The item panel's place when open (on a page) and when closed (frame 1).
+    rt::Point panelOpen{512, 230};
+    rt::Point panelClosed{1500, 230};
     // The lines the instructions page shows.
     std::vector<std::string> howToPlayLines() const;
 

@@ -142,6 +142,25 @@ int DocumentGame::panelPage() const {
     return p ? p->currentFrame() : 0;
 }
 
+// ------------------------------------------------------------------ item panel
+
+void DocumentGame::openPanelPage(int page) {
+    rt::Clip* p = itemPanel();
+    if (!p) return;
+    p->x = config_.panelOpen.x;
+    p->y = config_.panelOpen.y;
+    panelOpening(page);
+    p->gotoAndStop(page);
+}
+
+void DocumentGame::closePanel() {
+    rt::Clip* p = itemPanel();
+    if (!p) return;
+    p->x = config_.panelClosed.x;
+    p->y = config_.panelClosed.y;
+    p->gotoAndStop(1);
+}
+
 rt::Point DocumentGame::pointerInGame() const {
     if (!player()) return {};
     return globalToLocal(player()->pointer());

@@ -151,12 +151,25 @@ public:
     rt::Clip* arrow(const std::string& name) const;
     int panelPage() const;                 // frame the panel shows (1: closed), 0 without a panel
 
+    // ------------------------------------------------------------ item panel
+    // The panel moved to its open place (the config's panelOpen), panelOpening run, and the
+    // panel sent to `page` (a frame from 2 on).
+    void openPanelPage(int page);
+    // The panel moved to its closed place (panelClosed) and sent to frame 1.
+    void closePanel();
+
     static constexpr const char* kArrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
     // Key of the press handler of a bar icon.
     static constexpr const char* kBarPressKey = "pannalscontentclicks";
 
 protected:
     // ---- hooks for the game or the room template
+    // The panel is about to show page `page` (a puzzle on screen starts afresh...): it stands
+    // at its open place, still on the frame it showed.
+    virtual void panelOpening(int page) { (void)page; }
+    // The panel is about to close from `page` (room games: before the page's hand-outs; select
+    // games: before the selection is cleared and the panel moved away).
+    virtual void panelClosing(int page) { (void)page; }
     // A frame of kind RoomView, CloseUp or Escape is entered. The base: stop, record the
     // frame as lastFrame, the first-view set-up.
     virtual void enterView(const FrameRow& row);

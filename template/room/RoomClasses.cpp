@@ -54,7 +54,7 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
     }
     if (content) content(tl);
     if (first) {
-        tl.placements.push_back(rt::place(names.panel, "panel", first, last, config.panelClosedX, config.panelClosedY));
+        tl.placements.push_back(rt::place(names.panel, "panel", first, last, config.panelClosed.x, config.panelClosed.y));
         tl.placements.push_back(rt::place(names.proxy, "called", first, last, 1500, 0));
     }
     return tl;

@@ -167,8 +167,6 @@ struct RoomConfig : DocumentConfig {
     std::vector<PanelRoute> panelRoutes;
     std::vector<HandOutRow> handOuts;
     std::vector<DropRow> drops;
-    double panelOpenX = 512, panelOpenY = 230;
-    double panelClosedX = 1500, panelClosedY = 230;
 
     // Escape frame: this clip plays from its frame 2. Required when the timeline has an
     // escape frame ("" names none).

@@ -98,10 +98,6 @@ protected:
     virtual void closeupExtras(const std::string& label) { (void)label; }
     // A hotspot tap before its move; return true when the tap was handled without a move.
     virtual bool hotspotTap(const HotspotRow& row) { (void)row; return false; }
-    // A bar press is about to open panel page `page` (a puzzle on screen starts afresh...).
-    virtual void panelOpening(int page) { (void)page; }
-    // The panel is about to close from `page`, before the page's hand-outs.
-    virtual void panelClosing(int page) { (void)page; }
 
     // ---- the document base's hooks, answered for room games
     void enterView(const FrameRow& row) override;

@@ -146,12 +146,7 @@ void RoomGame::pannalscontentclicks(const rt::PointerEvent& e) {
         if (std::any_of(route.noneOf.begin(), route.noneOf.end(), [&](const std::string& f) { return flag(f); }))
             continue;
         DragClip = true;
-        if (auto* panel = itemPanel()) {
-            panel->x = config_.panelOpenX;
-            panel->y = config_.panelOpenY;
-            panelOpening(route.page);
-            panel->gotoAndStop(route.page);
-        }
+        openPanelPage(route.page);
         coomonboo = false;
         return;
     }
@@ -163,11 +158,7 @@ void RoomGame::btncloserfuns() {
     panelClosing(page);
     runHandOuts(page);
     DragClip = false;
-    if (auto* panel = itemPanel()) {
-        panel->x = config_.panelClosedX;
-        panel->y = config_.panelClosedY;
-        panel->gotoAndStop(1);
-    }
+    closePanel();
 }
 
 void RoomGame::firstViewCatchUps() { runHandOuts(0); }

@@ -56,9 +56,6 @@ struct SelectParams {
     std::string nameBlank = "end";
     std::vector<ViewRoute> views;
     ViewPress viewPress = ViewPress::WhenClosedOrOwnPage;
-    // The item panel's place when open and when closed.
-    rt::Point panelOpen{0, 0};
-    rt::Point panelClosed{1500, 230};
     // Where the icon of a used or removed item goes (y untouched when none).
     double goneX = 1500;
     std::optional<double> goneY;

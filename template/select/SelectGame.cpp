@@ -209,22 +209,6 @@ void SelectGame::loadFun() {
 
 // ------------------------------------------------------------------ item panel
 
-void SelectGame::openPanelPage(int page) {
-    rt::Clip* p = itemPanel();
-    if (!p) return;
-    p->x = config_.select.panelOpen.x;
-    p->y = config_.select.panelOpen.y;
-    p->gotoAndStop(page);
-}
-
-void SelectGame::closePanel() {
-    rt::Clip* p = itemPanel();
-    if (!p) return;
-    p->x = config_.select.panelClosed.x;
-    p->y = config_.select.panelClosed.y;
-    p->gotoAndStop(1);
-}
-
 void SelectGame::btncloserfuns() {
     panelClosing(panelPage());
     if (config_.select.panelCloseDeselects) RemFun();

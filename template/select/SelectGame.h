@@ -89,7 +89,6 @@ public:
     bool usePiece(int item);
 
     // ------------------------------------------------------------ item panel
-    void openPanelPage(int page);
     // The close button: the game's closing step, deselection, the panel closed.
     void btncloserfuns();
     // After a take on a page: deselection with input off, and 500 ms later the panel closed.
@@ -108,15 +107,12 @@ public:
 
 protected:
     void armBar() override { inventrys(); }
-    // The panel is about to close from `page` (before it is deselected and moved away).
-    virtual void panelClosing(int page) { (void)page; }
     // After a bar press has selected, deselected or opened a page (counters redrawn...).
     virtual void iconPressed(int item) { (void)item; }
     // The arrows of the view shown, after the open close-up changed.
     virtual void arrowsChanged() {}
 
     void lightSlotOf(int item, bool lit);
-    void closePanel();
 
 private:
     const SelectConfig& config_;

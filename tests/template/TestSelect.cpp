@@ -40,7 +40,7 @@ tpl::SelectConfig buildSelect() {
     c.select.lightSlots = true;
     c.select.nameText = "ntxt";
     c.select.views = {{2, 2}, {7, 3}};
-    c.select.panelOpen = {512, 250};
+    c.panelOpen = {512, 250};
     c.select.goneY = 1000;
     c.select.counted = {{3, "coinCount", "txt/stext", {"coinsTaken"}}};
     c.closeUps.viewFrame = "cframe";
