@@ -1,6 +1,7 @@
 #include "template/document/DocumentGame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "runtime/button.h"
@@ -140,6 +141,32 @@ rt::Clip* DocumentGame::path(const std::string& p) const {
 int DocumentGame::panelPage() const {
     auto* p = itemPanel();
     return p ? p->currentFrame() : 0;
+}
+
+// ------------------------------------------------------------------ the bar
+
+int DocumentGame::itemOfIcon(const rt::Clip& icon) {
+    if (auto id = icon.fields().get("id"); id && id->asInt(0) > 0) return static_cast<int>(id->asInt());
+    const std::string& n = icon.name();
+    if (n.size() > 2 && n.compare(0, 2, "md") == 0 &&
+        std::all_of(n.begin() + 2, n.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return std::stoi(n.substr(2));
+    return 0;
+}
+
+void DocumentGame::armBarIcons(bool asButtons) {
+    for (int n = 1; n <= total; ++n) {
+        rt::Clip* i = icon(n);
+        if (!i) continue;
+        i->tabEnabled = false;
+        i->fields().set("id", rt::Value(n));
+        auto press = [this](const rt::PointerEvent& e) { barPress(e); };
+        if (asButtons) rt::armButton(i, rt::Event::Press, kBarPressKey, press, {false, this});
+        else i->on(rt::Event::Press, kBarPressKey, press, this);
+    }
+    if (rt::Clip* p = itemPanel())
+        rt::armButton(p->child("btn"), rt::Event::Press, kPanelCloseKey, [this](const rt::PointerEvent&) { btncloserfuns(); },
+                      {false, this});
 }
 
 // ------------------------------------------------------------------ item panel

@@ -157,12 +157,28 @@ public:
     void openPanelPage(int page);
     // The panel moved to its closed place (panelClosed) and sent to frame 1.
     void closePanel();
+    // The panel's close button `btn` (hooked by armBarIcons): the template's closing step.
+    virtual void btncloserfuns() {}
+
+    // ------------------------------------------------------------ the bar
+    // The item number a bar icon stands for: its `id` once armed, else the number in its
+    // name (md12); 0 for any other clip.
+    static int itemOfIcon(const rt::Clip& icon);
 
     static constexpr const char* kArrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
     // Key of the press handler of a bar icon.
     static constexpr const char* kBarPressKey = "pannalscontentclicks";
+    // Key of the press handler of the item panel's close button.
+    static constexpr const char* kPanelCloseKey = "btncloserfuns";
 
 protected:
+    // Arms the bar as both templates do: every icon md<n> out of tab focus, its `id` set to n
+    // and its press hooked under kBarPressKey to barPress (as a button, with the hand cursor,
+    // when `asButtons`); the item panel's close button `btn` hooked to btncloserfuns.
+    void armBarIcons(bool asButtons);
+    // A press on an armed bar icon.
+    virtual void barPress(const rt::PointerEvent& e) { (void)e; }
+
     // ---- hooks for the game or the room template
     // The panel is about to show page `page` (a puzzle on screen starts afresh...): it stands
     // at its open place, still on the frame it showed.

@@ -59,9 +59,10 @@ public:
     void zoomfun1();
     void zoomfun2();
     void forloop2();
+    // Arms the bar (armBarIcons); the icons take presses but are no buttons (no hand cursor).
     void inventrys();
     void pannalscontentclicks(const rt::PointerEvent& e);
-    void btncloserfuns();
+    void btncloserfuns() override;
     void showobjects();
     // Counted item (IconCount1 on the counted item's icon and its text `gtxt`)
     void ItextFun1();
@@ -107,6 +108,7 @@ protected:
     void playPageReset() override;
     void firstViewCatchUps() override;
     void armBar() override;
+    void barPress(const rt::PointerEvent& e) override { pannalscontentclicks(e); }
     void unhookDrops() override;
 
 private:

@@ -104,19 +104,7 @@ void RoomGame::armBar() {
     inventrys();
 }
 
-void RoomGame::inventrys() {
-    for (int n = 1; n <= total; ++n) {
-        auto* i = icon(n);
-        if (!i) continue;
-        if (auto* bi = dynamic_cast<BarIcon*>(i)) bi->id = n;
-        i->tabEnabled = false;
-        i->on(rt::Event::Press, kBarPressKey, [this](const rt::PointerEvent& e) { pannalscontentclicks(e); }, this);
-    }
-    if (auto* p = itemPanel())
-        if (auto* btn = p->child("btn"))
-            rt::armButton(btn, rt::Event::Press, "btncloserfuns", [this](const rt::PointerEvent&) { btncloserfuns(); },
-                          {false, this});
-}
+void RoomGame::inventrys() { armBarIcons(false); }
 
 void RoomGame::pannalscontentclicks(const rt::PointerEvent& e) {
     playSound("Button");

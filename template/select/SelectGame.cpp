@@ -8,19 +8,6 @@
 
 namespace tpl {
 
-namespace {
-
-// The item number of a bar icon: its `id` once armed, else the number in its name (md12).
-int itemOf(const rt::Clip& icon) {
-    if (auto id = icon.fields().get("id"); id && id->asInt(0) > 0) return static_cast<int>(id->asInt());
-    const std::string& n = icon.name();
-    if (n.size() > 2 && n.compare(0, 2, "md") == 0 && std::all_of(n.begin() + 2, n.end(), ::isdigit))
-        return std::stoi(n.substr(2));
-    return 0;
-}
-
-}  // namespace
-
 SelectGame::SelectGame(const SelectConfig& config)
     : DocumentGame(config), config_(config), closeUps_(*this, config.closeUps, [this] { arrowsChanged(); }) {}
 
@@ -59,7 +46,7 @@ void SelectGame::RemFun() {
 
 void SelectGame::pannalscontentclicks(rt::Clip& pressed) {
     playSound("Button");
-    const int n = itemOf(pressed);
+    const int n = itemOfIcon(pressed);
     anothermov = pressed.weak_from_this();
     ans = n;
     rt::Clip* name = child(config_.select.nameText);
@@ -93,21 +80,10 @@ void SelectGame::pannalscontentclicks(rt::Clip& pressed) {
     iconPressed(n);
 }
 
-void SelectGame::inventrys() {
-    for (int n = 1; n <= total; ++n) {
-        rt::Clip* i = icon(n);
-        if (!i) continue;
-        i->tabEnabled = false;
-        i->fields().set("id", rt::Value(n));
-        rt::armButton(i, rt::Event::Press, kBarPressKey,
-                      [this](const rt::PointerEvent& e) {
-                          if (e.currentTarget) pannalscontentclicks(*e.currentTarget);
-                      },
-                      {false, this});
-    }
-    if (rt::Clip* p = itemPanel())
-        rt::armButton(p->child("btn"), rt::Event::Press, kPanelCloseKey, [this](const rt::PointerEvent&) { btncloserfuns(); },
-                      {false, this});
+void SelectGame::inventrys() { armBarIcons(true); }
+
+void SelectGame::barPress(const rt::PointerEvent& e) {
+    if (e.currentTarget) pannalscontentclicks(*e.currentTarget);
 }
 
 // ------------------------------------------------------------------ use and removal
@@ -130,7 +106,7 @@ void SelectGame::coomonremo() {
     if (used) used->gotoAndStop(1);
     RemFun();
     if (!used) return;
-    const int n = itemOf(*used);
+    const int n = itemOfIcon(*used);
     array.erase(std::remove(array.begin(), array.end(), n), array.end());
     sendAway(used.get(), config_.select);
     funloop();

@@ -44,8 +44,7 @@ public:
     void pannalscontentclicks(rt::Clip& icon);
     // Deselects everything: every icon and the held items' slot marks to frame 1, the name blank.
     void RemFun();
-    // Arms the bar: every icon out of tab focus, its `id` set, its press hooked; the panel's
-    // close button hooked.
+    // Arms the bar (armBarIcons), the icons as buttons.
     void inventrys();
 
     // ------------------------------------------------------------ use and removal
@@ -90,7 +89,7 @@ public:
 
     // ------------------------------------------------------------ item panel
     // The close button: the game's closing step, deselection, the panel closed.
-    void btncloserfuns();
+    void btncloserfuns() override;
     // After a take on a page: deselection with input off, and 500 ms later the panel closed.
     void panel_close();
     void reset_close();
@@ -103,10 +102,10 @@ public:
     InPlaceCloseUps& closeUps() { return closeUps_; }
     const InPlaceCloseUps& closeUps() const { return closeUps_; }
 
-    static constexpr const char* kPanelCloseKey = "btncloserfuns";
 
 protected:
     void armBar() override { inventrys(); }
+    void barPress(const rt::PointerEvent& e) override;
     // After a bar press has selected, deselected or opened a page (counters redrawn...).
     virtual void iconPressed(int item) { (void)item; }
     // The arrows of the view shown, after the open close-up changed.
