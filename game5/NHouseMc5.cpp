@@ -241,6 +241,7 @@ void NHouseMc5::closePanelAfterTake() {
     p->x = 1500;
     p->y = 0;
     p->gotoAndStop(1);
+    shadePanel();
 }
 
 // ------------------------------------------------------------------ spots

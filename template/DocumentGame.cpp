@@ -5,6 +5,7 @@
 
 #include "runtime/button.h"
 #include "runtime/player.h"
+#include "template/families/FamilyLooks.h"
 
 namespace tpl {
 
@@ -135,6 +136,27 @@ rt::Clip* DocumentGame::path(const std::string& p) const {
 int DocumentGame::panelPage() const {
     auto* p = itemPanel();
     return p ? p->currentFrame() : 0;
+}
+
+void DocumentGame::shadePanel() {
+    rt::Clip* p = itemPanel();
+    if (!p) return;
+    p->look.clear();
+    if (p->currentFrame() <= 1 || !player()) return;
+    constexpr rt::Colour kShade = 0x70101828;
+    std::vector<rt::Rect> holes;
+    rt::Rect card;
+    p->forEachShape([&](const rt::Shape& s) {
+        if (s.hit) card = card.united(s.box());
+    });
+    holes.push_back(card);
+    if (rt::Clip* b = bar()) holes.push_back(b->bounds(p));
+    for (const char* name : kShellButtons)
+        if (rt::Clip* c = child(name); c && c->visible) holes.push_back(c->bounds(p));
+    const rt::Point from = p->globalToLocal({0, 0});
+    const rt::Point to = p->globalToLocal({static_cast<double>(player()->config().stageWidth),
+                                           static_cast<double>(player()->config().stageHeight)});
+    p->look = shadeAround({from.x, from.y, to.x - from.x, to.y - from.y}, holes, kShade);
 }
 
 rt::Point DocumentGame::pointerInGame() const {
