@@ -44,12 +44,18 @@ TEST(Game3Play, NoControlsOverlapOnAnyScreenOfTheWin) {
         if (!game || game->currentFrame() < 4) return;
         const std::string screen = screenOf(*game);
         if (!seen.insert(screen).second) return;
-        EXPECT_TRUE(apptest::noOverlappingControls(host.player(), "after line " + std::to_string(n) + " (" + line +
-                                                                       "), frame " + game->currentLabel()));
+        const std::string where = "after line " + std::to_string(n) + " (" + line + "), frame " + game->currentLabel();
+        EXPECT_TRUE(apptest::noOverlappingControls(host.player(), where));
+        EXPECT_TRUE(apptest::nothingBeneathOpenPanel(host, where));
     });
     EXPECT_EQ(r.code, 0) << "win.script failed:\n" << r.err;
     // Every view and close-up of the game was seen, and its final page.
     std::set<int> frames;
     for (const auto& s : seen) frames.insert(std::stoi(s));
     for (int f = 4; f <= 30; ++f) EXPECT_TRUE(frames.count(f)) << "frame " << f << " never shown";
+}
+
+// The item panel shows like a dialog: a room arrow beside an open page reaches nothing.
+TEST(Game3Play, ARoomArrowBesideAnOpenPanelPageReachesNothing) {
+    apptest::expectRoomArrowBesideOpenPageReachesNothing(kDir / "win.script");
 }
