@@ -61,6 +61,29 @@ bool BarScroller::canGoForward() const { return page() < params_.pages.value_or(
 
 bool BarScroller::canGoBack() const { return page() > 0; }
 
+void BarScroller::markEmptyPages(const std::vector<double>& held) {
+    rt::Clip* strip = content();
+    if (!strip) return;
+    strip->look.clear();
+    const rt::Clip* holder = strip->parent();
+    const double step = params_.step.value_or(0);
+    if (!holder || !holder->window || step <= 0) return;
+    const bool vertical = params_.axis == BarAxis::Vertical;
+    const rt::Rect& w = *holder->window;
+    // The window's middle, in the strip's coordinates when the strip shows its first page.
+    const double midAlong = (vertical ? w.y + w.h / 2 : w.x + w.w / 2) - params_.pagePosition(0);
+    const double midAcross = vertical ? w.x + w.w / 2 - strip->x : w.y + w.h / 2 - strip->y;
+    for (int p = 0; p < params_.pages.value_or(1); ++p) {
+        const double lo = midAlong - step / 2 + p * step, hi = lo + step;
+        if (std::any_of(held.begin(), held.end(), [&](double a) { return a >= lo && a < hi; })) continue;
+        const double along = lo + step / 2;
+        rt::Shape words = vertical ? rt::label("Empty page", midAcross - w.w / 2, along - 30, w.w, 60, 14, 0xFFF0E0C0)
+                                   : rt::label("Empty page", along - step / 2, midAcross - 20, step, 40, 16, 0xFFF0E0C0);
+        words.hit = false;
+        strip->look.push_back(words);
+    }
+}
+
 void BarScroller::frameScript(int frame) {
     if (frame != 1) return;
     stop();

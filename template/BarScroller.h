@@ -63,6 +63,11 @@ public:
     // `seconds` replaces the slide time of the params.
     void goFirstPage(std::optional<double> seconds = std::nullopt);
 
+    // Says "Empty page" on every page of the strip that holds none of the slots at `held`
+    // (the held items' slot marks, strip coordinates along the bar's axis), so a page
+    // without items does not look like a broken bar. The words lie under the icons.
+    void markEmptyPages(const std::vector<double>& held);
+
     rt::Clip* content() const;  // the strip, found below the bar
     const BarPagerParams& params() const { return params_; }
     // The strip's position on the axis, and whether a slide may go forward or back from the

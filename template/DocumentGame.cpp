@@ -5,6 +5,7 @@
 
 #include "runtime/button.h"
 #include "runtime/player.h"
+#include "template/BarScroller.h"
 #include "template/families/FamilyLooks.h"
 
 namespace tpl {
@@ -474,6 +475,13 @@ void DocumentGame::layOut(bool setAlpha) {
         if (setAlpha) i->alpha = 1;
         i->x = s->x;
         i->y = s->y;
+    }
+    if (auto* pager = dynamic_cast<BarScroller*>(bar())) {
+        std::vector<double> held;
+        const bool vertical = pager->params().axis == BarAxis::Vertical;
+        for (std::size_t k = 0; k < array.size(); ++k)
+            if (auto* s = slot(static_cast<int>(k))) held.push_back(vertical ? s->y : s->x);
+        pager->markEmptyPages(held);
     }
 }
 

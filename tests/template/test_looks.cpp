@@ -194,7 +194,8 @@ TEST_F(BarLooks, OnlyThePageShownIsSeenAndPressable) {
     const rt::Point now = strip->localToGlobal({fifth->x, fifth->y});
     EXPECT_EQ(app_->player().inputTarget(now.x, now.y), fifth);
 
-    // A number and the item's name where it has one, the number alone where not.
+    // The item's name where it has one (its number would read like a clue), the number
+    // alone where not.
     auto words = [](const rt::Clip& c) {
         std::vector<std::string> w;
         c.forEachShape([&](const rt::Shape& s) {
@@ -202,11 +203,11 @@ TEST_F(BarLooks, OnlyThePageShownIsSeenAndPressable) {
         });
         return w;
     };
-    EXPECT_EQ(words(*first), (std::vector<std::string>{"1", "Key"}));
+    EXPECT_EQ(words(*first), (std::vector<std::string>{"Key"}));
     EXPECT_EQ(words(*strip->child("md2")), (std::vector<std::string>{"2"}));
     rt::Clip* proxy = find("called");
     proxy->gotoAndStop(3);
-    EXPECT_EQ(words(*proxy), (std::vector<std::string>{"3", "Bell"}));
+    EXPECT_EQ(words(*proxy), (std::vector<std::string>{"Bell"}));
 }
 
 }  // namespace tpltest
