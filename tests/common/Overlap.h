@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -123,6 +124,54 @@ inline ::testing::AssertionResult noOverlappingControls(const rt::Player& player
     for (auto& o : found)
         msg << "\n  " << o.first << " and " << o.second << " at (" << o.where.x << ", " << o.where.y << ") " << o.where.w
             << " x " << o.where.h;
+    return ::testing::AssertionFailure() << msg.str();
+}
+
+// Words too small to read: every text drawn on the screen shown (a shape's text, a text
+// field's text) at its size on the 1024 x 600 stage, the clip's scale included, must be 9 px
+// or more. Hidden clips and those outside every window are not drawn and do not count.
+struct SmallText {
+    std::string path, text;
+    double px = 0;
+};
+
+namespace detail {
+
+inline double stageScale(const rt::Clip& c) {
+    const rt::Matrix m = c.concatenatedMatrix();
+    return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+}
+
+inline void collectSmall(const rt::Clip& c, const rt::Rect& stage, double alpha, std::vector<SmallText>& out) {
+    if (!c.visible) return;
+    alpha *= c.alpha;
+    if (alpha <= 0) return;
+    if (c.bounds().intersected(stage).empty() && c.parent()) return;
+    const double scale = stageScale(c);
+    c.forEachShape([&](const rt::Shape& s) {
+        if (s.kind != rt::Shape::Kind::Text || s.text.empty()) return;
+        const double px = s.textSize * scale;
+        if (px < 9 - 1e-6) out.push_back({c.path(), s.text, px});
+    });
+    for (auto& k : c.children()) collectSmall(*k, stage, alpha, out);
+}
+
+}  // namespace detail
+
+inline std::vector<SmallText> smallTexts(const rt::Player& player) {
+    std::vector<SmallText> out;
+    rt::Rect stage{0, 0, player.config().stageWidth, player.config().stageHeight};
+    detail::collectSmall(player.stage(), stage, 1, out);
+    return out;
+}
+
+// Passes when no text on the screen is drawn smaller than 9 px; otherwise lists each.
+inline ::testing::AssertionResult noTextTooSmall(const rt::Player& player, const std::string& screen) {
+    auto found = smallTexts(player);
+    if (found.empty()) return ::testing::AssertionSuccess();
+    std::ostringstream msg;
+    msg << screen << ": " << found.size() << " text(s) drawn under 9 px:";
+    for (auto& t : found) msg << "\n  " << t.path << " \"" << t.text << "\" at " << t.px << " px";
     return ::testing::AssertionFailure() << msg.str();
 }
 

@@ -59,6 +59,7 @@ TEST_F(Game5Play, NoControlsOverlapOnAnyScreenOfTheRun) {
         const std::string where = "win.script line " + std::to_string(lineNo) + ": " + line;
         EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), where));
         EXPECT_TRUE(apptest::nothingBeneathOpenPanel(*app_, where));
+        EXPECT_TRUE(apptest::noTextTooSmall(app_->player(), where));
     }
     runScript(chunk);
     EXPECT_GT(screens, 100);
