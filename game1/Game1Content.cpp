@@ -909,4 +909,10 @@ void panelPageOpening(NHouseMc1& game, int page) {
     }
 }
 
+std::vector<std::pair<std::string, std::string>> miniatures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& t : kTwinPlaces) out.emplace_back(t.cls, t.hotspot);
+    return out;
+}
+
 }  // namespace game1

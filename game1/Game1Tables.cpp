@@ -155,6 +155,7 @@ tpl::RoomConfig build() {
                 {"Left_btn", "f2", "f1", {}, true}};
     for (const auto& [from, to] : kDownTargets) c.arrows.push_back({"Down_btn", from, to, {}, true});
     c.hotspots = hotspots();
+    c.miniatures = miniatures();
 
     c.loopSound = "bgSound";
     c.firstViewResetsScore = true;

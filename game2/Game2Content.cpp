@@ -9,6 +9,7 @@
 //    a thumbnail, stands just under the hotspot that opens its close-up, and the pick-ups,
 //    props, the arrow holder and the doors stand clear of the hotspots, so nothing that takes
 //    input covers another control.
+#include <algorithm>
 #include "game2/Game2Content.h"
 
 #include <map>
@@ -674,6 +675,8 @@ const std::vector<RoomPlace> kRoomPlaces = {
 };
 // How far under its hotspot's centre a twin stands.
 constexpr double kTwinBelow = 62;
+// At least this far under its hotspot's lower edge (about half a twin's height).
+constexpr double kTwinClear = 24;
 
 // The close-up clips, by label number, with their instance names.
 const std::vector<std::pair<int, std::pair<std::string, std::string>>> kCloseUpClips = {
@@ -712,8 +715,10 @@ void addContentPlacements(rt::Timeline& tl) {
         if (!r.under.empty()) {
             for (const auto& p : tl.placements)
                 if (p.name == r.under) {
+                    // Clear of a hotspot taller than the others.
+                    const double half = p.look.empty() ? 0 : p.look.front().h / 2;
                     x = p.x;
-                    y = p.y + kTwinBelow;
+                    y = p.y + std::max(kTwinBelow, half + kTwinClear);
                 }
         }
         pl.push_back(placed(r.cls, r.name, r.view, r.view, x, y, r.scale));
@@ -731,6 +736,13 @@ void addPanelPages(rt::Timeline& panel) {
     panel.placements.push_back(rt::place("G2ArrowPage", "arrow_page", 4, 4, -10, 20));
     panel.placements.push_back(rt::place("_5uy75rt_195", "cc", 5, 5, -30, 30));
     panel.placements.push_back(rt::place("yeruh_200", "ph", 6, 6, -10, 25));
+}
+
+std::vector<std::pair<std::string, std::string>> miniatures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& r : kRoomPlaces)
+        if (!r.under.empty()) out.emplace_back(r.name, r.under);
+    return out;
 }
 
 }  // namespace game2

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game2/Game2Content.h"
 #include "game2/NHouseMc2.h"
 
 namespace game2 {
@@ -225,6 +226,7 @@ tpl::RoomConfig makeConfig() {
     for (const auto& [room, closeUps] : kBackTo)
         for (const auto& closeUp : closeUps) c.arrows.push_back({"Down_btn", closeUp, room});
     c.hotspots = hotspots();
+    c.miniatures = miniatures();
     // Every view and close-up records itself and runs the first view's set-up before its arrows.
     c.setupFirstOnEveryView = true;
 
