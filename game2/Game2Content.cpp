@@ -622,7 +622,10 @@ void registerPages(rt::Registry& registry) {
         board.placements = {b1, b2};
         registry.addPlain("G2IconBoard", board);
         rt::Timeline icon;
-        icon.placements.push_back(rt::place("G2IconBoard", "cc", 1, 1, 0, 0));
+        // The pieces' numbers would be too small to read on the icon.
+        rt::Placement cc = rt::place("G2IconBoard", "cc", 1, 1, 0, 0);
+        cc.wordless = true;
+        icon.placements.push_back(cc);
         registry.add<tpl::BarIcon>("G2PaperIcon", icon);
     }
 }
@@ -649,7 +652,7 @@ struct RoomPlace {
 // stands just under the hotspot of the view that opens its close-up, in the gap between the
 // rows of hotspots.
 const std::vector<RoomPlace> kRoomPlaces = {
-    {"yetdujhe_59", "hh", 4, "", 367, 480, 0.6},
+    {"yetdujhe_59", "hh", 4, "", 367, 480, 0.65},
     {"tytru_49", "tytru_49", 4, "", 865, 225, 1},
     {"stfstgdgdfg_115", "stfstgdgdfg_115", 4, "m1", 0, 0, 0.2},
     {"dftdgdfg_92", "dftdgdfg_92", 4, "m4", 0, 0, 0.3},
@@ -664,8 +667,8 @@ const std::vector<RoomPlace> kRoomPlaces = {
     {"_8u6ti8_276", "_8u6ti8_276", 5, "m16", 0, 0, 0.17},
     {"qweq43w54ew5_356", "qweq43w54ew5_356", 5, "m17", 0, 0, 0.2},
     {"_74676_377", "_74676_377", 5, "m27", 0, 0, 0.3},
-    {"_547u5_292", "_547u5_292", 6, "", 367, 480, 0.45},
-    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 637, 480, 0.45},
+    {"_547u5_292", "_547u5_292", 6, "", 367, 480, 0.65},
+    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 637, 480, 0.65},
     {"ardfewrwe_401", "ardfewrwe_401", 6, "m19", 0, 0, 0.2},
     {"sfsfsfsd_426", "sfsfsfsd_426", 6, "m20", 0, 0, 0.2},
     {"rfsffg_431", "rfsffg_431", 6, "m21", 0, 0, 0.18},

@@ -134,6 +134,7 @@ tpl::RoomConfig build() {
     for (const auto& [room, closeUps] : kDownTargets)
         for (const auto& from : closeUps) c.arrows.push_back({"Down_btn", from, room, {}, true});
     c.hotspots = kHotspots;
+    c.miniatures = miniatures();
 
     c.loopSound = "gameSound";
     c.firstViewResetsScore = false;

@@ -194,6 +194,8 @@ void RoomGame::armMiniatures() {
         if (!m) continue;
         // The miniature settles in its state first (a new one restores itself from the flags).
         if (m->entryPending()) m->runPendingEntry();
+        // Its inner words would be too small to read; its caption says its state.
+        m->wordless = true;
         const rt::Clip* h = child(hotspot);
         // A miniature that offers pick-ups leaves the taps to them.
         if (!h || !takesTap(*h) || offersPickUps(*m)) {

@@ -560,8 +560,16 @@ void StageRenderer::drawClip(const rt::Clip& clip, const rt::Matrix& parent, dou
     if (clip.inertControl()) alpha *= kInertAlpha;
     rt::Matrix m = parent * clip.matrix();
     if (clip.glow) drawGlow(clip, m, alpha);
-    clip.forEachShape([&](const rt::Shape& s) { drawShape(s, m, alpha); });
+    // Inside a wordless clip no words are drawn but that clip's own caption (nor the marks of
+    // what it holds).
+    const bool inWordless = wordless_ > 0;
+    if (clip.wordless) ++wordless_;
+    clip.forEachShape([&](const rt::Shape& s) {
+        if (wordless_ == 0 || s.kind != rt::Shape::Kind::Text) drawShape(s, m, alpha);
+    });
     drawChildren(clip, m, alpha);
+    if (clip.wordless) --wordless_;
+    if (inWordless) return;
 
     rt::Rect box;
     bool own = ownBoxPx(clip, m, box);

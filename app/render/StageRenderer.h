@@ -109,6 +109,7 @@ private:
     std::string fontPath_;
     StageView view_;
     std::uint64_t drawCount_ = 0;
+    int wordless_ = 0;  // how many wordless clips hold the clip being drawn
     std::vector<SDL_Vertex> batch_;
     std::map<int, TTF_Font*> fonts_;
     std::map<std::string, TextTexture> texts_;

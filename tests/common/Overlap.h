@@ -129,7 +129,9 @@ inline ::testing::AssertionResult noOverlappingControls(const rt::Player& player
 
 // Words too small to read: every text drawn on the screen shown (a shape's text, a text
 // field's text) at its size on the 1024 x 600 stage, the clip's scale included, must be 9 px
-// or more. Hidden clips and those outside every window are not drawn and do not count.
+// or more. Hidden clips, those outside every window and what a wordless clip holds draw no
+// words and do not count, nor do clips under way in a tween; captions are drawn at 9 px or
+// more whatever the clip's scale.
 struct SmallText {
     std::string path, text;
     double px = 0;
@@ -142,8 +144,10 @@ inline double stageScale(const rt::Clip& c) {
     return std::sqrt(std::abs(m.a * m.d - m.b * m.c));
 }
 
-inline void collectSmall(const rt::Clip& c, const rt::Rect& stage, double alpha, std::vector<SmallText>& out) {
-    if (!c.visible) return;
+inline void collectSmall(rt::Player& player, const rt::Clip& c, const rt::Rect& stage, double alpha,
+                         std::vector<SmallText>& out) {
+    // A clip under way in a tween (an icon growing into the bar) is not at its size yet.
+    if (!c.visible || c.wordless || player.tweens().running(&c)) return;
     alpha *= c.alpha;
     if (alpha <= 0) return;
     if (c.bounds().intersected(stage).empty() && c.parent()) return;
@@ -153,20 +157,20 @@ inline void collectSmall(const rt::Clip& c, const rt::Rect& stage, double alpha,
         const double px = s.textSize * scale;
         if (px < 9 - 1e-6) out.push_back({c.path(), s.text, px});
     });
-    for (auto& k : c.children()) collectSmall(*k, stage, alpha, out);
+    for (auto& k : c.children()) collectSmall(player, *k, stage, alpha, out);
 }
 
 }  // namespace detail
 
-inline std::vector<SmallText> smallTexts(const rt::Player& player) {
+inline std::vector<SmallText> smallTexts(rt::Player& player) {
     std::vector<SmallText> out;
     rt::Rect stage{0, 0, player.config().stageWidth, player.config().stageHeight};
-    detail::collectSmall(player.stage(), stage, 1, out);
+    detail::collectSmall(player, player.stage(), stage, 1, out);
     return out;
 }
 
 // Passes when no text on the screen is drawn smaller than 9 px; otherwise lists each.
-inline ::testing::AssertionResult noTextTooSmall(const rt::Player& player, const std::string& screen) {
+inline ::testing::AssertionResult noTextTooSmall(rt::Player& player, const std::string& screen) {
     auto found = smallTexts(player);
     if (found.empty()) return ::testing::AssertionSuccess();
     std::ostringstream msg;

@@ -198,6 +198,7 @@ inline int walkScreens(const std::filesystem::path& script) {
         const std::string screen = name + " line " + std::to_string(number) + ": " + line;
         EXPECT_TRUE(noOverlappingControls(host.player(), screen));
         EXPECT_TRUE(nothingBeneathOpenPanel(host, screen));
+        EXPECT_TRUE(noTextTooSmall(host.player(), screen));
     });
     EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err;
     return screens;

@@ -473,9 +473,9 @@ def edges_script(out):
     r.w("expect game.screw_line_used true", "expect game/Symbol11copy5_368/d1.buttonMode false")
     r.w("tap game/Down_btn", "expect game label main", "wait 300", "expect game/eresrfsdfdf_88 frame 15",
         "expect game/eresrfsdfdf_88/pt1 visible", "expect game/m4.buttonMode true",
-        "# the twin shows the screwdriver but does not give it", "tap game/eresrfsdfdf_88/pt1", "wait 100",
-        "expect game.screw_taken false")
-    r.go("m4", "f6"); r.w("expect game/Symbol11copy5_368 frame 15")
+        "# the twin shows the screwdriver but does not give it: a tap on it opens its close-up, as m4 does",
+        "tap game/eresrfsdfdf_88", "wait 100", "expect game label f6", "expect game.screw_taken false")
+    r.w("expect game/Symbol11copy5_368 frame 15")
     r.take("Symbol11copy5_368/pt1", "screw_taken", 1)
     r.down("main")
     r.w("# ---- the basket: opened and left, it offers its rose again without the animation")

@@ -80,6 +80,7 @@ TEST(Game4Play, NoControlsOverlapOnAnyScreenOfTheWin) {
                 "after line " + std::to_string(number) + " (" + line + "), frame " + game->currentLabel();
             EXPECT_TRUE(apptest::noOverlappingControls(host.player(), where));
             EXPECT_TRUE(apptest::nothingBeneathOpenPanel(host, where));
+        EXPECT_TRUE(apptest::noTextTooSmall(host.player(), where));
         });
     EXPECT_EQ(r.code, 0) << r.err;
     // Every view and the final page were seen, and every close-up open.
