@@ -392,13 +392,15 @@ void registerTargets(rt::Registry& registry) {
         auto s = targetSpec("all_stars_hit", 13, 14, {{"pt1", "ball_taken5", 24}});
         s->afterRestore = placeRules("star_hitted", 5);
         auto timeline = [](bool live) {
-            rt::Timeline tl = boxTimeline(14, "Star board: a star on each place", 420, 220, kProp, {{2, "opening..."}}, 14);
+            rt::Timeline tl =
+                boxTimeline(14, "Star board: a star on each place", 420, 220, kProp, {{2, "opening..."}, {14, "open"}}, 14);
             for (int k = 1; k <= 5; ++k) {
                 rt::Placement p = rt::place(kStarPlace, "s" + std::to_string(k), 1, 14, (k - 3) * 75, -35);
                 p.caption = says(live, std::to_string(k));
                 tl.placements.push_back(p);
             }
-            tl.placements.push_back(pickup("pt1", 14, 0, 50, 24, live));
+            // The ball lies above the words along the board's foot.
+            tl.placements.push_back(pickup("pt1", 14, 0, 32, 24, live));
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "_4y45r_463", s, timeline(true));

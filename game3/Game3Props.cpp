@@ -144,7 +144,7 @@ rt::Timeline containerTimeline(const ContainerRow& c) {
                                      small ? "Sock" : "Lid"));
     double x = -(static_cast<double>(c.rewards.size()) - 1) * 60;
     for (const auto& r : c.rewards) {
-        tl.placements.push_back(part(r.instance, c.rewardFrame, c.rewardFrame, x, small ? 8 : 10, small ? 80 : 100,
+        tl.placements.push_back(part(r.instance, c.rewardFrame, c.rewardFrame, x, small ? 2 : 10, small ? 80 : 100,
                                      small ? 50 : 70, kItemColour, itemName(r.item)));
         x += 120;
     }

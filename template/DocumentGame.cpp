@@ -476,13 +476,17 @@ void DocumentGame::layOut(bool setAlpha) {
         i->x = s->x;
         i->y = s->y;
     }
-    if (auto* pager = dynamic_cast<BarScroller*>(bar())) {
-        std::vector<double> held;
-        const bool vertical = pager->params().axis == BarAxis::Vertical;
-        for (std::size_t k = 0; k < array.size(); ++k)
-            if (auto* s = slot(static_cast<int>(k))) held.push_back(vertical ? s->y : s->x);
-        pager->markEmptyPages(held);
-    }
+    markEmptyBarPages();
+}
+
+void DocumentGame::markEmptyBarPages() {
+    auto* pager = dynamic_cast<BarScroller*>(bar());
+    if (!pager) return;
+    std::vector<double> held;
+    const bool vertical = pager->params().axis == BarAxis::Vertical;
+    for (std::size_t k = 0; k < array.size(); ++k)
+        if (auto* s = slot(static_cast<int>(k))) held.push_back(vertical ? s->y : s->x);
+    pager->markEmptyPages(held);
 }
 
 void DocumentGame::funloop() { layOut(config_.layoutSetsAlpha); }

@@ -131,6 +131,9 @@ public:
     // the config says so.
     void funloop();
     void layOut(bool setAlpha);
+    // The bar's pages that hold no item say so (laid out by layOut; a game laying the icons
+    // out its own way calls it).
+    void markEmptyBarPages();
     // The press on a pick-up armed by armPickup.
     void takePickup(rt::Clip& pickup, const std::string& flag, int item, const FamilyAction& onTaken);
 

@@ -39,7 +39,8 @@ rt::Look backdrop(const FrameRow& r) {
         default: break;
     }
     rt::Look look = {rt::box(0, 0, 1024, 600, fill, 0)};
-    if (!r.title.empty()) look.push_back(words(r.title, 180, 18, 540, 40, 22));
+    // The title stands left of the up arrow's place at the top middle.
+    if (!r.title.empty()) look.push_back(words(r.title, 110, 18, 350, 40, 22));
     return look;
 }
 

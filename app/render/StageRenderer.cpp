@@ -510,13 +510,14 @@ void StageRenderer::drawCaption(const std::string& text, const rt::Rect& boxPx, 
     if ((ink >> 24) != 0) blit(*tt, {c.x - tt->w / 2.0, c.y - h / 2, static_cast<double>(tt->w), h}, rt::Matrix{}, ink);
 }
 
-// A green frame around the clip's drawing and a check mark in a green disc at its top right.
+// A green frame around the clip's drawing and a check mark in a green disc at its bottom
+// right, where it keeps clear of the close buttons and titles along the top.
 void StageRenderer::drawDone(const rt::Rect& b, double alpha) {
     double viewScale = std::min(view_.scaleX, view_.scaleY);
     double frame = std::max(2.0, 3 * viewScale);
     stroke({{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}}, true, frame, kDone, alpha);
     double r = std::max(7.0, 11 * viewScale);
-    rt::Point c{b.right() - r * 0.6, b.y + r * 0.6};
+    rt::Point c{b.right() - r * 0.6, b.bottom() - r * 0.6};
     fillConvex(ellipsePoints({c.x - r, c.y - r, 2 * r, 2 * r}, rt::Matrix{}), kDone, alpha);
     stroke({{c.x - r * 0.5, c.y}, {c.x - r * 0.1, c.y + r * 0.45}, {c.x + r * 0.55, c.y - r * 0.45}}, false,
            std::max(2.0, r * 0.28), 0xFFFFFFFFu, alpha);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -176,6 +177,179 @@ inline ::testing::AssertionResult noTextTooSmall(rt::Player& player, const std::
     std::ostringstream msg;
     msg << screen << ": " << found.size() << " text(s) drawn under 9 px:";
     for (auto& t : found) msg << "\n  " << t.path << " \"" << t.text << "\" at " << t.px << " px";
+    return ::testing::AssertionFailure() << msg.str();
+}
+
+// Nothing covers words: the words drawn on the screen (a text's letters, estimated from its
+// size and length the way DejaVu Sans sets them, and a caption's plate) must lie clear of
+// what is drawn over them: a done mark's check disc, a badge's count, a solid control that
+// takes input, another clip's caption. Words that an opaque box painted later holds whole
+// are hidden and do not count (the host screen under a game, a room under the panel's card). A clip's own words under its own caption or controls (a button's label)
+// count as its own; a clip's words under a control it holds (a title under a ball) do not.
+struct CoveredWords {
+    std::string words, wordsPath, cover, coverPath;
+    rt::Rect where;
+};
+
+namespace detail {
+
+inline std::size_t letters(const std::string& text) {
+    std::size_t n = 0;
+    for (char ch : text)
+        if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// Where the letters of `text` at `px` stand in `box` (stage units): centred, wrapped to the
+// box's width, a box without width starting at its left.
+inline rt::Rect textExtent(const std::string& text, const rt::Rect& box, double px) {
+    const double charW = 0.6 * px, lineH = 1.17 * px;
+    const double total = static_cast<double>(letters(text)) * charW;
+    double w = total, lines = 1;
+    if (box.w > 0 && total > box.w) {
+        lines = std::ceil(total / box.w);
+        w = box.w;
+    }
+    const double h = lines * lineH;
+    const double x = box.w > 0 ? box.x + (box.w - w) / 2 : box.x;
+    const double y = box.h > h ? box.y + (box.h - h) / 2 : box.y;
+    return {x, y, w, h};
+}
+
+inline rt::Rect ownBox(const rt::Clip& c) {
+    const rt::Matrix m = c.concatenatedMatrix();
+    rt::Rect out;
+    bool any = false;
+    c.forEachShape([&](const rt::Shape& s) {
+        const rt::Rect r = m.mapRect(s.box());
+        out = any ? out.united(r) : r;
+        any = true;
+    });
+    return any ? out : c.bounds();
+}
+
+struct Drawn {
+    const rt::Clip* clip;
+    std::string text;
+    rt::Rect where;
+    int order = 0;  // paint order
+};
+
+// Clips in paint order, with the opaque boxes they draw: what an opaque box painted later
+// holds whole is hidden (a game's frame over the host screen, the panel's card over a room).
+struct WordsWalk {
+    int order = 0;
+    std::vector<std::pair<int, rt::Rect>> opaque;
+    std::map<const rt::Clip*, int> orderOf;
+};
+
+inline void collectWords(rt::Player& player, const rt::Clip& c, std::vector<Drawn>& words, std::vector<Drawn>& plates,
+                         std::vector<Drawn>& marks, WordsWalk& walk) {
+    if (!c.visible || c.alpha <= 0 || player.tweens().running(&c)) return;
+    const int order = ++walk.order;
+    walk.orderOf[&c] = order;
+    if (c.parent() && c.onStage() && c.alpha >= 1) {
+        const rt::Matrix cm = c.concatenatedMatrix();
+        const auto window = c.clipOnStage();
+        c.forEachShape([&](const rt::Shape& s) {
+            if (s.kind != rt::Shape::Kind::Rect || (s.fill >> 24) != 0xFF) return;
+            const rt::Rect r = window ? cm.mapRect(s.box()).intersected(*window) : cm.mapRect(s.box());
+            if (!r.empty()) walk.opaque.emplace_back(order, r);
+        });
+    }
+    if (c.parent() && c.onStage()) {
+        const rt::Matrix m = c.concatenatedMatrix();
+        const double scale = stageScale(c);
+        const auto window = c.clipOnStage();
+        auto cut = [&](rt::Rect r) { return window ? r.intersected(*window) : r; };
+        if (!c.wordless)
+            c.forEachShape([&](const rt::Shape& s) {
+                if (s.kind != rt::Shape::Kind::Text || s.text.empty()) return;
+                const rt::Rect r = cut(textExtent(s.text, m.mapRect({s.x, s.y, s.w, s.h}), s.textSize * scale));
+                if (!r.empty()) words.push_back({&c, s.text, r, order});
+            });
+    }
+    if (!c.wordless)
+        for (auto& k : c.children()) collectWords(player, *k, words, plates, marks, walk);
+    // A caption, a done mark and a badge's count are drawn over what the clip holds.
+    if (c.parent() && c.onStage()) {
+        const int after = ++walk.order;
+        const auto window = c.clipOnStage();
+        auto cut = [&](rt::Rect r) { return window ? r.intersected(*window) : r; };
+        const rt::Rect box = cut(ownBox(c));
+        if (!c.caption.empty() && !box.empty()) {
+            rt::Rect inner{box.x + 3, box.y, std::max(1.0, box.w - 6), box.h};
+            rt::Rect t = textExtent(c.caption, inner, 14);
+            t = {t.x - 3, t.y, t.w + 6, t.h};
+            plates.push_back({&c, c.caption, t.intersected(box.united(t)), after});
+        }
+        if (c.showsDone() && !box.empty()) {
+            const double r = 11, cx = box.right() - r * 0.6, cy = box.bottom() - r * 0.6;
+            marks.push_back({&c, "done mark", {cx - r, cy - r, 2 * r, 2 * r}, after});
+        }
+        if (auto* t = dynamic_cast<const rt::TextField*>(&c); t && !t->text.empty() && !box.empty())
+            marks.push_back({&c, "badge \"" + t->text + "\"", box, after});
+    }
+}
+
+}  // namespace detail
+
+inline std::vector<CoveredWords> coveredWords(rt::Player& player) {
+    std::vector<detail::Drawn> words, plates, marks;
+    detail::WordsWalk walk;
+    detail::collectWords(player, player.stage(), words, plates, marks, walk);
+    auto shown = [&](const detail::Drawn& d) {
+        const rt::Rect& w = d.where;
+        return std::none_of(walk.opaque.begin(), walk.opaque.end(), [&](const auto& o) {
+            const rt::Rect& r = o.second;
+            return o.first > d.order && r.x <= w.x + 0.5 && r.y <= w.y + 0.5 && r.right() >= w.right() - 0.5 &&
+                   r.bottom() >= w.bottom() - 0.5;
+        });
+    };
+    std::vector<detail::Drawn> covers;
+    for (const auto& m : marks)
+        if (shown(m)) covers.push_back(m);
+    for (const auto& c : liveControls(player)) {
+        // A see-through control (a hotspot laid over the thing it opens) hides no words; its
+        // caption's plate is a cover of its own.
+        bool solid = false;
+        c.clip->forEachShape([&](const rt::Shape& sh) { solid = solid || (sh.hit && (sh.fill >> 24) >= 0xC0); });
+        if (!solid) continue;
+        auto at = walk.orderOf.find(c.clip);
+        const detail::Drawn d{c.clip, "control", c.area, at == walk.orderOf.end() ? 0 : at->second};
+        if (shown(d)) covers.push_back(d);
+    }
+    for (const auto& p : plates)
+        if (shown(p)) covers.push_back({p.clip, "caption \"" + p.text + "\"", p.where, p.order});
+    std::vector<detail::Drawn> all;
+    for (const auto& w : words)
+        if (shown(w)) all.push_back(w);
+    for (const auto& p : plates)
+        if (shown(p)) all.push_back(p);
+    std::vector<CoveredWords> out;
+    for (const auto& cv : covers) {
+        for (const auto& w : all) {
+            // Its own words, and those of what it holds, are the cover's.
+            if (w.clip == cv.clip || cv.clip->isAncestorOf(w.clip)) continue;
+            // A caption and a control of one clip's parts, and two captions of clips one
+            // inside the other, are told apart by the tree.
+            if (cv.text.rfind("caption", 0) == 0 && w.clip->isAncestorOf(cv.clip) && w.text == cv.clip->caption) continue;
+            const rt::Rect common = cv.where.intersected(w.where);
+            if (common.w > 2 && common.h > 2) out.push_back({w.text, w.clip->path(), cv.text, cv.clip->path(), common});
+        }
+    }
+    return out;
+}
+
+// Passes when nothing covers words; otherwise lists each covered text with what covers it.
+inline ::testing::AssertionResult noWordsCovered(rt::Player& player, const std::string& screen) {
+    auto found = coveredWords(player);
+    if (found.empty()) return ::testing::AssertionSuccess();
+    std::ostringstream msg;
+    msg << screen << ": " << found.size() << " word(s) covered:";
+    for (auto& f : found)
+        msg << "\n  \"" << f.words << "\" of " << f.wordsPath << " under the " << f.cover << " of " << f.coverPath << " at ("
+            << f.where.x << ", " << f.where.y << ") " << f.where.w << " x " << f.where.h;
     return ::testing::AssertionFailure() << msg.str();
 }
 

@@ -179,10 +179,10 @@ inline void expectRoomArrowBesideOpenPageReachesNothing(
     EXPECT_FALSE(arrow.empty()) << script.filename().string() << " never shows a panel page over a room arrow";
 }
 
-// A line after which the game shows a new screen, settled: a move checked by its label, or
-// the item panel opened or closed.
+// A line after which the game shows a new screen, settled: a move checked by its label, the
+// item panel opened or closed, or an animation of the game waited for to its end.
 inline bool newScreen(const std::string& line) {
-    return line.rfind("expect game label ", 0) == 0 || line.rfind("waitfor game label ", 0) == 0 ||
+    return line.rfind("expect game label ", 0) == 0 || line.rfind("waitfor game", 0) == 0 ||
            line.rfind("expect game/panel frame ", 0) == 0;
 }
 
@@ -199,6 +199,7 @@ inline int walkScreens(const std::filesystem::path& script) {
         EXPECT_TRUE(noOverlappingControls(host.player(), screen));
         EXPECT_TRUE(nothingBeneathOpenPanel(host, screen));
         EXPECT_TRUE(noTextTooSmall(host.player(), screen));
+        EXPECT_TRUE(noWordsCovered(host.player(), screen));
     });
     EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err;
     return screens;
