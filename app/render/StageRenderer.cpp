@@ -378,7 +378,27 @@ void StageRenderer::dropStaleTextures() {
     }
 }
 
-// Text inside `box` (clip units), centred in it; lines wider than the box wrap.
+// The size, at most `px`, at which the longest word of `text` fits `widthPx`, so that a long
+// name stays inside its card; never under 9 px (nor over `px`), where words stay readable.
+int StageRenderer::fittingPx(const std::string& text, int px, int widthPx) {
+    const int floorPx = std::min(px, 9);
+    while (px > floorPx) {
+        TTF_Font* f = font(px);
+        if (!f) return px;
+        int widest = 0;
+        for (const std::string& w : splitWords(text)) {
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(f, w.c_str(), &tw, &th);
+            widest = std::max(widest, tw);
+        }
+        if (widest <= widthPx) break;
+        --px;
+    }
+    return px;
+}
+
+// Text inside `box` (clip units), centred in it; lines wider than the box wrap, and a word
+// wider than the box is set smaller (fittingPx).
 void StageRenderer::drawText(const std::string& text, const rt::Rect& box, double sizeUnits, rt::Colour colour,
                              const rt::Matrix& m, double alpha) {
     if (text.empty()) return;
@@ -388,6 +408,7 @@ void StageRenderer::drawText(const std::string& text, const rt::Rect& box, doubl
     if (scale <= 1e-6) return;
     int px = std::clamp(static_cast<int>(std::lround(sizeUnits * scale)), 1, 400);
     int wrapPx = box.w > 0 ? static_cast<int>(std::ceil(box.w * scale)) : 0;
+    if (wrapPx > 0) px = fittingPx(text, px, wrapPx);
     const TextTexture* tt = textTexture(text, px, wrapPx);
     if (!tt) return;
     double w = tt->w / scale, h = tt->h / scale;
@@ -500,6 +521,7 @@ void StageRenderer::drawCaption(const std::string& text, const rt::Rect& boxPx, 
     int px = std::max(9, static_cast<int>(std::lround(kCaptionUnits * viewScale)));
     double pad = 3;
     int wrapPx = std::max(1, static_cast<int>(boxPx.w - 2 * pad));
+    px = fittingPx(text, px, wrapPx);
     const TextTexture* tt = textTexture(text, px, wrapPx);
     if (!tt) return;
     rt::Point c = boxPx.centre();

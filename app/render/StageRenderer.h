@@ -83,6 +83,7 @@ private:
     };
 
     void drawClip(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha);
+    int fittingPx(const std::string& text, int px, int widthPx);
     void drawChildren(const rt::Clip& clip, const rt::Matrix& m, double alpha);
     void drawShape(const rt::Shape& s, const rt::Matrix& m, double alpha);
     void drawGlow(const rt::Clip& clip, const rt::Matrix& m, double alpha);

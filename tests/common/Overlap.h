@@ -200,9 +200,33 @@ inline std::size_t letters(const std::string& text) {
     return n;
 }
 
+// The width of the longest word of `text` at `px`.
+inline double longestWord(const std::string& text, double px) {
+    std::size_t longest = 0, word = 0;
+    for (char ch : text) {
+        if (ch == ' ' || ch == '\n') {
+            longest = std::max(longest, word);
+            word = 0;
+        } else if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) {
+            ++word;
+        }
+    }
+    return static_cast<double>(std::max(longest, word)) * 0.6 * px;
+}
+
+// The size the renderer sets `text` at in a box `width` wide: smaller when its longest word
+// would not fit, down to 9 px (never larger than asked).
+inline double fittedPx(const std::string& text, double px, double width) {
+    if (width <= 0) return px;
+    const double one = longestWord(text, 1);
+    if (one <= 0 || one * px <= width) return px;
+    return std::max(std::min(px, 9.0), width / one);
+}
+
 // Where the letters of `text` at `px` stand in `box` (stage units): centred, wrapped to the
 // box's width, a box without width starting at its left.
 inline rt::Rect textExtent(const std::string& text, const rt::Rect& box, double px) {
+    px = fittedPx(text, px, box.w);
     const double charW = 0.6 * px, lineH = 1.17 * px;
     const double total = static_cast<double>(letters(text)) * charW;
     double w = total, lines = 1;
@@ -350,6 +374,54 @@ inline ::testing::AssertionResult noWordsCovered(rt::Player& player, const std::
     for (auto& f : found)
         msg << "\n  \"" << f.words << "\" of " << f.wordsPath << " under the " << f.cover << " of " << f.coverPath << " at ("
             << f.where.x << ", " << f.where.y << ") " << f.where.w << " x " << f.where.h;
+    return ::testing::AssertionFailure() << msg.str();
+}
+
+// Words that run out of their box: a text whose longest word is wider than the box it is
+// set in (a caption: than its clip's own drawing), estimated as the covered-words check does.
+struct LongWords {
+    std::string path, text;
+    double wordWidth = 0, boxWidth = 0;
+};
+
+namespace detail {
+
+
+inline void collectLong(rt::Player& player, const rt::Clip& c, std::vector<LongWords>& out) {
+    if (!c.visible || c.alpha <= 0 || c.wordless || player.tweens().running(&c)) return;
+    if (c.parent() && c.onStage()) {
+        const rt::Matrix m = c.concatenatedMatrix();
+        const double scale = stageScale(c);
+        c.forEachShape([&](const rt::Shape& s) {
+            if (s.kind != rt::Shape::Kind::Text || s.text.empty() || s.w <= 0) return;
+            const double box = m.mapRect({s.x, s.y, s.w, s.h}).w;
+            const double w = longestWord(s.text, fittedPx(s.text, s.textSize * scale, box));
+            if (w > box + 2) out.push_back({c.path(), s.text, w, box});
+        });
+        if (!c.caption.empty()) {
+            const rt::Rect box = ownBox(c);
+            const double w = longestWord(c.caption, fittedPx(c.caption, 14, box.w - 6)) + 6;
+            if (!box.empty() && w > box.w + 2) out.push_back({c.path(), c.caption, w, box.w});
+        }
+    }
+    for (auto& k : c.children()) collectLong(player, *k, out);
+}
+
+}  // namespace detail
+
+inline std::vector<LongWords> longWords(rt::Player& player) {
+    std::vector<LongWords> out;
+    detail::collectLong(player, player.stage(), out);
+    return out;
+}
+
+inline ::testing::AssertionResult noWordsRunOut(rt::Player& player, const std::string& screen) {
+    auto found = longWords(player);
+    if (found.empty()) return ::testing::AssertionSuccess();
+    std::ostringstream msg;
+    msg << screen << ": " << found.size() << " word(s) run out of their box:";
+    for (auto& f : found)
+        msg << "\n  \"" << f.text << "\" of " << f.path << ": " << f.wordWidth << " wide in " << f.boxWidth;
     return ::testing::AssertionFailure() << msg.str();
 }
 

@@ -200,6 +200,7 @@ inline int walkScreens(const std::filesystem::path& script) {
         EXPECT_TRUE(nothingBeneathOpenPanel(host, screen));
         EXPECT_TRUE(noTextTooSmall(host.player(), screen));
         EXPECT_TRUE(noWordsCovered(host.player(), screen));
+        EXPECT_TRUE(noWordsRunOut(host.player(), screen));
     });
     EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err;
     return screens;

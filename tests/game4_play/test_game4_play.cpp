@@ -82,6 +82,7 @@ TEST(Game4Play, NoControlsOverlapOnAnyScreenOfTheWin) {
             EXPECT_TRUE(apptest::nothingBeneathOpenPanel(host, where));
         EXPECT_TRUE(apptest::noTextTooSmall(host.player(), where));
         EXPECT_TRUE(apptest::noWordsCovered(host.player(), where));
+        EXPECT_TRUE(apptest::noWordsRunOut(host.player(), where));
         });
     EXPECT_EQ(r.code, 0) << r.err;
     // Every view and the final page were seen, and every close-up open.

@@ -61,6 +61,7 @@ TEST_F(Game5Play, NoControlsOverlapOnAnyScreenOfTheRun) {
         EXPECT_TRUE(apptest::nothingBeneathOpenPanel(*app_, where));
         EXPECT_TRUE(apptest::noTextTooSmall(app_->player(), where));
         EXPECT_TRUE(apptest::noWordsCovered(app_->player(), where));
+        EXPECT_TRUE(apptest::noWordsRunOut(app_->player(), where));
     }
     runScript(chunk);
     EXPECT_GT(screens, 100);
