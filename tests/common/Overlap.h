@@ -14,6 +14,10 @@
 // A control inside another one that holds it (a close button inside its panel) is allowed
 // by the tree itself; two controls that lie one in the other without that (a pick-up on a
 // hotspot it belongs to) are named in `allowed`, by instance name, in either order.
+//
+// The same walk checks the words of each screen: none drawn under 9 px on the stage
+// (noTextTooSmall), none covered by a done mark, a badge, a solid control or another
+// caption (noWordsCovered), none wider than its box (noWordsRunOut).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -128,6 +132,23 @@ inline ::testing::AssertionResult noOverlappingControls(const rt::Player& player
     return ::testing::AssertionFailure() << msg.str();
 }
 
+namespace detail {
+
+// Passes when `found` is empty; otherwise says how many `what` the screen shows, a line each.
+template <class T, class Line>
+::testing::AssertionResult listed(const std::vector<T>& found, const std::string& screen, const char* what, Line line) {
+    if (found.empty()) return ::testing::AssertionSuccess();
+    std::ostringstream msg;
+    msg << screen << ": " << found.size() << " " << what << ":";
+    for (const auto& f : found) {
+        msg << "\n  ";
+        line(msg, f);
+    }
+    return ::testing::AssertionFailure() << msg.str();
+}
+
+}  // namespace detail
+
 // Words too small to read: every text drawn on the screen shown (a shape's text, a text
 // field's text) at its size on the 1024 x 600 stage, the clip's scale included, must be 9 px
 // or more. Hidden clips, those outside every window and what a wordless clip holds draw no
@@ -172,12 +193,9 @@ inline std::vector<SmallText> smallTexts(rt::Player& player) {
 
 // Passes when no text on the screen is drawn smaller than 9 px; otherwise lists each.
 inline ::testing::AssertionResult noTextTooSmall(rt::Player& player, const std::string& screen) {
-    auto found = smallTexts(player);
-    if (found.empty()) return ::testing::AssertionSuccess();
-    std::ostringstream msg;
-    msg << screen << ": " << found.size() << " text(s) drawn under 9 px:";
-    for (auto& t : found) msg << "\n  " << t.path << " \"" << t.text << "\" at " << t.px << " px";
-    return ::testing::AssertionFailure() << msg.str();
+    return detail::listed(smallTexts(player), screen, "text(s) drawn under 9 px", [](std::ostream& o, const SmallText& t) {
+        o << t.path << " \"" << t.text << "\" at " << t.px << " px";
+    });
 }
 
 // Nothing covers words: the words drawn on the screen (a text's letters, estimated from its
@@ -367,14 +385,10 @@ inline std::vector<CoveredWords> coveredWords(rt::Player& player) {
 
 // Passes when nothing covers words; otherwise lists each covered text with what covers it.
 inline ::testing::AssertionResult noWordsCovered(rt::Player& player, const std::string& screen) {
-    auto found = coveredWords(player);
-    if (found.empty()) return ::testing::AssertionSuccess();
-    std::ostringstream msg;
-    msg << screen << ": " << found.size() << " word(s) covered:";
-    for (auto& f : found)
-        msg << "\n  \"" << f.words << "\" of " << f.wordsPath << " under the " << f.cover << " of " << f.coverPath << " at ("
-            << f.where.x << ", " << f.where.y << ") " << f.where.w << " x " << f.where.h;
-    return ::testing::AssertionFailure() << msg.str();
+    return detail::listed(coveredWords(player), screen, "word(s) covered", [](std::ostream& o, const CoveredWords& f) {
+        o << "\"" << f.words << "\" of " << f.wordsPath << " under the " << f.cover << " of " << f.coverPath << " at ("
+          << f.where.x << ", " << f.where.y << ") " << f.where.w << " x " << f.where.h;
+    });
 }
 
 // Words that run out of their box: a text whose longest word is wider than the box it is
@@ -416,13 +430,9 @@ inline std::vector<LongWords> longWords(rt::Player& player) {
 }
 
 inline ::testing::AssertionResult noWordsRunOut(rt::Player& player, const std::string& screen) {
-    auto found = longWords(player);
-    if (found.empty()) return ::testing::AssertionSuccess();
-    std::ostringstream msg;
-    msg << screen << ": " << found.size() << " word(s) run out of their box:";
-    for (auto& f : found)
-        msg << "\n  \"" << f.text << "\" of " << f.path << ": " << f.wordWidth << " wide in " << f.boxWidth;
-    return ::testing::AssertionFailure() << msg.str();
+    return detail::listed(longWords(player), screen, "word(s) run out of their box", [](std::ostream& o, const LongWords& f) {
+        o << "\"" << f.text << "\" of " << f.path << ": " << f.wordWidth << " wide in " << f.boxWidth;
+    });
 }
 
 }  // namespace apptest
