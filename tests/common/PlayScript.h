@@ -2,8 +2,9 @@
 // of the pack, on a data folder of its own, optionally holding store files the app finds at
 // start-up (a run left by an earlier session). The folder is removed afterwards. A script may
 // be run whole, line by line with a check after every line, and so: every record the game
-// would save along the way must be one it trusts, and no two controls may overlap on any
-// screen it reaches.
+// would save along the way must be one it trusts, and no screen it reaches may hold a trap
+// (overlapping controls, taps through the open item panel, words too small, covered or
+// running out of their box).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -186,9 +187,10 @@ inline bool newScreen(const std::string& line) {
            line.rfind("expect game/panel frame ", 0) == 0;
 }
 
-// No traps on any screen of the script: every time the game settles on a new frame or opens
-// or closes its item panel, the overlap check runs on what is shown. Returns how many
-// screens were checked.
+// No traps on any screen of the script: every time the game settles on a new frame, opens
+// or closes its item panel or ends an animation waited for, the checks run on what is shown:
+// no overlapping controls, nothing beneath the open panel taking taps, no words under 9 px,
+// covered or running out of their box. Returns how many screens were checked.
 inline int walkScreens(const std::filesystem::path& script) {
     const std::string name = script.filename().string();
     int screens = 0;
