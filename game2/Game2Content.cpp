@@ -422,7 +422,7 @@ rt::Timeline boardTimeline(bool live) {
     tl.frameLooks[2] = {rt::label("Swap with the middle tile: 1 to 7", -230, 160, 460, 20, 13)};
     tl.placements.push_back(part(live, "pp", 1, 1, 0, 40, 300, 190, 0xFF706050, "Drop the balls here"));
     for (int k = 1; k <= 6; ++k) {
-        rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -150);
+        rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -138);  // under the title
         p.caption = says(live, std::to_string(k));
         tl.placements.push_back(p);
     }
