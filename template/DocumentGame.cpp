@@ -144,6 +144,8 @@ void DocumentGame::shadePanel() {
     if (!p) return;
     p->look.clear();
     if (p->currentFrame() <= 1 || !player()) return;
+    // The close button stays above the page shown, whatever the page's size.
+    if (rt::Clip* btn = p->child("btn")) p->raiseToTop(btn);
     constexpr rt::Colour kShade = 0x70101828;
     std::vector<rt::Rect> holes;
     rt::Rect card;
