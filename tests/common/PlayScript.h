@@ -24,6 +24,7 @@
 #include "app/runner.h"
 #include "runtime/sim_services.h"
 #include "template/DocumentGame.h"
+#include "template/RoomGame.h"
 #include "tests/common/Overlap.h"
 
 namespace apptest {
@@ -187,10 +188,23 @@ inline bool newScreen(const std::string& line) {
            line.rfind("expect game/panel frame ", 0) == 0;
 }
 
+
+// Every miniature of the view shown says its state in words (its caption).
+inline ::testing::AssertionResult miniaturesSayTheirState(app::HeadlessApp& host, const std::string& screen) {
+    auto* game = dynamic_cast<tpl::RoomGame*>(host.player().anchor("game"));
+    if (!game) return ::testing::AssertionSuccess();
+    std::string silent;
+    for (const auto& [name, hotspot] : game->config().miniatures)
+        if (const rt::Clip* m = game->child(name); m && m->visible && m->onStage() && m->caption.empty()) silent += " " + name;
+    if (silent.empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << screen << ": miniatures without words:" << silent;
+}
+
 // No traps on any screen of the script: every time the game settles on a new frame, opens
 // or closes its item panel or ends an animation waited for, the checks run on what is shown:
 // no overlapping controls, nothing beneath the open panel taking taps, no words under 9 px,
-// covered or running out of their box. Returns how many screens were checked.
+// covered or running out of their box, and every miniature saying its state. Returns how
+// many screens were checked.
 inline int walkScreens(const std::filesystem::path& script) {
     const std::string name = script.filename().string();
     int screens = 0;
@@ -203,6 +217,7 @@ inline int walkScreens(const std::filesystem::path& script) {
         EXPECT_TRUE(noTextTooSmall(host.player(), screen));
         EXPECT_TRUE(noWordsCovered(host.player(), screen));
         EXPECT_TRUE(noWordsRunOut(host.player(), screen));
+        EXPECT_TRUE(miniaturesSayTheirState(host, screen));
     });
     EXPECT_EQ(r.code, 0) << name << " failed:\n" << r.err;
     return screens;

@@ -50,6 +50,7 @@ TEST(Game3Play, NoControlsOverlapOnAnyScreenOfTheWin) {
         EXPECT_TRUE(apptest::noTextTooSmall(host.player(), where));
         EXPECT_TRUE(apptest::noWordsCovered(host.player(), where));
         EXPECT_TRUE(apptest::noWordsRunOut(host.player(), where));
+        EXPECT_TRUE(apptest::miniaturesSayTheirState(host, where));
     });
     EXPECT_EQ(r.code, 0) << "win.script failed:\n" << r.err;
     // Every view and close-up of the game was seen, and its final page.
