@@ -214,6 +214,7 @@ void SelectGame::openPanelPage(int page) {
     p->x = config_.select.panelOpen.x;
     p->y = config_.select.panelOpen.y;
     p->gotoAndStop(page);
+    shadePanel();
 }
 
 void SelectGame::closePanel() {
@@ -222,6 +223,7 @@ void SelectGame::closePanel() {
     p->x = config_.select.panelClosed.x;
     p->y = config_.select.panelClosed.y;
     p->gotoAndStop(1);
+    shadePanel();
 }
 
 void SelectGame::btncloserfuns() {
