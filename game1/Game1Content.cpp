@@ -798,7 +798,10 @@ void addContentPlacements(rt::Timeline& tl) {
         const tpl::HotspotRow& m6 = hotspotRow("m6");
         const rt::Point c = m6.area->centre();
         auto hotspot = std::find_if(pl.begin(), pl.end(), [](const rt::Placement& p) { return p.name == "m6"; });
-        pl.insert(hotspot, rt::place("plimi7hukjmi_55", "pm", 4, 4, c.x, c.y + 10));
+        // Its small copy of the board behind it draws no numbers, too small to read.
+        rt::Placement pm = rt::place("plimi7hukjmi_55", "pm", 4, 4, c.x, c.y + 10);
+        pm.wordless = true;
+        pl.insert(hotspot, pm);
     }
     // The exit button, on every room view and close-up (not on the escape frame), at the
     // bottom left under the bar.
@@ -905,6 +908,12 @@ void panelPageOpening(NHouseMc1& game, int page) {
     } else if (page == 3 && label == "f31") {
         if (auto* pzx = dynamic_cast<tpl::SwapPuzzle*>(game.child("pzx")); pzx && pzx->currentFrame() == 2) pzx->MoveFun1();
     }
+}
+
+std::vector<std::pair<std::string, std::string>> miniatures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& t : kTwinPlaces) out.emplace_back(t.cls, t.hotspot);
+    return out;
 }
 
 }  // namespace game1

@@ -150,6 +150,7 @@ tpl::RoomConfig build() {
     c.hotspots = hotspots();
     for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
     c.arrows.push_back({"Down_btn", "f19", "", {}, true});
+    c.miniatures = miniatures();
 
     c.loopSound = "bgSound";
     c.firstViewResetsScore = true;

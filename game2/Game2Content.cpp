@@ -9,6 +9,7 @@
 //    a thumbnail, stands just under the hotspot that opens its close-up, and the pick-ups,
 //    props, the arrow holder and the doors stand clear of the hotspots, so nothing that takes
 //    input covers another control.
+#include <algorithm>
 #include "game2/Game2Content.h"
 
 #include <map>
@@ -391,13 +392,15 @@ void registerTargets(rt::Registry& registry) {
         auto s = targetSpec("all_stars_hit", 13, 14, {{"pt1", "ball_taken5", 24}});
         s->afterRestore = placeRules("star_hitted", 5);
         auto timeline = [](bool live) {
-            rt::Timeline tl = boxTimeline(14, "Star board: a star on each place", 420, 220, kProp, {{2, "opening..."}}, 14);
+            rt::Timeline tl =
+                boxTimeline(14, "Star board: a star on each place", 420, 220, kProp, {{2, "opening..."}, {14, "open"}}, 14);
             for (int k = 1; k <= 5; ++k) {
                 rt::Placement p = rt::place(kStarPlace, "s" + std::to_string(k), 1, 14, (k - 3) * 75, -35);
                 p.caption = says(live, std::to_string(k));
                 tl.placements.push_back(p);
             }
-            tl.placements.push_back(pickup("pt1", 14, 0, 50, 24, live));
+            // The ball lies above the words along the board's foot.
+            tl.placements.push_back(pickup("pt1", 14, 0, 32, 24, live));
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "_4y45r_463", s, timeline(true));
@@ -419,7 +422,7 @@ rt::Timeline boardTimeline(bool live) {
     tl.frameLooks[2] = {rt::label("Swap with the middle tile: 1 to 7", -230, 160, 460, 20, 13)};
     tl.placements.push_back(part(live, "pp", 1, 1, 0, 40, 300, 190, 0xFF706050, "Drop the balls here"));
     for (int k = 1; k <= 6; ++k) {
-        rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -150);
+        rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -138);  // under the title
         p.caption = says(live, std::to_string(k));
         tl.placements.push_back(p);
     }
@@ -621,7 +624,10 @@ void registerPages(rt::Registry& registry) {
         board.placements = {b1, b2};
         registry.addPlain("G2IconBoard", board);
         rt::Timeline icon;
-        icon.placements.push_back(rt::place("G2IconBoard", "cc", 1, 1, 0, 0));
+        // The pieces' numbers would be too small to read on the icon.
+        rt::Placement cc = rt::place("G2IconBoard", "cc", 1, 1, 0, 0);
+        cc.wordless = true;
+        icon.placements.push_back(cc);
         registry.add<tpl::BarIcon>("G2PaperIcon", icon);
     }
 }
@@ -648,7 +654,7 @@ struct RoomPlace {
 // stands just under the hotspot of the view that opens its close-up, in the gap between the
 // rows of hotspots.
 const std::vector<RoomPlace> kRoomPlaces = {
-    {"yetdujhe_59", "hh", 4, "", 367, 480, 0.6},
+    {"yetdujhe_59", "hh", 4, "", 367, 480, 0.65},
     {"tytru_49", "tytru_49", 4, "", 865, 225, 1},
     {"stfstgdgdfg_115", "stfstgdgdfg_115", 4, "m1", 0, 0, 0.2},
     {"dftdgdfg_92", "dftdgdfg_92", 4, "m4", 0, 0, 0.3},
@@ -663,8 +669,8 @@ const std::vector<RoomPlace> kRoomPlaces = {
     {"_8u6ti8_276", "_8u6ti8_276", 5, "m16", 0, 0, 0.17},
     {"qweq43w54ew5_356", "qweq43w54ew5_356", 5, "m17", 0, 0, 0.2},
     {"_74676_377", "_74676_377", 5, "m27", 0, 0, 0.3},
-    {"_547u5_292", "_547u5_292", 6, "", 367, 480, 0.45},
-    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 637, 480, 0.45},
+    {"_547u5_292", "_547u5_292", 6, "", 367, 480, 0.65},
+    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 637, 480, 0.65},
     {"ardfewrwe_401", "ardfewrwe_401", 6, "m19", 0, 0, 0.2},
     {"sfsfsfsd_426", "sfsfsfsd_426", 6, "m20", 0, 0, 0.2},
     {"rfsffg_431", "rfsffg_431", 6, "m21", 0, 0, 0.18},
@@ -674,6 +680,8 @@ const std::vector<RoomPlace> kRoomPlaces = {
 };
 // How far under its hotspot's centre a twin stands.
 constexpr double kTwinBelow = 62;
+// At least this far under its hotspot's lower edge (about half a twin's height).
+constexpr double kTwinClear = 24;
 
 // The close-up clips, by label number, with their instance names.
 const std::vector<std::pair<int, std::pair<std::string, std::string>>> kCloseUpClips = {
@@ -712,8 +720,10 @@ void addContentPlacements(rt::Timeline& tl) {
         if (!r.under.empty()) {
             for (const auto& p : tl.placements)
                 if (p.name == r.under) {
+                    // Clear of a hotspot taller than the others.
+                    const double half = p.look.empty() ? 0 : p.look.front().h / 2;
                     x = p.x;
-                    y = p.y + kTwinBelow;
+                    y = p.y + std::max(kTwinBelow, half + kTwinClear);
                 }
         }
         pl.push_back(placed(r.cls, r.name, r.view, r.view, x, y, r.scale));
@@ -731,6 +741,13 @@ void addPanelPages(rt::Timeline& panel) {
     panel.placements.push_back(rt::place("G2ArrowPage", "arrow_page", 4, 4, -10, 20));
     panel.placements.push_back(rt::place("_5uy75rt_195", "cc", 5, 5, -30, 30));
     panel.placements.push_back(rt::place("yeruh_200", "ph", 6, 6, -10, 25));
+}
+
+std::vector<std::pair<std::string, std::string>> miniatures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& r : kRoomPlaces)
+        if (!r.under.empty()) out.emplace_back(r.name, r.under);
+    return out;
 }
 
 }  // namespace game2

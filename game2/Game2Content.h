@@ -20,5 +20,7 @@ namespace game2 {
 void registerContentClasses(rt::Registry& registry);
 void addContentPlacements(rt::Timeline& gameTimeline);
 void addPanelPages(rt::Timeline& panelTimeline);
+// The state twins of the views, each with the hotspot it stands under (RoomConfig::miniatures).
+std::vector<std::pair<std::string, std::string>> miniatures();
 
 }  // namespace game2

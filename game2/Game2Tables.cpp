@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game2/Game2Content.h"
 #include "game2/NHouseMc2.h"
 
 namespace game2 {
@@ -218,6 +219,7 @@ tpl::RoomConfig makeConfig() {
     // Each close-up's down arrow returns to the view of the hotspot that opens it.
     c.hotspots = hotspots();
     for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
+    c.miniatures = miniatures();
     // Every view and close-up records itself and runs the first view's set-up before its arrows.
     c.setupFirstOnEveryView = true;
 

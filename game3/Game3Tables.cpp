@@ -127,6 +127,7 @@ tpl::RoomConfig build() {
     c.hotspots = kHotspots;
     for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
     c.arrows.push_back({"Down_btn", "f5", "main", {}, true});
+    c.miniatures = miniatures();
 
     c.loopSound = "gameSound";
     c.firstViewResetsScore = false;

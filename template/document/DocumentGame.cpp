@@ -6,6 +6,8 @@
 
 #include "runtime/button.h"
 #include "runtime/player.h"
+#include "template/document/BarScroller.h"
+#include "template/document/PlaceLooks.h"
 
 namespace tpl {
 
@@ -178,6 +180,7 @@ void DocumentGame::openPanelPage(int page) {
     p->y = config_.panelOpen.y;
     panelOpening(page);
     p->gotoAndStop(page);
+    shadePanel();
 }
 
 void DocumentGame::closePanel() {
@@ -186,6 +189,30 @@ void DocumentGame::closePanel() {
     p->x = config_.panelClosed.x;
     p->y = config_.panelClosed.y;
     p->gotoAndStop(1);
+    shadePanel();
+}
+
+void DocumentGame::shadePanel() {
+    rt::Clip* p = itemPanel();
+    if (!p) return;
+    p->look.clear();
+    if (p->currentFrame() <= 1 || !player()) return;
+    // The close button stays above the page shown, whatever the page's size.
+    if (rt::Clip* btn = p->child("btn")) p->raiseToTop(btn);
+    constexpr rt::Colour kShade = 0x70101828;
+    std::vector<rt::Rect> holes;
+    rt::Rect card;
+    p->forEachShape([&](const rt::Shape& s) {
+        if (s.hit) card = card.united(s.box());
+    });
+    holes.push_back(card);
+    if (rt::Clip* b = bar()) holes.push_back(b->bounds(p));
+    for (const char* name : kShellButtons)
+        if (rt::Clip* c = child(name); c && c->visible) holes.push_back(c->bounds(p));
+    const rt::Point from = p->globalToLocal({0, 0});
+    const rt::Point to = p->globalToLocal({static_cast<double>(player()->config().stageWidth),
+                                           static_cast<double>(player()->config().stageHeight)});
+    p->look = shadeAround({from.x, from.y, to.x - from.x, to.y - from.y}, holes, kShade);
 }
 
 rt::Point DocumentGame::pointerInGame() const {
@@ -540,6 +567,17 @@ void DocumentGame::layOut(bool setAlpha) {
         i->x = s->x;
         i->y = s->y;
     }
+    markEmptyBarPages();
+}
+
+void DocumentGame::markEmptyBarPages() {
+    auto* pager = dynamic_cast<BarScroller*>(bar());
+    if (!pager) return;
+    std::vector<double> held;
+    const bool vertical = pager->params().axis == BarAxis::Vertical;
+    for (std::size_t k = 0; k < array.size(); ++k)
+        if (auto* s = slot(static_cast<int>(k))) held.push_back(vertical ? s->y : s->x);
+    pager->markEmptyPages(held);
 }
 
 void DocumentGame::funloop() { layOut(config_.layoutSetsAlpha); }

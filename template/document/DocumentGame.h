@@ -139,6 +139,9 @@ public:
     // the config says so.
     void funloop();
     void layOut(bool setAlpha);
+    // The bar's pages that hold no item say so (laid out by layOut; a game laying the icons
+    // out its own way calls it).
+    void markEmptyBarPages();
     // The press on a pick-up armed by armPickup.
     void takePickup(rt::Clip& pickup, const std::string& flag, int item, const GameAction& onTaken);
 
@@ -150,6 +153,12 @@ public:
     rt::Clip* itemPanel() const;           // panel
     rt::Clip* arrow(const std::string& name) const;
     int panelPage() const;                 // frame the panel shows (1: closed), 0 without a panel
+    // The item panel shows like a dialog: while it shows a page, a shade over the rest of the
+    // stage takes every tap, all but the panel's card, the bar (whose items are used on the
+    // pages) and the shell's buttons along the top (home, sound, walkthrough), so nothing of
+    // the room beneath is reached; it closes only by its own button. Called whenever the
+    // panel opens, changes page or closes.
+    void shadePanel();
 
     // ------------------------------------------------------------ item panel
     // The panel moved to its open place (the config's panelOpen), panelOpening run, and the
@@ -166,6 +175,8 @@ public:
     static int itemOfIcon(const rt::Clip& icon);
 
     static constexpr const char* kArrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
+    // The shell's buttons on a game's screens, which the item panel's shade leaves free.
+    static constexpr const char* kShellButtons[] = {"hm_btn", "mute_btn", "walk_btn"};
     // Key of the press handler of a bar icon.
     static constexpr const char* kBarPressKey = "pannalscontentclicks";
     // Key of the press handler of the item panel's close button.

@@ -1,9 +1,11 @@
 // Plain placements and shapes the template draws its standard pages with, and games their
-// own clips: captioned boxes, controls and words that take no tap.
+// own clips: captioned boxes, controls, words that take no tap, and the shade of a dialog.
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "runtime/geometry.h"
 #include "runtime/look.h"
 #include "runtime/timeline.h"
 
@@ -20,5 +22,10 @@ rt::Placement placeControl(const std::string& name, int from, int to, double x, 
 // Words that take no tap: centred in their box, or starting at x when the box has no width.
 rt::Shape words(const std::string& text, double x, double y, double w, double h, double size,
                 rt::Colour colour = 0xFF302818);
+
+// A shade over `area` with holes: boxes of `fill` that cover every point of the area outside
+// the holes, and nothing inside them. The boxes take taps, so what lies beneath the shade
+// cannot be reached through it (a dialog's backdrop).
+rt::Look shadeAround(const rt::Rect& area, const std::vector<rt::Rect>& holes, rt::Colour fill);
 
 }  // namespace tpl

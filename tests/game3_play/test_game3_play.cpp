@@ -46,8 +46,13 @@ TEST(Game3Play, NoControlsOverlapOnAnyScreenOfTheWin) {
         if (!game || game->currentFrame() < 4) return;
         const std::string screen = screenOf(*game);
         if (!seen.insert(screen).second) return;
-        EXPECT_TRUE(apptest::noOverlappingControls(host.player(), "after line " + std::to_string(n) + " (" + line +
-                                                                       "), frame " + game->currentLabel()));
+        const std::string where = "after line " + std::to_string(n) + " (" + line + "), frame " + game->currentLabel();
+        EXPECT_TRUE(apptest::noOverlappingControls(host.player(), where));
+        EXPECT_TRUE(apptest::nothingBeneathOpenPanel(host, where));
+        EXPECT_TRUE(apptest::noTextTooSmall(host.player(), where));
+        EXPECT_TRUE(apptest::noWordsCovered(host.player(), where));
+        EXPECT_TRUE(apptest::noWordsRunOut(host.player(), where));
+        EXPECT_TRUE(apptest::miniaturesSayTheirState(host, where));
     });
     EXPECT_EQ(r.code, 0) << "win.script failed:\n" << r.err;
     // Every view and close-up of the game was seen, and its final page.
@@ -73,4 +78,9 @@ TEST(Game3KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
 // final page with its score, and is never played on.
 TEST(Game3KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
     EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME3_PLAY_DIR) / "win.script", "morvadine"), 1);
+}
+
+// The item panel shows like a dialog: a room arrow beside an open page reaches nothing.
+TEST(Game3Play, ARoomArrowBesideAnOpenPanelPageReachesNothing) {
+    apptest::expectRoomArrowBesideOpenPageReachesNothing(kDir / "win.script");
 }

@@ -58,10 +58,20 @@ TEST_F(Game5Play, NoControlsOverlapOnAnyScreenOfTheRun) {
         chunk.clear();
         if (HasFailure()) return;
         ++screens;
-        EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), "win.script line " + std::to_string(lineNo) + ": " + line));
+        const std::string where = "win.script line " + std::to_string(lineNo) + ": " + line;
+        EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), where));
+        EXPECT_TRUE(apptest::nothingBeneathOpenPanel(*app_, where));
+        EXPECT_TRUE(apptest::noTextTooSmall(app_->player(), where));
+        EXPECT_TRUE(apptest::noWordsCovered(app_->player(), where));
+        EXPECT_TRUE(apptest::noWordsRunOut(app_->player(), where));
     }
     runScript(chunk);
     EXPECT_GT(screens, 100);
+}
+
+// The item panel shows like a dialog: a room arrow beside an open page reaches nothing.
+TEST_F(Game5Play, ARoomArrowBesideAnOpenPanelPageReachesNothing) {
+    apptest::expectRoomArrowBesideOpenPageReachesNothing(std::filesystem::path(GAME5_PLAY_DIR) / "win.script");
 }
 
 }  // namespace
