@@ -2,7 +2,8 @@
 // share. It runs the play page (new game or continue), the instructions page, the once-per-run
 // first view, the final page and play again, effect sounds and the background loop, the input
 // lock, moves with the game's wait, the save record (saveFun, loadFun, GoFun), the inventory
-// bar's layout and pick-ups, the clean-up, the exit button's return and the end of a run.
+// bar's layout, arming and pick-ups, the item panel's opening and closing, the clean-up, the
+// exit button's return and the end of a run.
 // It reads everything game-specific from the game's DocumentConfig and serves the clip
 // families through FamilyHost.
 //
@@ -26,9 +27,9 @@
 #include "runtime/clip.h"
 #include "runtime/services.h"
 #include "template/document/DocumentConfig.h"
+#include "template/document/FamilyHost.h"
 #include "template/document/GameGlobals.h"
 #include "template/document/SaveRecord.h"
-#include "template/document/FamilyHost.h"
 
 namespace tpl {
 

@@ -9,7 +9,7 @@
 //  - takes: takeItem applies the counted items' rule (the first piece brings the icon in
 //    through the game's subtakeInv, further pieces raise the counter through onePieceMore),
 //    and holdItem puts a new item first in the held list and stores the list at once;
-//  - removal of an item by number, the item panel's pages, opening and closing;
+//  - removal of an item by number, the item panel's pages and its closing steps;
 //  - the bookkeeping of the open close-up (closeUps()).
 // The take animation (subtakeInv), the counter's animation for a further piece and the arrows
 // of the views are the game's.
