@@ -18,6 +18,7 @@
 #include "game4/quor542_444.h"
 #include "game4/quor547_516.h"
 #include "game4/quor555_67.h"
+#include "game4/quor444_52.h"
 #include "game4/quor538_416.h"
 #include "game4/quor540_427.h"
 #include "game4/quor544_492.h"
@@ -59,6 +60,7 @@ void registerTexts(rt::Registry& registry) {
 void registerContentClasses(rt::Registry& registry) {
     tpl::registerSelectBar(registry, kBarClass, kStripClass, config(), barLayout(), true);
     registerTexts(registry);
+    registry.add<quor444_52>("quor444_52", contentTimeline({}));
     registerPanel(registry);
     registerExitDoor(registry);
     registerClock(registry);

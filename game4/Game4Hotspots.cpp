@@ -1,14 +1,13 @@
 #include "game4/Game4Hotspots.h"
 
-#include "game4/quor444_52.h"
+#include "template/DocumentConfig.h"
 #include "template/families/FamilyLooks.h"
 
 namespace game4 {
 
 namespace {
 
-constexpr rt::Colour kClosed = 0xFFB8D0A8, kCloseUp = 0xFFD8D0C0, kFinished = 0xFFA8C8A0, kContent = 0xFFEDE6D6,
-                     kDown = 0xFF70A0E0;
+constexpr rt::Colour kClosed = 0xFFB8D0A8, kCloseUp = 0xFFD8D0C0, kFinished = 0xFFA8C8A0, kDown = 0xFF70A0E0;
 
 std::string whatOf(int n) {
     const HotspotRow* h = hotspot(n);
@@ -77,17 +76,15 @@ rt::Timeline containerTimeline(const ViewRow& view) {
     return tl;
 }
 
-void registerPlaceholders(rt::Registry& registry) {
-    if (!registry.has("quor444_52")) registry.add<quor444_52>("quor444_52", contentTimeline({}));
-    for (const auto& h : hotspots()) {
-        if (registry.has(h.cls)) continue;
-        rt::Timeline tl = hotspotTimeline(h.n);
-        // The content says what the close-up is, beneath the plain content's own look.
-        tl.placements.back().look = tpl::labelledBox(360, 200, kContent, h.what);
-        registry.addPlain(h.cls, tl);
-    }
-    for (const auto& v : views())
-        if (!registry.has(v.containerClass)) registry.addPlain(v.containerClass, containerTimeline(v));
+void requireViewClasses(const rt::Registry& registry) {
+    std::string missing;
+    auto need = [&](const std::string& cls, const std::string& what) {
+        if (!registry.has(cls)) missing += "\n  " + cls + " (" + what + ")";
+    };
+    need("quor444_52", "the plain close-up content");
+    for (const auto& h : hotspots()) need(h.cls, "hotspot mv" + std::to_string(h.n));
+    for (const auto& v : views()) need(v.containerClass, "the container of view " + v.label);
+    if (!missing.empty()) throw tpl::ConfigError("game 4: classes not registered:" + missing);
 }
 
 }  // namespace game4

@@ -180,6 +180,11 @@ void registerContainers(rt::Registry& registry) {
     container(registry, "f3", {pickup("ball1", 1, kColumns[0], kRow2, "Ball"), rt::place("quor804_350", "quor804_350", 1, 1, kColumns[1], kRow2)},
               {{"ball1", "ball1Num", kBall}});
     container(registry, "f7", {pickup("round5", 1, kColumns[2], kRow2, "Round")}, {{"round5", "round5Num", kRounds}});
+    // The views that hold only their hotspots.
+    for (const char* label : {"f4", "f5", "f6"}) {
+        const ViewRow* v = viewOf(label);
+        registry.addPlain(v->containerClass, containerTimeline(*v));
+    }
 }
 
 // ------------------------------------------------------------------ clue hotspots

@@ -11,7 +11,7 @@ namespace game4 {
 void registerClasses(rt::Registry& registry) {
     tpl::registerTemplateClasses(registry);
     registerContentClasses(registry);
-    registerPlaceholders(registry);
+    requireViewClasses(registry);
     rt::Timeline timeline = tpl::documentTimeline(config());
     addViewPlacements(timeline);
     tpl::registerGame<NHouseMc4>(registry, "NHouseMc4", config(), std::move(timeline));
