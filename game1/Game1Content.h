@@ -1,6 +1,9 @@
 // Game 1's rooms and close-ups on the template: the clip families placed in the close-ups,
 // the pictures and pick-ups of the views, the item panel pages, and the drop table whose
-// targets those clips are.
+// targets those clips are. Files: Game1Locks (dial locks, click-to-reveal), Game1Props (the
+// tap, drop targets, flowers count, plant, escape door, exit button), Game1Puzzles (the swap
+// puzzles), Game1Panel (the panel pages), Game1Drops (the drop table), Game1Content (what the
+// views and close-ups place, and their entries), Game1Looks.h (colours and part builders).
 //
 // Where content plugs in (each function is called once, by the code named):
 //  - registerContentClasses: game1::registerClasses, before NHouseMc1 is registered. Register
@@ -21,6 +24,9 @@
 //    circular or oval puzzle when it is on screen.
 // The plant hotspot m6 is NHouseMc1's own (it turns `pm` to frame 2 on the first tap);
 // plantWords keeps its caption in step.
+//
+// The parts of registerContentClasses, one per file: registerLocks, registerProps,
+// registerPuzzles, registerPanelPages.
 #pragma once
 
 #include <string>
@@ -43,5 +49,18 @@ void closeupEntered(NHouseMc1& game, const std::string& label);
 void panelPageOpening(NHouseMc1& game, int page);
 // The plant's hotspot m6 says what a tap does now: move the plant, or open the board behind.
 void plantWords(NHouseMc1& game);
+
+void registerLocks(rt::Registry& registry);
+void registerProps(rt::Registry& registry);
+void registerPuzzles(rt::Registry& registry);
+void registerPanelPages(rt::Registry& registry);
+
+// A close-up clip of the tables: its class, instance name and close-up number ("f6" -> 6).
+struct CloseUpClip {
+    std::string cls, instance;
+    int closeUp;
+};
+// The dial locks and click-to-reveal close-ups (Game1Locks).
+const std::vector<CloseUpClip>& lockClips();
 
 }  // namespace game1
