@@ -36,7 +36,7 @@ struct SpotPlace {
 const std::vector<SpotPlace>& spotPlaces();
 const SpotPlace* spotPlace(int room, int spot);
 
-// Registers the spot clips of every room (Game5Spots.cpp).
+// Registers the spot clips of every room (Game5Spots.cpp, with the parts of Game5SpotParts.h).
 void registerSpotClasses(rt::Registry& registry);
 // Registers the controllers, wrappers, hotspots, the clips lying in the rooms, the panel
 // pages, the bar, the proxy and the time (Game5Views.cpp).
