@@ -6,7 +6,7 @@
 #include "game2/Game2Content.h"
 #include "game2/Game2Looks.h"
 #include "game2/Game2Tables.h"
-#include "game2/yeruh_200.h"
+#include "game2/Phone.h"
 #include "template/BarIcon.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/FamilyLooks.h"

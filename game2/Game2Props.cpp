@@ -10,7 +10,7 @@
 #include "game2/Game2Looks.h"
 #include "game2/Game2Tables.h"
 #include "game2/PathDot.h"
-#include "game2/Symbol1copy14_453.h"
+#include "game2/DotPath.h"
 #include "template/DocumentGame.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DropTarget.h"

@@ -3,7 +3,7 @@
 #include "game3/Game3Content.h"
 #include "game3/Game3Flags.h"
 #include "game3/NHouseMc3.h"
-#include "game3/Symbol59_164.h"
+#include "game3/BombPage.h"
 
 namespace game3 {
 

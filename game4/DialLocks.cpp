@@ -3,7 +3,7 @@
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Tables.h"
-#include "game4/quor444_52.h"
+#include "game4/CloseUpContent.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
 

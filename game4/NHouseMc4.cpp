@@ -2,7 +2,7 @@
 
 #include "game4/HotspotPuzzle.h"
 #include "game4/PlacedSlot.h"
-#include "game4/quor444_52.h"
+#include "game4/CloseUpContent.h"
 
 #include "runtime/button.h"
 #include "runtime/player.h"

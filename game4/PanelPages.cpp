@@ -7,7 +7,7 @@
 #include "game4/NHouseMc4.h"
 #include "game4/Game4Stages.h"
 #include "game4/PanelItem.h"
-#include "game4/quor370_97.h"
+#include "game4/ItemPanel.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
 #include "template/families/StageClip.h"

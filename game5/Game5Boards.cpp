@@ -12,8 +12,8 @@
 #include "template/families/FamilyRegistry.h"
 #include "game5/PlacingSlot.h"
 #include "game5/RoomController.h"
-#include "game5/Symbol57_92.h"
-#include "game5/wdrfawg_62.h"
+#include "game5/PictureBoard.h"
+#include "game5/PictureBoardSpot.h"
 #include "template/families/StageClip.h"
 
 namespace game5 {

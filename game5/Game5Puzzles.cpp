@@ -10,7 +10,7 @@
 #include "game5/NHouseMc5.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
-#include "game5/Symbol115_309.h"
+#include "game5/SlidingPuzzle.h"
 #include "template/families/SwapPuzzle.h"
 #include "template/families/SwapTile.h"
 
