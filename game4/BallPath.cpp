@@ -1,4 +1,5 @@
 #include "game4/BallPath.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -58,16 +59,16 @@ void quor481_245::rewards() { offer("toy1", "toy1Num", kToy, doneWhenAll({"toy1N
 
 void registerBallPath(rt::Registry& registry) {
     rt::Timeline cell = stoppedFrames(2);
-    cell.frameLooks[1] = {rt::box(-26, -26, 52, 52, 0xFFF8F4E8), rt::ellipse(-16, -16, 32, 32, 0xFF4060C0)};
-    cell.frameLooks[2] = {rt::box(-26, -26, 52, 52, 0xFFF8F4E8)};
+    cell.frameLooks[1] = {rt::box(-26, -26, 52, 52, kFace), rt::ellipse(-16, -16, 32, 32, 0xFF4060C0)};
+    cell.frameLooks[2] = {rt::box(-26, -26, 52, 52, kFace)};
     registry.addPlain("Game4PathCell", cell);
 
     rt::Timeline rotor = stoppedFrames(quor557_269::kFrames, {{"a1", 1}, {"b1", 2}, {"a2", 10}, {"b2", 11},
                                                               {"a3", 20}, {"b3", 21}, {"a4", 30}, {"b4", 31}});
-    rotor.look = {rt::box(-80, -28, 160, 56, 0xFFE0C070)};
+    rotor.look = {rt::box(-80, -28, 160, 56, kButton)};
     registry.add<quor557_269>("quor557_269", rotor);
 
-    rt::Timeline face = contentTimeline({rt::box(-270, -180, 540, 320, 0xFFEDE6D6),
+    rt::Timeline face = contentTimeline({rt::box(-270, -180, 540, 320, kContentFace),
                                          tpl::words("Drag the ball along the open ways; turn the gates", 0, -176, 260, 40, 13)});
     for (int k = 1; k <= 9; ++k) {
         const rt::Point p = cellAt(k);

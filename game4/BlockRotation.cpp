@@ -1,4 +1,5 @@
 #include "game4/BlockRotation.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -166,7 +167,7 @@ void registerBlockRotation(rt::Registry& registry) {
     for (int f = 1; f <= 4; ++f) tile.frameLooks[f] = tpl::labelledBox(66, 66, faces[f - 1], names[f - 1], 18);
     registry.add<tpl::SwapTile>(kTileClass, tile);
 
-    rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, 0xFFEDE6D6)}, 2);
+    rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, kContentFace)}, 2);
     content.labels = {{"a2", 2}};
     content.frameLooks[1] = {tpl::words("Select an icon and tap here to set it in its slot", -330, -144, 660, 24, 15)};
     content.frameLooks[2] = {tpl::words("Turn the blocks until the rows show 1, 2, 3 and 4 from the top", 90, -60, 220, 120, 15)};

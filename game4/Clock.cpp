@@ -1,4 +1,5 @@
 #include "game4/Clock.h"
+#include "game4/Game4Looks.h"
 
 #include <cmath>
 
@@ -99,12 +100,12 @@ void registerClock(rt::Registry& registry) {
     lamp.frameLooks[2] = {rt::ellipse(-14, -14, 28, 28, 0xFFFFE040)};
     registry.addPlain("Game4Lamp", lamp);
 
-    rt::Timeline face = contentTimeline(tpl::labelledBox(520, 300, 0xFFEDE6D6, ""));
+    rt::Timeline face = contentTimeline(tpl::labelledBox(520, 300, kContentFace, ""));
     auto& pl = face.placements;
     const double handX[] = {-110, 110};
     for (int k = 1; k <= 2; ++k) {
         pl.push_back(rt::place("Game4ClockHand", "r" + std::to_string(k), 1, 1, handX[k - 1], -40));
-        rt::Placement b = tpl::placeBox("c" + std::to_string(k), 1, 1, handX[k - 1], 60, 130, 40, 0xFFE0C070,
+        rt::Placement b = tpl::placeBox("c" + std::to_string(k), 1, 1, handX[k - 1], 60, 130, 40, kButton,
                                         k == 1 ? "Turn hand 1" : "Turn hand 2");
         b.control = true;
         pl.push_back(b);

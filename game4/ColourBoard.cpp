@@ -1,4 +1,5 @@
 #include "game4/ColourBoard.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -111,7 +112,7 @@ void registerColourBoard(rt::Registry& registry) {
     button.autoplay = false;
     registry.addPlain("Game4ColourButton", button);
 
-    rt::Timeline face = contentTimeline(tpl::labelledBox(520, 300, 0xFFEDE6D6, ""));
+    rt::Timeline face = contentTimeline(tpl::labelledBox(520, 300, kContentFace, ""));
     auto& pl = face.placements;
     for (int k = 1; k <= kCells; ++k)
         pl.push_back(rt::place("Game4BoardCell", "c" + std::to_string(k), 1, 1, kCellX + (k - 1) * kCellPitch, -50));

@@ -1,4 +1,5 @@
 #include "game4/DialLocks.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -107,9 +108,9 @@ void placeDials(rt::Timeline& content, int dials, int from, int to) {
 }
 
 void registerDialLocks(rt::Registry& registry) {
-    tpl::registerFaces(registry, kDialClass, kFaces, 64, 64, 0xFFF8F4E8);
+    tpl::registerFaces(registry, kDialClass, kFaces, 64, 64, kFace);
     for (int dials : {4, 5, 6, 8}) {
-        rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, 0xFFEDE6D6),
+        rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, kContentFace),
                                              tpl::words(tpl::forwardDialWords(kDialReset), -370, -114, 740, 44, 15)});
         placeDials(face, dials, 1, 1);
         registry.add<quor444_52>(dialContent(dials), face);

@@ -1,4 +1,5 @@
 #include "game4/ExitDoor.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Hotspots.h"
 #include "game4/NHouseMc4.h"
@@ -86,8 +87,8 @@ void registerExitDoor(rt::Registry& registry) {
     slot.autoplay = false;
     slot.labels = {{"a2", 2}, {"a3", 11}};
     slot.doneFrom = 11;
-    slot.frameLooks[1] = tpl::labelledBox(130, 130, 0xFF8090A0, "Key slot");
-    slot.frameLooks[2] = tpl::labelledBox(130, 130, 0xFF8090A0, "Key turning");
+    slot.frameLooks[1] = tpl::labelledBox(130, 130, kLock, "Key slot");
+    slot.frameLooks[2] = tpl::labelledBox(130, 130, kLock, "Key turning");
     slot.frameLooks[11] = tpl::labelledBox(130, 130, 0xFFA0C0A0, "Key in");
     registry.add<quor585_378>("quor585_378", slot);
 
@@ -121,7 +122,7 @@ void registerExitDoor(rt::Registry& registry) {
     target.placements.push_back(dd);
     registry.addPlain("Game4LockTarget", target);
 
-    rt::Timeline content = contentTimeline(tpl::labelledBox(560, 300, 0xFFEDE6D6, ""), 2);
+    rt::Timeline content = contentTimeline(tpl::labelledBox(560, 300, kContentFace, ""), 2);
     content.labels = {{"a1", 1}, {"a2", 2}};
     auto& pl = content.placements;
     rt::Placement lf = rt::place("Game4LockFrame", "lockFrame", 1, 1, kLockX, kLockY);

@@ -4,6 +4,7 @@
 // 959..1009), and the bar at the bottom left (x 30..479, y 478..596), beside the item-name
 // text and the clock text. The item panel opens over the middle (x 310..880, y 66..466).
 #include "game4/Game4Content.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/DialLocks.h"
 #include "game4/Game4Hotspots.h"
@@ -31,7 +32,6 @@ namespace game4 {
 
 namespace {
 
-constexpr rt::Colour kArrow = 0xFF70A0E0, kText = 0xFF303030;
 
 const char* const kBarClass = "quor592_132";
 const char* const kStripClass = "quor592_132_content";

@@ -1,4 +1,5 @@
 #include "game4/Game4Hotspots.h"
+#include "game4/Game4Looks.h"
 
 #include "template/DocumentConfig.h"
 #include "template/families/FamilyLooks.h"
@@ -7,7 +8,6 @@ namespace game4 {
 
 namespace {
 
-constexpr rt::Colour kClosed = 0xFFB8D0A8, kCloseUp = 0xFFD8D0C0, kFinished = 0xFFA8C8A0, kDown = 0xFF70A0E0;
 
 std::string whatOf(int n) {
     const HotspotRow* h = hotspot(n);
@@ -43,7 +43,7 @@ rt::Timeline contentTimeline(rt::Look look, int frames) {
     tl.frames = frames;
     tl.autoplay = false;
     tl.look = std::move(look);
-    rt::Placement down = tpl::placeBox("Down_btn", 1, frames, 0, kDownY, 120, 40, kDown, "Close");
+    rt::Placement down = tpl::placeBox("Down_btn", 1, frames, 0, kDownY, 120, 40, kArrow, "Close");
     down.control = true;
     tl.placements.push_back(down);
     return tl;
@@ -56,8 +56,8 @@ void placeRewards(rt::Timeline& tl, int n, const std::vector<std::pair<std::stri
     const double w = 66, h = 22;
     for (std::size_t k = 0; k < rewards.size(); ++k) {
         const double x = rewards.size() == 1 ? 0 : (k % 2 ? 37 : -37), y = 15 + static_cast<double>(k / 2) * 26;
-        rt::Placement p = tpl::placeBox(rewards[k].first, last, last, x, y, w, h, 0xFFF0E0A0, rewards[k].second);
-        p.look = tpl::labelledBox(w, h, 0xFFF0E0A0, rewards[k].second, 11);
+        rt::Placement p = tpl::placeBox(rewards[k].first, last, last, x, y, w, h, kPickup, rewards[k].second);
+        p.look = tpl::labelledBox(w, h, kPickup, rewards[k].second, 11);
         p.control = true;
         tl.placements.push_back(p);
     }

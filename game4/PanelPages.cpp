@@ -2,6 +2,7 @@
 // (-285, -115) to (285, 285), its title at the top, the close button `btn` at its top right,
 // the viewed item on the left (its rewards inside it), the lock on the right.
 #include "game4/PanelPages.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Tables.h"
 #include "game4/NHouseMc4.h"
@@ -20,8 +21,6 @@ namespace {
 using tpl::atFrame;
 using tpl::atLabel;
 
-constexpr rt::Colour kPage = 0xFFFFF8E0, kItem = 0xFFE8D8B0, kReward = 0xFFF0E0A0, kDoor = 0xFF907050,
-                     kLock = 0xFF8090A0, kClue = 0xFFFFFFD0, kButton = 0xFFE0C070;
 constexpr double kItemX = -90, kItemY = 80, kLockX = 170, kLockY = 80;
 
 const char* const kLockClass = "Game4PanelLock";
@@ -65,7 +64,7 @@ std::shared_ptr<PanelItemSpec> itemSpec(int lock, int viewed, const std::string&
 }
 
 rt::Placement reward(const std::string& name, int from, int to, double x, double y, const std::string& what) {
-    return asControl(tpl::placeBox(name, from, to, x, y, 64, 50, kReward, what));
+    return asControl(tpl::placeBox(name, from, to, x, y, 64, 50, kPickup, what));
 }
 
 void registerItems(rt::Registry& registry) {
@@ -74,8 +73,8 @@ void registerItems(rt::Registry& registry) {
                              holding("quor659_102"));
     {
         rt::Timeline tl = stoppedFrames(2, {{"a2", 2}});
-        tl.frameLooks[1] = tpl::labelledBox(220, 170, kItem, "Paper 2 (torn)");
-        tl.frameLooks[2] = tpl::labelledBox(220, 170, kItem, "Paper 2 (taped)");
+        tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, "Paper 2 (torn)");
+        tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, "Paper 2 (taped)");
         tl.placements.push_back(reward("fingerprint1", 2, 2, 0, 40, "Fingerprint"));
         tpl::addMember<PanelItem>(registry, "quor659_102", itemSpec(1, kPaper2, "a2", {{"fingerprint1", "fingerprint1Num", kFingerprint}}),
                             tl);
@@ -85,8 +84,8 @@ void registerItems(rt::Registry& registry) {
         auto s = itemSpec(2, kCellotape, "a2", {{"cellotapepiece", "cellotapepieceNum", kTapePiece}});
         s->stages.stages = {tpl::stageAt(atFrame(1), "open2door", 0, "open2", atLabel("a2"))};
         rt::Timeline tl = stoppedFrames(2, {{"a2", 2}});
-        tl.frameLooks[1] = tpl::labelledBox(220, 170, kItem, "Cellotape");
-        tl.frameLooks[2] = tpl::labelledBox(220, 170, kItem, "Cellotape (open)");
+        tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, "Cellotape");
+        tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, "Cellotape (open)");
         tl.placements.push_back(asControl(tpl::placeBox("open2door", 1, 1, 0, 40, 120, 60, kDoor, "Lid")));
         tl.placements.push_back(reward("cellotapepiece", 2, 2, 0, 40, "Tape"));
         tpl::addMember<PanelItem>(registry, "quor743_108", s, tl);
@@ -99,9 +98,9 @@ void registerItems(rt::Registry& registry) {
         s->oneLeftFrame = 3;
         animates(s->stages.clip, 2, 19, true);
         rt::Timeline tl = stoppedFrames(20, {{"a2", 2}, {"a3", 20}});
-        tl.frameLooks[1] = tpl::labelledBox(220, 170, kItem, "Toy");
-        tl.frameLooks[2] = tpl::labelledBox(220, 170, kItem, "Toy (opening)");
-        tl.frameLooks[20] = tpl::labelledBox(220, 170, kItem, "Toy (open)");
+        tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, "Toy");
+        tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, "Toy (opening)");
+        tl.frameLooks[20] = tpl::labelledBox(220, 170, kPanelItem, "Toy (open)");
         tl.placements.push_back(reward("symbolicon3", 20, 20, -50, 40, "Symbol 3"));
         tl.placements.push_back(reward("symbolicon4", 20, 20, 50, 40, "Symbol 4"));
         tpl::addMember<PanelItem>(registry, "quor665_115", s, tl);
@@ -114,9 +113,9 @@ void registerItems(rt::Registry& registry) {
         auto s = itemSpec(3, kBall, "a3", {{"symbolicon1", "symbolicon1Num", kSymbol1}}, 3);
         animates(s->stages.clip, 2, 15, true);
         rt::Timeline tl = stoppedFrames(16, {{"a2", 2}, {"a3", 16}});
-        tl.frameLooks[1] = {rt::ellipse(-100, -80, 200, 160, kItem), rt::label("Ball", -100, -80, 200, 160, 16)};
-        tl.frameLooks[2] = {rt::ellipse(-100, -80, 200, 160, kItem), rt::label("Ball (cutting)", -100, -80, 200, 160, 16)};
-        tl.frameLooks[16] = {rt::ellipse(-100, -80, 200, 160, kItem), rt::label("Ball (cut open)", -100, -80, 200, 60, 16)};
+        tl.frameLooks[1] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label("Ball", -100, -80, 200, 160, 16)};
+        tl.frameLooks[2] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label("Ball (cutting)", -100, -80, 200, 160, 16)};
+        tl.frameLooks[16] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label("Ball (cut open)", -100, -80, 200, 60, 16)};
         tl.placements.push_back(reward("symbolicon1", 16, 16, 0, 40, "Symbol 1"));
         tpl::addMember<PanelItem>(registry, "quor897_123", s, tl);
     }

@@ -1,4 +1,5 @@
 #include "game4/PlacedSlot.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/NHouseMc4.h"
 #include "template/families/FamilyLooks.h"
@@ -47,7 +48,7 @@ void registerSlots(rt::Registry& registry, const std::vector<SlotRow>& slots) {
         tl.doneFrom = PlacedSlot::kFrames;
         tl.frameLooks[1] = tpl::labelledBox(68, 60, 0xFFFFFFFF, "empty", 11);
         tl.frameLooks[2] = tpl::labelledBox(68, 60, 0xFFF8F0D0, "...", 12);
-        tl.frameLooks[PlacedSlot::kFrames] = tpl::labelledBox(68, 60, 0xFFF0E0A0, r.what, 11);
+        tl.frameLooks[PlacedSlot::kFrames] = tpl::labelledBox(68, 60, kPickup, r.what, 11);
         auto desc = std::make_shared<SlotSpec>();
         desc->flag = r.flag;
         desc->consumes = !r.piece;

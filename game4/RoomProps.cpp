@@ -2,6 +2,7 @@
 // props and pick-ups of a view take the places its hotspots leave free in the second row
 // (x 235, 512, 789 at y 285) or the strip below it (y 415).
 #include "game4/RoomProps.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -24,8 +25,6 @@ using tpl::FamilyAction;
 using tpl::Reward;
 using tpl::StageClipSpec;
 
-constexpr rt::Colour kProp = 0xFFD8C8A8, kOpen = 0xFFE8DCC0, kDoor = 0xFF907050, kPickup = 0xFFF0E0A0,
-                     kClue = 0xFFFFFFD0, kContent = 0xFFEDE6D6;
 constexpr double kRow2 = 285, kStrip = 415;
 constexpr double kColumns[] = {235, 512, 789};
 
@@ -56,7 +55,7 @@ tpl::Stage wayOn(int frame, const std::string& label) {
 }
 
 // A hotspot's content showing `text` (the plain content with its Down_btn).
-void contentSays(rt::Timeline& hotspot, const std::string& text, double w = 420, double h = 200, rt::Colour fill = kContent) {
+void contentSays(rt::Timeline& hotspot, const std::string& text, double w = 420, double h = 200, rt::Colour fill = kContentFace) {
     hotspot.placements.back().look = tpl::labelledBox(w, h, fill, text, 18);
 }
 
@@ -235,7 +234,7 @@ void registerKeyDoor(rt::Registry& registry) {
     useAnimation(s->clip, kOn, kLast);
     rt::Timeline tl = hotspotTimeline(8, kLast);
     contentSays(tl, "A locked door: select the key and tap the lock", 560, 220);
-    tl.frameLooks[kLast] = {rt::box(-75, -55, 150, 110, 0xFFA8C8A0), rt::label("Open door", -75, -53, 150, 24, 14)};
+    tl.frameLooks[kLast] = finishedLook("Open door");
     tl.placements.push_back(door("door1", kLast, 0, 15, 110, 50, "To the shelves"));
     add(registry, "quor477_235", s, tl);
 }
@@ -253,7 +252,7 @@ void registerScannerDoor(rt::Registry& registry) {
     machine.frameLooks[10] = tpl::labelledBox(220, 90, 0xFFC0D0E8, "Scanner: tap with a fingerprint", 13);
     add(registry, "quor881_294", m, machine);
 
-    rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContent), tpl::words("A door with a scanner", -280, -104, 560, 26, 18)});
+    rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContentFace), tpl::words("A door with a scanner", -280, -104, 560, 26, 18)});
     face.placements.push_back(rt::place("quor881_294", "machine1", 1, 1, 0, 10));
     registry.add<quor444_52>("Game4ScannerFace", face);
 
@@ -267,7 +266,7 @@ void registerScannerDoor(rt::Registry& registry) {
     s->stages = {fit, scan, wayOn(kLast, "f4")};
     useAnimation(s->clip, kOn, kLast);
     rt::Timeline tl = hotspotTimeline(10, kLast, "Game4ScannerFace");
-    tl.frameLooks[kLast] = {rt::box(-75, -55, 150, 110, 0xFFA8C8A0), rt::label("Open door", -75, -53, 150, 24, 14)};
+    tl.frameLooks[kLast] = finishedLook("Open door");
     tl.placements.push_back(door("door1", kLast, 0, 15, 110, 50, "To the exit"));
     add(registry, "quor508_292", s, tl);
 }
@@ -295,7 +294,7 @@ void registerSoapClueBox(rt::Registry& registry) {
     box.placements.push_back(door("open4door", 1, 0, 0, 200, 80, "Open the box"));
     add(registry, "quor579_364", s, box);
 
-    rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContent)});
+    rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContentFace)});
     // Not drawn as a control: its door is the control of the closed box.
     face.placements.push_back(rt::place("quor579_364", "box1", 1, 1, 0, 0));
     registry.add<quor444_52>("Game4SoapClueFace", face);

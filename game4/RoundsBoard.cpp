@@ -1,4 +1,5 @@
 #include "game4/RoundsBoard.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -56,7 +57,7 @@ void quor490_271::rewards() { offer("wood1", "wood1Num", kWood1, doneWhenAll({"w
 
 void registerRoundsBoard(rt::Registry& registry) {
     registerSlots(registry, roundSlots());
-    rt::Timeline content = contentTimeline({rt::box(-330, -110, 660, 220, 0xFFEDE6D6),
+    rt::Timeline content = contentTimeline({rt::box(-330, -110, 660, 220, kContentFace),
                                             tpl::words("Select the rounds and tap the board to set one in each slot", -330, -104, 660, 24, 15)});
     for (std::size_t k = 0; k < roundSlots().size(); ++k)
         content.placements.push_back(rt::place(roundSlots()[k].cls, roundSlots()[k].instance, 1, 1, -200 + static_cast<double>(k) * 100, 0));

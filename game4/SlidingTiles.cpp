@@ -1,4 +1,5 @@
 #include "game4/SlidingTiles.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -99,7 +100,7 @@ void registerSlidingTiles(rt::Registry& registry) {
     tile.frameLooks[kBlank] = {rt::box(-29, -29, 58, 58, 0xFF807890)};
     registry.add<tpl::SwapTile>(kTileClass, tile);
 
-    rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, 0xFFEDE6D6)}, 2);
+    rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, kContentFace)}, 2);
     content.labels = {{"a2", 2}};
     content.frameLooks[1] = {tpl::words("Select a symbol and tap here to set it in its slot", -330, -144, 660, 24, 15)};
     content.frameLooks[2] = {
@@ -113,8 +114,8 @@ void registerSlidingTiles(rt::Registry& registry) {
     tpl::addMember<tpl::StageClip>(registry, kContentClass, slotBoard(symbolSlots()), std::move(content));
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kLast, kContentClass);
-    tl.frameLooks[kLast] = {rt::box(-75, -55, 150, 110, 0xFFA8C8A0), rt::label("Sliding tiles", -75, -53, 150, 24, 14)};
-    tl.placements.push_back(asControl(tpl::placeBox("door1", kLast, kLast, 0, 15, 110, 50, 0xFF907050, "To the bath")));
+    tl.frameLooks[kLast] = finishedLook("Sliding tiles");
+    tl.placements.push_back(asControl(tpl::placeBox("door1", kLast, kLast, 0, 15, 110, 50, kDoor, "To the bath")));
     tpl::addMember<quor555_67>(registry, "quor555_67", desc(), std::move(tl));
 }
 

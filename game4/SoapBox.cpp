@@ -1,4 +1,5 @@
 #include "game4/SoapBox.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/DialLocks.h"
 #include "game4/Game4Hotspots.h"
@@ -53,7 +54,7 @@ void quor544_492::reread() {
 void registerSoapBox(rt::Registry& registry) {
     registerSlots(registry, cupSlots());
     // The face: frame 1 the six cup slots, "a2" the six dials.
-    rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, 0xFFEDE6D6)}, 2);
+    rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, kContentFace)}, 2);
     face.labels = {{"a2", 2}};
     face.frameLooks[1] = {tpl::words("Select the golden cups and tap the box to set one in each slot", -370, -110, 740, 24, 15)};
     face.frameLooks[2] = {tpl::words(tpl::forwardDialWords(kDialReset), -370, -114, 740, 44, 15)};

@@ -1,4 +1,5 @@
 #include "game4/SymbolSlide.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -194,21 +195,21 @@ void registerSymbolSlide(rt::Registry& registry) {
     registry.add<quor832_331>("quor832_331", dd);
     rt::Timeline slide = stoppedFrames(kSymbols);
     for (int k = 1; k <= kSymbols; ++k)
-        slide.frameLooks[k] = tpl::labelledBox(160, 110, 0xFFF8F4E8, "Symbol " + std::to_string(k) + ": tap to push", 14);
+        slide.frameLooks[k] = tpl::labelledBox(160, 110, kFace, "Symbol " + std::to_string(k) + ": tap to push", 14);
     slide.placements.push_back(rt::place("quor832_331", "dd", 1, kSymbols, 0, 20));
     registry.addPlain("Game4Slide", slide);
     rt::Timeline rot = stoppedFrames(2);
-    rot.frameLooks[1] = tpl::labelledBox(140, 50, 0xFFE0C070, "Next symbol");
+    rot.frameLooks[1] = tpl::labelledBox(140, 50, kButton, "Next symbol");
     rot.frameLooks[2] = tpl::labelledBox(140, 50, 0xFFC0A050, "Next symbol");
     registry.addPlain("Game4RotateButton", rot);
 
-    rt::Timeline face = contentTimeline({rt::box(-330, -150, 660, 300, 0xFFEDE6D6)});
+    rt::Timeline face = contentTimeline({rt::box(-330, -150, 660, 300, kContentFace)});
     auto& pl = face.placements;
     pl.push_back(rt::place("Game4SymbolStrip", "symbols", 1, 1, 0, -112));
     for (int k = 1; k <= 3; ++k) pl.push_back(rt::place("Game4Lamp", "d" + std::to_string(k), 1, 1, -60 + (k - 1) * 60, -58));
     pl.push_back(asControl(rt::place("Game4Slide", "r1", 1, 1, 0, 40)));
     pl.push_back(asControl(rt::place("Game4RotateButton", "rotbtn", 1, 1, 220, 40)));
-    pl.push_back(asControl(tpl::placeBox("visbtn", 1, 1, -220, 40, 140, 50, 0xFFE0C070, "Show symbols")));
+    pl.push_back(asControl(tpl::placeBox("visbtn", 1, 1, -220, 40, 140, 50, kButton, "Show symbols")));
     pl.push_back(rt::place("Game4TrySign", "trybtn", 1, 1, 0, 124));
     registry.add<quor444_52>("Game4SymbolFace", face);
 

@@ -1,4 +1,5 @@
 #include "game4/WoodPuzzle.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
@@ -58,7 +59,7 @@ void quor547_516::check_fun() {
 void quor547_516::rewards() { armDoor(child("door1"), "f3", *this); }
 
 void registerWoodPuzzle(rt::Registry& registry) {
-    rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, 0xFFEDE6D6),
+    rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, kContentFace),
                                          tpl::words("Press the wood pieces in the right order", -370, -112, 740, 24, 16)});
     for (int k = 1; k <= kPieces; ++k) {
         const int i = k - 1;
@@ -70,8 +71,8 @@ void registerWoodPuzzle(rt::Registry& registry) {
     registry.add<quor444_52>("Game4WoodPieces", face);
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kFrames, "Game4WoodPieces");
-    tl.frameLooks[kFrames] = {rt::box(-75, -55, 150, 110, 0xFFA8C8A0), rt::label("Wood pieces", -75, -53, 150, 24, 14)};
-    rt::Placement door = tpl::placeBox("door1", kFrames, kFrames, 0, 15, 110, 50, 0xFF907050, "To the corner");
+    tl.frameLooks[kFrames] = finishedLook("Wood pieces");
+    rt::Placement door = tpl::placeBox("door1", kFrames, kFrames, 0, 15, 110, 50, kDoor, "To the corner");
     door.control = true;
     tl.placements.push_back(door);
     registry.add<quor547_516>("quor547_516", tl);
