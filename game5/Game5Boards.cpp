@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game5/Game5Content.h"
+#include "game5/Game5Looks.h"
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
@@ -28,7 +29,6 @@ using tpl::FamilyAction;
 using tpl::FamilyHost;
 using tpl::Stage;
 
-constexpr rt::Colour kSlotFill = 0xFF706050;
 const char* const kDotClass = "G5Dot";  // a room look's small slot: 1 empty, 2 filled
 
 // A slot class of a board: frames 1 empty, 2.. the placing, the last showing `what` placed.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game5/Game5Content.h"
+#include "game5/Game5Looks.h"
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
@@ -21,7 +22,6 @@ using tpl::atFrame;
 using tpl::FamilyAction;
 using tpl::FamilyHost;
 
-constexpr rt::Colour kDialFill = 0xFFE8E8F0;
 const char* const kDialClass = "G5Dial";  // ten faces: every answer of game 5 fits
 
 struct LockRow {

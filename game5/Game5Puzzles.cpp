@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game5/Game5Content.h"
+#include "game5/Game5Looks.h"
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
@@ -23,7 +24,6 @@ using tpl::atFrame;
 using tpl::atLabel;
 using tpl::FamilyAction;
 
-constexpr rt::Colour kTileFill = 0xFFD0E0F0;
 const char* const kSlideTileClass = "G5SlideTile";  // faces 1 to 5 and the blank 6
 const char* const kSwapTileClass = "G5SwapTile";    // faces 1 to 12
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game5/Game5Content.h"
+#include "game5/Game5Looks.h"
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"

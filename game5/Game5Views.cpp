@@ -5,6 +5,7 @@
 
 #include "game5/DownWrapper.h"
 #include "game5/Game5Content.h"
+#include "game5/Game5Looks.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
 #include "game5/RoomController.h"
@@ -29,15 +30,9 @@ using tpl::FlagClipSpec;
 constexpr double kCX = kRoomArea.x + kRoomArea.w / 2, kCY = kRoomArea.y + kRoomArea.h / 2;
 // The grid of the room pictures: four columns and three rows of places.
 constexpr double kCol[] = {210, 410, 610, 810}, kRow[] = {150, 290, 430};
-constexpr rt::Colour kArrowFill = 0xFF70A0E0, kButtonFill = 0xFFE0C070;
 
 const char* const kHotspotClass = "G5Hotspot";
 const char* const kControllers[] = {"", "Symbol36_41", "Symbol59_258", "Symbol143_347", "Symbol146_449"};
-
-rt::Shape decoration(rt::Shape s) {
-    s.hit = false;
-    return s;
-}
 
 int frameOfRoom(int room) { return kMainFrame + room - 1; }
 
@@ -102,7 +97,7 @@ void registerLyingClips(rt::Registry& registry) {
         tl.autoplay = false;
         tl.doneFrom = 57;
         tl.frameLooks[1] = {rt::box(-80, -100, 160, 200, 0xFF806040), rt::label("Exit door", -80, -96, 160, 20, 14)};
-        tl.frameLooks[2] = tpl::labelledBox(160, 200, 0xFF403020, "the door opens...", 14);
+        tl.frameLooks[2] = tpl::labelledBox(160, 200, kInk, "the door opens...", 14);
         tl.frameLooks[57] = tpl::labelledBox(160, 200, 0xFFB8D8B0, "open", 14);
         tl.placements.push_back(tpl::placeControl("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, "Lock: use the screw here"));
         auto s = std::make_shared<tpl::StageClipSpec>();
@@ -124,7 +119,7 @@ void registerLyingClips(rt::Registry& registry) {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
-        tl.frameLooks[2] = tpl::labelledBox(170, 100, 0xFFFFFFD0, "Sliding tiles: 1 2 3 4 _ over 1 2 3 4 5", 12);
+        tl.frameLooks[2] = tpl::labelledBox(170, 100, kClueFill, "Sliding tiles: 1 2 3 4 _ over 1 2 3 4 5", 12);
         tl.placements.push_back(tpl::placeControl("cc", 1, 1, 0, 0, 150, 90, kAreaFill, "A flap: lift it"));
         registry.add<darf_154>("darf_154", tl);
         rt::Timeline still;
@@ -141,8 +136,8 @@ void registerRooms(rt::Registry& registry) {
     rt::Timeline hot;
     hot.frames = 2;
     hot.autoplay = false;
-    hot.frameLooks[1] = {rt::box(-75, -50, 150, 100, 0x30FFFFFF, 0xFF403020, 2)};
-    hot.frameLooks[2] = {rt::box(-75, -50, 150, 100, 0x18000000, 0xFF403020, 1)};
+    hot.frameLooks[1] = {rt::box(-75, -50, 150, 100, 0x30FFFFFF, kInk, 2)};
+    hot.frameLooks[2] = {rt::box(-75, -50, 150, 100, 0x18000000, kInk, 1)};
     registry.addPlain(kHotspotClass, hot);
 
     for (int room = 1; room <= 4; ++room) {
@@ -250,7 +245,7 @@ void registerPanel(rt::Registry& registry) {
     panel.frames = 3;
     panel.autoplay = false;
     for (int f = 2; f <= 3; ++f)
-        panel.frameLooks[f] = {rt::box(kRoomArea.x, kRoomArea.y, kRoomArea.w, kRoomArea.h, 0xFFFFF8E0, 0xFF403020, 2)};
+        panel.frameLooks[f] = {rt::box(kRoomArea.x, kRoomArea.y, kRoomArea.w, kRoomArea.h, kPageFill, kInk, 2)};
     panel.placements.push_back(tpl::placeControl("btn", 1, 3, kRoomArea.x + kRoomArea.w - 40, kRoomArea.y + 28, 64, 40, kButtonFill,
                                                  tpl::standardCaption("btn")));
     panel.placements.push_back(rt::place("Symbol117_162", "Symbol117_162", 2, 2, 0, 0));
@@ -273,47 +268,12 @@ void registerBarAndProxy(rt::Registry& registry) {
 
     rt::Timeline clock;
     rt::Placement text = rt::place("TextField", "timer_txt", 1, 1, -30, -12);
-    text.look = {decoration(rt::box(0, 0, 60, 24, 0xFFFFFFFF, 0xFF605848))};
+    text.look = {decoration(rt::box(0, 0, 60, 24, 0xFFFFFFFF, kNoteInk))};
     clock.placements.push_back(text);
     registry.addPlain("G5Clock", clock);
 }
 
 }  // namespace
-
-// ------------------------------------------------------------------ shared looks
-
-rt::Look closeUpLook(const std::string& title) {
-    return {rt::box(kRoomArea.x, kRoomArea.y, kRoomArea.w, kRoomArea.h, 0xFFE8E0D0, 0xFF403020, 2),
-            rt::label(title, kRoomArea.x + 10, kRoomArea.y + 8, kRoomArea.w - 20, 28, 16)};
-}
-
-rt::Look roomLook(double x, double y, const std::string& text, rt::Colour fill) {
-    rt::Look l = {rt::box(x - 75, y - 50, 150, 100, fill)};
-    if (!text.empty()) l.push_back(rt::label(text, x - 75, y + 23, 150, 22, 12));
-    return l;
-}
-
-rt::Placement itemBox(const std::string& name, int from, int to, double x, double y, int item) {
-    return tpl::placeControl(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
-}
-
-rt::Placement noteBox(const std::string& name, int from, int to, double x, double y, double w, double h,
-                      const std::string& text, double size, rt::Colour fill) {
-    rt::Placement p = rt::place("", name, from, to, x, y);
-    p.look = {decoration(rt::box(-w / 2, -h / 2, w, h, fill, 0xFF605848)), tpl::words(text, -w / 2, -h / 2, w, h, size)};
-    return p;
-}
-
-void registerStateLine(rt::Registry& registry, const std::string& cls, const std::vector<std::string>& texts,
-                       std::vector<std::pair<std::string, int>> labels) {
-    rt::Timeline tl;
-    tl.frames = static_cast<int>(texts.size());
-    tl.autoplay = false;
-    tl.labels = std::move(labels);
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        tl.frameLooks[static_cast<int>(k) + 1] = {decoration(rt::label(texts[k], -70, -11, 140, 22, 12))};
-    registry.addPlain(cls, tl);
-}
 
 const std::vector<SpotPlace>& spotPlaces() {
     auto at = [](int room, int spot, std::string cls, std::string caption, int col, int row) {
