@@ -62,7 +62,7 @@ rt::Timeline lockTimeline(int dials, Form form) {
     tl.look = {rt::box(-w / 2, -100, w, 200, kLock)};
     tl.frameLooks[1] = {words("locked", -w / 2, -96, w, 24, 16)};
     tl.frameLooks[2] = {words("opening", -w / 2, -96, w, 24, 16)};
-    tl.frameLooks[4] = {rt::box(-w / 2, -100, w, 200, 0xFFA0C0A0), words("open", -w / 2, -96, w, 24, 16)};
+    tl.frameLooks[4] = {rt::box(-w / 2, -100, w, 200, kOpen), words("open", -w / 2, -96, w, 24, 16)};
     for (int k = 1; k <= dials; ++k) {
         rt::Placement d = rt::place(kDialClass, "d" + std::to_string(k), 1, 4, (k - 1 - (dials - 1) / 2.0) * 70, 45);
         d.control = form == Form::Live;

@@ -17,6 +17,7 @@
 // from Game1Tables, items' names from the config), every dial, tile, cover, pick-up and
 // button a control (dimmed while it takes no input), solved locks and opened boxes done.
 // The room views' copies are built from the same tables in their picture form: words in
+// their looks instead of captions, no controls, since they take no input.
 #pragma once
 
 #include <map>
@@ -32,6 +33,17 @@ namespace game1 {
 inline constexpr double kCloseUpX = 560, kCloseUpY = 300;
 inline constexpr rt::Colour kLock = 0xFF8090A0, kDial = 0xFFE8E8F0, kItem = 0xFFF0E0A0, kProp = 0xFFB08860,
                             kCover = 0xFF907050, kClue = 0xFFFFFFD0, kTile = 0xFFD0E0F0;
+
+// The looks of single clips: an open lock, the tap (its knob and handle at rest and turned,
+// its water), the plant (pot, leaves), the flowers count's targets A and B, the exit button,
+// the boards of the circular and oval puzzles (solved), and the oval's shape slots.
+inline constexpr rt::Colour kOpen = 0xFFA0C0A0;
+inline constexpr rt::Colour kKnobOff = 0xFFC0C0C0, kKnobTurned = 0xFF909090, kWater = 0xFF80B0FF;
+inline constexpr rt::Colour kPot = 0xFF906040, kLeaves = 0xFF40A040;
+inline constexpr rt::Colour kFlowerA = 0xFFFFB0C0, kFlowerB = 0xFFB0C0FF;
+inline constexpr rt::Colour kExitButton = 0xFFE08080;
+inline constexpr rt::Colour kRoundBoard = 0xFF607080, kOvalBoard = 0xFF705080, kOvalSolved = 0xFF90A070;
+inline constexpr rt::Colour kSlotEmpty = 0xFF504060, kSlotFilled = 0xFFE0A0E0;
 
 // Close-up frame of label "fN".
 inline int closeUp(int n) { return n + 4; }

@@ -57,7 +57,7 @@ rt::Timeline tapTimeline(Form form) {
         knob.control = handle.control = true;
     }
     tl.placements.push_back(knob);
-    tl.placements.push_back(tpl::placeBox("ww", 2, 35, 0, 0, 60, 100, 0xFF80B0FF, "water"));
+    tl.placements.push_back(tpl::placeBox("ww", 2, 35, 0, 0, 60, 100, kWater, "water"));
     tl.placements.push_back(handle);
     tl.placements.push_back(reward(form, "pt", 35, 35, 0, 60, 90, 50, 2));
     return tl;
@@ -167,16 +167,16 @@ void registerProps(rt::Registry& registry) {
         rt::Timeline knob;
         knob.frames = 4;
         knob.autoplay = false;
-        knob.frameLooks[1] = {rt::box(-40, -22, 80, 44, 0xFFC0C0C0)};
-        knob.frameLooks[2] = {rt::box(-40, -22, 80, 44, 0xFF909090)};
-        knob.frameLooks[4] = {rt::box(-40, -22, 80, 44, 0xFF909090)};
+        knob.frameLooks[1] = {rt::box(-40, -22, 80, 44, kKnobOff)};
+        knob.frameLooks[2] = {rt::box(-40, -22, 80, 44, kKnobTurned)};
+        knob.frameLooks[4] = {rt::box(-40, -22, 80, 44, kKnobTurned)};
         registry.add<tpl::PlayOnce>(kKnobClass, knob);
         rt::Timeline handle;
         handle.frames = 5;
         handle.autoplay = false;
-        handle.frameLooks[1] = {rt::box(-40, -22, 80, 44, 0xFFC0C0C0)};
-        handle.frameLooks[2] = {rt::box(-40, -22, 80, 44, 0xFF909090)};
-        handle.frameLooks[5] = {rt::box(-40, -22, 80, 44, 0xFF909090)};
+        handle.frameLooks[1] = {rt::box(-40, -22, 80, 44, kKnobOff)};
+        handle.frameLooks[2] = {rt::box(-40, -22, 80, 44, kKnobTurned)};
+        handle.frameLooks[5] = {rt::box(-40, -22, 80, 44, kKnobTurned)};
         registry.add<tpl::PlayOnce>(kHandleClass, handle);
     }
 
@@ -259,8 +259,8 @@ void registerProps(rt::Registry& registry) {
     {
         auto flowers = [](Form form) {
             rt::Timeline tl = targetTimeline(4, 360, 220, {}, {{2, "solving"}, {4, "designs: 3 2 4 1"}}, 4);
-            tl.placements.push_back(part(form, "d1", 1, 1, -80, 0, 100, 100, 0xFFFFB0C0, "Flower A"));
-            tl.placements.push_back(part(form, "d2", 1, 1, 80, 0, 100, 100, 0xFFB0C0FF, "Flower B"));
+            tl.placements.push_back(part(form, "d1", 1, 1, -80, 0, 100, 100, kFlowerA, "Flower A"));
+            tl.placements.push_back(part(form, "d2", 1, 1, 80, 0, 100, 100, kFlowerB, "Flower B"));
             return tl;
         };
         registry.add<plimythnkjm_294>("plimythnkjm_294", flowers(Form::Live));
@@ -277,8 +277,8 @@ void registerProps(rt::Registry& registry) {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
-        tl.frameLooks[1] = {rt::ellipse(-30, 10, 60, 40, 0xFF906040), rt::ellipse(-55, -60, 110, 80, 0xFF40A040)};
-        tl.frameLooks[2] = {rt::ellipse(35, 10, 40, 30, 0xFF906040), rt::ellipse(30, -50, 50, 70, 0xFF40A040)};
+        tl.frameLooks[1] = {rt::ellipse(-30, 10, 60, 40, kPot), rt::ellipse(-55, -60, 110, 80, kLeaves)};
+        tl.frameLooks[2] = {rt::ellipse(35, 10, 40, 30, kPot), rt::ellipse(30, -50, 50, 70, kLeaves)};
         rt::Placement twin = rt::place("fgbccnvgjj_56", "pzx", 2, 2, -20, 10);
         twin.scaleX = twin.scaleY = 0.2;
         tl.placements.push_back(twin);
@@ -291,7 +291,7 @@ void registerProps(rt::Registry& registry) {
                                            plimgbfm_44::kLastFrame);
         registry.add<plimgbfm_44>("plimgbfm_44", door);
         rt::Timeline exit;
-        exit.placements.push_back(tpl::placeControl("dm", 1, 1, 0, 0, 80, 44, 0xFFE08080, tpl::standardCaption("dm")));
+        exit.placements.push_back(tpl::placeControl("dm", 1, 1, 0, 0, 80, 44, kExitButton, tpl::standardCaption("dm")));
         registry.add<tpl::Symbol224copy_170>("Symbol224copy_170", exit);
     }
 }

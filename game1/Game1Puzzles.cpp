@@ -74,7 +74,7 @@ rt::Timeline roundTimeline(Form form) {
     tl.frames = 4;
     tl.autoplay = false;
     tl.doneFrom = 4;
-    tl.look = {rt::ellipse(-240, -240, 480, 480, 0xFF607080)};
+    tl.look = {rt::ellipse(-240, -240, 480, 480, kRoundBoard)};
     if (form == Form::Live) tl.frameLooks[4] = {words("solved", -60, 50, 120, 22, 16)};
     for (int k = 1; k <= 41; ++k) {
         rt::Point p = roundTilePos(k);
@@ -141,9 +141,9 @@ rt::Timeline ovalTimeline(Form form) {
     tl.frames = 6;
     tl.autoplay = false;
     tl.doneFrom = 3;
-    tl.frameLooks[1] = {rt::ellipse(-230, -110, 460, 220, 0xFF705080), words("four pieces go here", -100, -100, 200, 22, 14)};
-    tl.frameLooks[2] = {rt::ellipse(-250, -170, 500, 340, 0xFF705080)};
-    if (form == Form::Live) tl.frameLooks[3] = {rt::ellipse(-250, -170, 500, 340, 0xFF90A070), words("solved", -60, 146, 120, 22, 16)};
+    tl.frameLooks[1] = {rt::ellipse(-230, -110, 460, 220, kOvalBoard), words("four pieces go here", -100, -100, 200, 22, 14)};
+    tl.frameLooks[2] = {rt::ellipse(-250, -170, 500, 340, kOvalBoard)};
+    if (form == Form::Live) tl.frameLooks[3] = {rt::ellipse(-250, -170, 500, 340, kOvalSolved), words("solved", -60, 146, 120, 22, 16)};
     for (int i = 1; i <= 4; ++i) {
         rt::Placement slot = rt::place(kSlotClass, "r" + std::to_string(i), 1, 1, -150 + (i - 1) * 100, 10);
         if (form == Form::Live) slot.caption = kSlotPieces[i];
@@ -205,8 +205,8 @@ void registerPuzzles(rt::Registry& registry) {
         rt::Timeline slot;
         slot.frames = 2;
         slot.autoplay = false;
-        slot.frameLooks[1] = {rt::box(-40, -40, 80, 80, 0xFF504060)};
-        slot.frameLooks[2] = {rt::box(-40, -40, 80, 80, 0xFFE0A0E0), words("placed", -40, 14, 80, 22, 14)};
+        slot.frameLooks[1] = {rt::box(-40, -40, 80, 80, kSlotEmpty)};
+        slot.frameLooks[2] = {rt::box(-40, -40, 80, 80, kSlotFilled), words("placed", -40, 14, 80, 22, 14)};
         registry.addPlain(kSlotClass, slot);
     }
     // The swap puzzles and their twins.

@@ -28,6 +28,14 @@ inline constexpr rt::Colour kLock = 0xFF8090A0, kOpen = 0xFFA0C0A0, kDial = 0xFF
                             kCover = 0xFF907050, kClue = 0xFFFFFFD0, kTile = 0xFFD0E0F0, kDoor = 0xFF8A6A4A, kPage = 0xFFFFF8E0,
                             kPhone = 0xFF404858, kDot = 0xFFF0D0F0;
 
+// The looks of single clips: a keyhole or hollow, a star place or ball socket (empty,
+// filled), the ball board's drop tray, the dot path's pen, the outline of an empty piece
+// place, a clue card of the panel, the phone's keys.
+inline constexpr rt::Colour kHole = 0xFF302820;
+inline constexpr rt::Colour kPlaceEmpty = 0xFF605870, kPlaceFilled = 0xFFF0C040, kTray = 0xFF706050;
+inline constexpr rt::Colour kPen = 0xFFFF33FF, kOutline = 0xFF909090;
+inline constexpr rt::Colour kCard = 0xFFB8D0E8, kPhoneKey = 0xFF8098B0;
+
 // A part of a clip: in a live clip a box with its caption in the player's words (drawn as a
 // control when it takes taps); in a twin a picture whose words are drawn at the thumbnail's
 // scale (a caption would not fit there).

@@ -31,7 +31,7 @@ void registerPages(rt::Registry& registry) {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
-        tl.frameLooks[1] = {rt::box(-90, -60, 180, 120, 0x40FFFFFF, 0xFF909090)};
+        tl.frameLooks[1] = {rt::box(-90, -60, 180, 120, 0x40FFFFFF, kOutline)};
         tl.frameLooks[2] = {tpl::labelledBox(180, 120, kClue, text, 16)};
         registry.addPlain(cls, tl);
     }
@@ -82,13 +82,13 @@ void registerPages(rt::Registry& registry) {
             {4, "one battery in"},   {5, "two batteries in"}, {6, "back closed"},
             {7, "ready"},            {8, "starting..."},      {16, "W E L C O M E"}};
         for (const auto& [f, text] : states)
-            tl.frameLooks[f] = {rt::box(-95, -140, 190, 230, 0xFFB8D0E8), rt::label(text, -95, -140, 190, 30, 15)};
+            tl.frameLooks[f] = {rt::box(-95, -140, 190, 230, kCard), rt::label(text, -95, -140, 190, 30, 15)};
         const std::string taps[] = {"Phone (tap it)", "Back cover (tap to open)", "Back cover (tap to close)",
                                     "Phone (tap it)", "Buttons (tap them)"};
         const int on[] = {1, 2, 5, 6, 7};
         for (int k = 1; k <= 5; ++k)
             tl.placements.push_back(part(true, "w" + std::to_string(k), on[k - 1], on[k - 1], 0, k == 5 ? 125 : -20, 170,
-                                         k == 5 ? 40 : 150, 0xFF8098B0, taps[k - 1], true));
+                                         k == 5 ? 40 : 150, kPhoneKey, taps[k - 1], true));
         registry.add<yeruh_200>("yeruh_200", tl);
     }
     // The assembled paper's bar icon md10: a small board with the pieces placed so far.

@@ -96,7 +96,7 @@ void registerProps(rt::Registry& registry) {
         desc->clip.frames[31].stop = true;
         auto timeline = [](bool live) {
             rt::Timeline tl = propTimeline("Wall", 31, 31, 22, live, {{2, "a keyhole: use a key"}, {3, "opening..."}});
-            tl.frameLooks[2].push_back(rt::ellipse(-20, -30, 40, 50, 0xFF302820));
+            tl.frameLooks[2].push_back(rt::ellipse(-20, -30, 40, 50, kHole));
             return tl;
         };
         tpl::addMember<tpl::ClickReveal>(registry, "_46t4_464", desc, timeline(true));
@@ -164,8 +164,8 @@ void registerPlaces(rt::Registry& registry) {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
-        tl.frameLooks[1] = {rt::ellipse(-24, -24, 48, 48, 0xFF605870)};
-        tl.frameLooks[2] = {rt::ellipse(-24, -24, 48, 48, 0xFFF0C040), rt::label(what, -24, 14, 48, 14, 11)};
+        tl.frameLooks[1] = {rt::ellipse(-24, -24, 48, 48, kPlaceEmpty)};
+        tl.frameLooks[2] = {rt::ellipse(-24, -24, 48, 48, kPlaceFilled), rt::label(what, -24, 14, 48, 14, 11)};
         registry.addPlain(cls, tl);
     }
     tpl::registerTiles(registry, kBallTile, 7, 58, 58, kTile);
@@ -245,7 +245,7 @@ rt::Point tilePosition(int k) {
 rt::Timeline boardTimeline(bool live) {
     rt::Timeline tl = boxTimeline(21, "Ball board", 460, 380, kProp, {{3, "opening..."}, {21, "open"}}, 21);
     tl.frameLooks[2] = {rt::label("Swap with the middle tile: 1 to 7", -230, 160, 460, 20, 13)};
-    tl.placements.push_back(part(live, "pp", 1, 1, 0, 40, 300, 190, 0xFF706050, "Drop the balls here"));
+    tl.placements.push_back(part(live, "pp", 1, 1, 0, 40, 300, 190, kTray, "Drop the balls here"));
     for (int k = 1; k <= 6; ++k) {
         rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -150);
         p.caption = says(live, std::to_string(k));
@@ -302,7 +302,7 @@ void registerDoors(rt::Registry& registry) {
         auto s = targetSpec("key_hitted1", 23, 24, {});
         s->frames[24].call = showsArrow("Up_btn", true);
         rt::Timeline tl = boxTimeline(24, "Door", 260, 380, kDoor, {{2, "opening..."}, {24, "open: go up"}}, 24);
-        tl.placements.push_back(part(true, "dd", 1, 23, 70, 0, 60, 70, 0xFF302820, "Keyhole"));
+        tl.placements.push_back(part(true, "dd", 1, 23, 70, 0, 60, 70, kHole, "Keyhole"));
         tpl::addMember<tpl::DropTarget>(registry, "_46tg46t4_445", s, tl);
     }
     // Door 1 as seen from "main": open, it shows the way right.
@@ -358,7 +358,7 @@ void registerDotPath(rt::Registry& registry) {
         tl.placements.push_back(p);
     }
     rt::Timeline penTl;
-    penTl.look = {rt::box(-4, -4, 8, 8, 0xFFFF33FF, 0)};
+    penTl.look = {rt::box(-4, -4, 8, 8, kPen, 0)};
     registry.addPlain("G2PathPen", penTl);
     tl.placements.push_back(rt::place("G2PathPen", "dragclip", 1, 1, -240, -180));
     tl.placements.push_back(pickup("pt1", 15, 0, 20, 11, true));
