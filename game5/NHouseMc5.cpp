@@ -188,20 +188,14 @@ void NHouseMc5::pieceFlight(int item) {
     fly.x = kFlightX;
     fly.y = item == kGoldItem ? kGoldFlightY : kFlightY;
     fly.scaleX = fly.scaleY = kPieceScale;
-    fly.onComplete = [this, item] {
-        rt::Clip* px = proxy();
-        if (!px || !player()) return;
-        rt::TweenSpec shrink;
-        shrink.duration = 0.3;
-        shrink.scaleX = shrink.scaleY = 1;
-        shrink.onComplete = [this, item] {
-            if (rt::Clip* pp = proxy()) pp->x = kParkX;
-            counterText(item);
-            EnabledFunc();
-        };
-        player()->tweens().to(px, std::move(shrink));
-    };
-    player()->tweens().to(p, std::move(fly));
+    rt::TweenSpec shrink;
+    shrink.duration = 0.3;
+    shrink.scaleX = shrink.scaleY = 1;
+    player()->tweens().sequence(p, {std::move(fly), std::move(shrink)}, [this, item] {
+        if (rt::Clip* pp = proxy()) pp->x = kParkX;
+        counterText(item);
+        EnabledFunc();
+    });
 }
 
 // ------------------------------------------------------------------ counters and removal
