@@ -39,15 +39,20 @@ struct LockRow {
 
 // Game 1's seven dial locks.
 const std::vector<LockRow> kLocks = {
-    {"_87ukymhj_279", "dfdxvxvxcv_237", 6, {8, 6, 10, 4, 11}, "num_64829_seen", "num_64829_used", "opener_taken", 3},
-    {"plimuikmj_282", "fghgfjj_210", 9, {4, 6, 3, 7, 5}, "length_seen", "length_used", "weight_taken1", 5},
-    {"_87ukyjil_288", "fghfghfgj_89", 15, {10, 2, 5, 8, 6, 14, 10, 4}, "num_alpha_seen", "num_alpha_used",
-     "bell_taken2", 9},
-    {"plimijkm_292", "plimweegdfgfdh_102", 21, {2, 4, 1, 3}, "bell_angle_seen", "bell_angle_used", "knife_taken", 11},
-    {"plimkuhjm_299", "gfjghjjh_266", 28, {7, 6, 8, 5}, "springs_num_seen", "springs_num_used", "rose_taken", 15},
-    {"plimu7ykji_300", "plimwedrewfsf_173", 29, {3, 1, 4, 2}, "round_colours_seen", "round_colours_used",
-     "blue_taken", 16},
-    {"plimujykm_301", "fgchgjnvn_216", 30, {3, 2, 4, 1}, "designs_seen", "designs_used", "red_taken", 17},
+    {.cls = "_87ukymhj_279", .twin = "dfdxvxvxcv_237", .closeUp = 6, .answers = {8, 6, 10, 4, 11},
+     .clue = "num_64829_seen", .solved = "num_64829_used", .reward = "opener_taken", .item = 3},
+    {.cls = "plimuikmj_282", .twin = "fghgfjj_210", .closeUp = 9, .answers = {4, 6, 3, 7, 5}, .clue = "length_seen",
+     .solved = "length_used", .reward = "weight_taken1", .item = 5},
+    {.cls = "_87ukyjil_288", .twin = "fghfghfgj_89", .closeUp = 15, .answers = {10, 2, 5, 8, 6, 14, 10, 4},
+     .clue = "num_alpha_seen", .solved = "num_alpha_used", .reward = "bell_taken2", .item = 9},
+    {.cls = "plimijkm_292", .twin = "plimweegdfgfdh_102", .closeUp = 21, .answers = {2, 4, 1, 3},
+     .clue = "bell_angle_seen", .solved = "bell_angle_used", .reward = "knife_taken", .item = 11},
+    {.cls = "plimkuhjm_299", .twin = "gfjghjjh_266", .closeUp = 28, .answers = {7, 6, 8, 5}, .clue = "springs_num_seen",
+     .solved = "springs_num_used", .reward = "rose_taken", .item = 15},
+    {.cls = "plimu7ykji_300", .twin = "plimwedrewfsf_173", .closeUp = 29, .answers = {3, 1, 4, 2},
+     .clue = "round_colours_seen", .solved = "round_colours_used", .reward = "blue_taken", .item = 16},
+    {.cls = "plimujykm_301", .twin = "fgchgjnvn_216", .closeUp = 30, .answers = {3, 2, 4, 1}, .clue = "designs_seen",
+     .solved = "designs_used", .reward = "red_taken", .item = 17},
 };
 
 // Placement table of a lock's children: dials d1..dN (60 x 60) in a row 70 apart along the
@@ -94,13 +99,19 @@ struct RevealRow {
 };
 
 const std::vector<RevealRow> kReveals = {
-    {"plimukmyji_283", "plimtfhgfhgjgj_214", 10, "Basin", "basin_click", 2, false, 0, {"pt", "weight_taken2", 6}, "", ""},
-    {"plimiukj_284", "plimjgjkhjl_84", 11, "Sofa", "sofa_click", 2, false, 0, {"pt", "weight_taken3", 7}, "", ""},
-    {"plimu7tkyjki_285", "dfgdhfjgfj_87", 12, "Step", "step_click", 2, false, 0, {"pt", "weight_taken4", 8}, "", ""},
-    {"plimroommm_287", "plimsfddxfdg_201", 14, "Cloth", "cloth_click", 2, false, 0, {}, "num_alpha_seen",
-     "10 2 5 8 6 14 10 4"},
-    {"plimumjk_289", "dtryfhjfgj_259", 16, "Leaves", "leaves_click", 2, false, 0, {"pt1", "bell_taken3", 9}, "", ""},
-    {"plimyutikl_297", "plimsfdgfh_273", 26, "Board", "board_click", 7, true, 6, {"pt", "paper_taken", 13}, "", ""},
+    {.cls = "plimukmyji_283", .twin = "plimtfhgfhgjgj_214", .closeUp = 10, .what = "Basin", .coverFlag = "basin_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken2", 6}, .clueFlag = "", .clueText = ""},
+    {.cls = "plimiukj_284", .twin = "plimjgjkhjl_84", .closeUp = 11, .what = "Sofa", .coverFlag = "sofa_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken3", 7}, .clueFlag = "", .clueText = ""},
+    {.cls = "plimu7tkyjki_285", .twin = "dfgdhfjgfj_87", .closeUp = 12, .what = "Step", .coverFlag = "step_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken4", 8}, .clueFlag = "", .clueText = ""},
+    {.cls = "plimroommm_287", .twin = "plimsfddxfdg_201", .closeUp = 14, .what = "Cloth", .coverFlag = "cloth_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {}, .clueFlag = "num_alpha_seen",
+     .clueText = "10 2 5 8 6 14 10 4"},
+    {.cls = "plimumjk_289", .twin = "dtryfhjfgj_259", .closeUp = 16, .what = "Leaves", .coverFlag = "leaves_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {"pt1", "bell_taken3", 9}, .clueFlag = "", .clueText = ""},
+    {.cls = "plimyutikl_297", .twin = "plimsfdgfh_273", .closeUp = 26, .what = "Board", .coverFlag = "board_click",
+     .last = 7, .animated = true, .onAt = 6, .reward = {"pt", "paper_taken", 13}, .clueFlag = "", .clueText = ""},
 };
 
 // Placement table of a reveal: the cover w1 (240 x 160) on frame 1, which says what to tap;

@@ -144,10 +144,17 @@ struct PassiveRow {
 };
 
 const std::vector<PassiveRow> kPassive = {
-    {"tbx", "dfgfdhhgh_81", 5, 5, "wet_towel_hitted", "num_64829_seen", "8 6 10 4 11", 2, 5, 5, "tb", 2},
-    {"ctx", "plimfxdxgfh_245", 8, 2, "green_hitted", "length_seen", "4 6 3 7 5", 0, 0, 2, "", 4},
-    {"fbx", "fjgjghjgh_225", 20, 105, "fishfood_hitted", "round_colours_seen", "3 1 4 2", 2, 104, 105, "", 10},
-    {"kbx", "fghgfhfg_110", 22, 3, "knife_hitted", "springs_num_seen", "7 6 8 5", 2, 3, 3, "", 11},
+    {.instance = "tbx", .cls = "dfgfdhhgh_81", .closeUp = 5, .frames = 5, .hitFlag = "wet_towel_hitted",
+     .clueFlag = "num_64829_seen", .clueText = "8 6 10 4 11", .offAt = 2, .onAt = 5, .restoreTo = 5, .zone = "tb",
+     .item = 2},
+    {.instance = "ctx", .cls = "plimfxdxgfh_245", .closeUp = 8, .frames = 2, .hitFlag = "green_hitted",
+     .clueFlag = "length_seen", .clueText = "4 6 3 7 5", .offAt = 0, .onAt = 0, .restoreTo = 2, .zone = "", .item = 4},
+    {.instance = "fbx", .cls = "fjgjghjgh_225", .closeUp = 20, .frames = 105, .hitFlag = "fishfood_hitted",
+     .clueFlag = "round_colours_seen", .clueText = "3 1 4 2", .offAt = 2, .onAt = 104, .restoreTo = 105, .zone = "",
+     .item = 10},
+    {.instance = "kbx", .cls = "fghgfhfg_110", .closeUp = 22, .frames = 3, .hitFlag = "knife_hitted",
+     .clueFlag = "springs_num_seen", .clueText = "7 6 8 5", .offAt = 2, .onAt = 3, .restoreTo = 3, .zone = "",
+     .item = 11},
 };
 
 std::shared_ptr<FlagClipSpec> passiveSpec(const PassiveRow& r) {

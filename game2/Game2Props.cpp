@@ -39,10 +39,14 @@ struct PropRow {
 // The stool and the cap stand in room view "f2"; the bin, the lamp and the books in their
 // close-ups, each with a twin in the room view that opens the close-up.
 const std::vector<PropRow> kProps = {
-    {"_547u5_292", "", "Stool", "stull_click", 10, 9, "star_taken1", 12},
-    {"_4tyerfv_447", "qweq43w54ew5_356", "Bin", "trash_click", 21, 20, "paper_piece_taken1", 8},
-    {"wt_460", "sfsfsfsd_426", "Lamp", "lamp_click", 13, 12, "star_taken4", 15},
-    {"dfghjn_461", "ardfewrwe_401", "Books", "books_click", 16, 15, "star_taken3", 14},
+    {.cls = "_547u5_292", .twin = "", .what = "Stool", .coverFlag = "stull_click", .last = 10, .onAt = 9,
+     .taken = "star_taken1", .item = 12},
+    {.cls = "_4tyerfv_447", .twin = "qweq43w54ew5_356", .what = "Bin", .coverFlag = "trash_click", .last = 21,
+     .onAt = 20, .taken = "paper_piece_taken1", .item = 8},
+    {.cls = "wt_460", .twin = "sfsfsfsd_426", .what = "Lamp", .coverFlag = "lamp_click", .last = 13, .onAt = 12,
+     .taken = "star_taken4", .item = 15},
+    {.cls = "dfghjn_461", .twin = "ardfewrwe_401", .what = "Books", .coverFlag = "books_click", .last = 16, .onAt = 15,
+     .taken = "star_taken3", .item = 14},
 };
 
 // A prop's timeline: the cover w1 on frame 1, the reward pt1 on the open frame.

@@ -22,10 +22,14 @@ const char* const kTileClass = "Game4BlockTile";
 
 const std::vector<SlotRow>& iconSlots() {
     static const std::vector<SlotRow> rows = {
-        {"icon1", "quor472_451", kIcon1, false, "icon1_hitted", "Icon 1"},
-        {"icon2", "quor480_453", kIcon2, false, "icon2_hitted", "Icon 2"},
-        {"icon3", "quor509_458", 25, false, "icon3_hitted", "Icon 3"},
-        {"icon4", "quor478_452", 26, false, "icon4_hitted", "Icon 4"},
+        {.instance = "icon1", .cls = "quor472_451", .item = kIcon1, .piece = false, .flag = "icon1_hitted",
+         .what = "Icon 1"},
+        {.instance = "icon2", .cls = "quor480_453", .item = kIcon2, .piece = false, .flag = "icon2_hitted",
+         .what = "Icon 2"},
+        {.instance = "icon3", .cls = "quor509_458", .item = 25, .piece = false, .flag = "icon3_hitted",
+         .what = "Icon 3"},
+        {.instance = "icon4", .cls = "quor478_452", .item = 26, .piece = false, .flag = "icon4_hitted",
+         .what = "Icon 4"},
     };
     return rows;
 }

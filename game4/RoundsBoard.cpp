@@ -17,11 +17,16 @@ const char* const kContentClass = "Game4RoundsFace";
 
 const std::vector<SlotRow>& roundSlots() {
     static const std::vector<SlotRow> rows = {
-        {"round1", "quor876_274", kRounds, true, "round1_hitted", "Round"},
-        {"round2", "quor877_275", kRounds, true, "round2_hitted", "Round"},
-        {"round3", "quor878_276", kRounds, true, "round3_hitted", "Round"},
-        {"round4", "quor879_277", kRounds, true, "round4_hitted", "Round"},
-        {"round5", "quor880_278", kRounds, true, "round5_hitted", "Round"},
+        {.instance = "round1", .cls = "quor876_274", .item = kRounds, .piece = true, .flag = "round1_hitted",
+         .what = "Round"},
+        {.instance = "round2", .cls = "quor877_275", .item = kRounds, .piece = true, .flag = "round2_hitted",
+         .what = "Round"},
+        {.instance = "round3", .cls = "quor878_276", .item = kRounds, .piece = true, .flag = "round3_hitted",
+         .what = "Round"},
+        {.instance = "round4", .cls = "quor879_277", .item = kRounds, .piece = true, .flag = "round4_hitted",
+         .what = "Round"},
+        {.instance = "round5", .cls = "quor880_278", .item = kRounds, .piece = true, .flag = "round5_hitted",
+         .what = "Round"},
     };
     return rows;
 }

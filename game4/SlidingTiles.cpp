@@ -20,10 +20,14 @@ const char* const kTileClass = "Game4SlideTile";
 
 const std::vector<SlotRow>& symbolSlots() {
     static const std::vector<SlotRow> rows = {
-        {"symbolicon1", "quor649_72", kSymbol3, false, "symbolicon1_hitted", "Symbol 3"},
-        {"symbolicon2", "quor646_71", kSymbol1, false, "symbolicon2_hitted", "Symbol 1"},
-        {"symbolicon3", "quor641_70", kSymbol4, false, "symbolicon3_hitted", "Symbol 4"},
-        {"symbolicon4", "quor638_69", 28, false, "symbolicon4_hitted", "Symbol 2"},
+        {.instance = "symbolicon1", .cls = "quor649_72", .item = kSymbol3, .piece = false, .flag = "symbolicon1_hitted",
+         .what = "Symbol 3"},
+        {.instance = "symbolicon2", .cls = "quor646_71", .item = kSymbol1, .piece = false, .flag = "symbolicon2_hitted",
+         .what = "Symbol 1"},
+        {.instance = "symbolicon3", .cls = "quor641_70", .item = kSymbol4, .piece = false, .flag = "symbolicon3_hitted",
+         .what = "Symbol 4"},
+        {.instance = "symbolicon4", .cls = "quor638_69", .item = 28, .piece = false, .flag = "symbolicon4_hitted",
+         .what = "Symbol 2"},
     };
     return rows;
 }

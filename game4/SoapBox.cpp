@@ -16,12 +16,18 @@ const char* const kFaceClass = "Game4SoapFace";
 
 const std::vector<SlotRow>& cupSlots() {
     static const std::vector<SlotRow> rows = {
-        {"goldencup1", "quor601_494", kGoldencups, true, "goldencup1_hitted", "Golden cup"},
-        {"goldencup2", "quor602_495", kGoldencups, true, "goldencup2_hitted", "Golden cup"},
-        {"goldencup3", "quor603_496", kGoldencups, true, "goldencup3_hitted", "Golden cup"},
-        {"goldencup4", "quor606_497", kGoldencups, true, "goldencup4_hitted", "Golden cup"},
-        {"goldencup5", "quor605_498", kGoldencups, true, "goldencup5_hitted", "Golden cup"},
-        {"goldencup6", "quor604_499", kGoldencups, true, "goldencup6_hitted", "Golden cup"},
+        {.instance = "goldencup1", .cls = "quor601_494", .item = kGoldencups, .piece = true,
+         .flag = "goldencup1_hitted", .what = "Golden cup"},
+        {.instance = "goldencup2", .cls = "quor602_495", .item = kGoldencups, .piece = true,
+         .flag = "goldencup2_hitted", .what = "Golden cup"},
+        {.instance = "goldencup3", .cls = "quor603_496", .item = kGoldencups, .piece = true,
+         .flag = "goldencup3_hitted", .what = "Golden cup"},
+        {.instance = "goldencup4", .cls = "quor606_497", .item = kGoldencups, .piece = true,
+         .flag = "goldencup4_hitted", .what = "Golden cup"},
+        {.instance = "goldencup5", .cls = "quor605_498", .item = kGoldencups, .piece = true,
+         .flag = "goldencup5_hitted", .what = "Golden cup"},
+        {.instance = "goldencup6", .cls = "quor604_499", .item = kGoldencups, .piece = true,
+         .flag = "goldencup6_hitted", .what = "Golden cup"},
     };
     return rows;
 }

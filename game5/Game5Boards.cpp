@@ -219,17 +219,55 @@ void registerBoards(rt::Registry& registry) {
 
     // The doll board (main, spot 3): five dolls in any order give an icon; the icon board
     // (main, spot 4): five icons fill its slots in turn and give the screw.
-    addSlotBoard(registry, {"Symbol120_110", 3, "Doll shelf", "Doll shelf: select a doll, then tap the shelf",
-                            "Shelf: put the selected doll here", "G5DollRow", 5, "all five dolls",
-                            std::vector<std::string>(5, "Symbol136_113"), 100, 14, {2, 3, 4, 5, 6}, false, dolls, 14, 15,
-                            "icon2_taken", kIcon, finishes(3), {"g1", {}, false, false, 2, dolls}, dolls});
+    addSlotBoard(registry, {
+        .cls = "Symbol120_110",
+        .spot = 3,
+        .name = "Doll shelf",
+        .title = "Doll shelf: select a doll, then tap the shelf",
+        .target = "Shelf: put the selected doll here",
+        .rowClass = "G5DollRow",
+        .rowDots = 5,
+        .rowFull = "all five dolls",
+        .slotClasses = std::vector<std::string>(5, "Symbol136_113"),
+        .spacing = 100,
+        .slotsUntil = 14,
+        .items = {2, 3, 4, 5, 6},
+        .pieces = false,
+        .flags = dolls,
+        .onFrame = 14,
+        .rewardFrame = 15,
+        .rewardFlag = "icon2_taken",
+        .rewardItem = kIcon,
+        .taken = finishes(3),
+        .full = {"g1", {}, false, false, 2, dolls},
+        .done = dolls
+    });
     std::vector<std::string> iconSlots(4, "Symbol173_133");
     iconSlots.push_back("Symbol177_137");
     // With all five placed and the screw still there, the row shows the board full.
-    addSlotBoard(registry, {"Symbol131_129", 4, "Board with five holes", "Board with five holes: select an icon, then tap the board",
-                            "Board: put the selected icon here", "G5IconRow", 4, "all five icons", iconSlots, 90, 11,
-                            std::vector<int>(5, kIcon), true, icons, 11, 12, "screw_taken", kScrew, screwTaken(),
-                            {"g1", {"icon5_hitted"}, false, false, 2}, {"icon5_hitted"}});
+    addSlotBoard(registry, {
+        .cls = "Symbol131_129",
+        .spot = 4,
+        .name = "Board with five holes",
+        .title = "Board with five holes: select an icon, then tap the board",
+        .target = "Board: put the selected icon here",
+        .rowClass = "G5IconRow",
+        .rowDots = 4,
+        .rowFull = "all five icons",
+        .slotClasses = iconSlots,
+        .spacing = 90,
+        .slotsUntil = 11,
+        .items = std::vector<int>(5, kIcon),
+        .pieces = true,
+        .flags = icons,
+        .onFrame = 11,
+        .rewardFrame = 12,
+        .rewardFlag = "screw_taken",
+        .rewardItem = kScrew,
+        .taken = screwTaken(),
+        .full = {"g1", {"icon5_hitted"}, false, false, 2},
+        .done = {"icon5_hitted"}
+    });
 
     // The gold board (f2, spot 1): four coins, one place after the other, give an icon.
     {

@@ -44,16 +44,27 @@ std::vector<LockRow> locks() {
         if (NHouseMc5* g = NHouseMc5::of(h); g && g->myVar().icon5_taken) g->MarrSpliceFun3(1);
     };
     return {
-        {"Symbol56_286", 2, 2, 1, {8, 7, 10, 3, 5}, {"open3"}, "puzzlesolved1", retires(4, 1), 0, 0, 3, "piece6_taken", 19,
-         true},
-        {"Symbol134_330", 2, 5, 2, {2, 4, 1, 3}, {"gold4_hitted"}, "puzzlesolved2", lock2, 3, 10, 11, "choco_taken", 23, true},
-        {"Symbol71_366", 3, 2, 3, {3, 2, 4, 1, 5}, {"cloth2_hitted"}, "puzzlesolved3", both(inputOff(), retires(2, 3)), 0, 11,
-         12, "piece7_taken", 13, false},
-        {"Symbol108_414", 3, 3, 4, {3, 4, 1, 5, 2}, {"brush_hitted"}, "puzzlesolved4", both(inputOff(), retires(1, 6)), 3, 22,
-         23, "icon1_taken", 7, false},
-        {"Symbol95_95", 1, 2, 5, {6, 5, 2, 4}, {"butClue_saw"}, "puzzlesolved5", inputOff(), 0, 13, 14, "gold1_taken", 9, false},
-        {"Symbol82_396", 3, 5, 6, {2, 7, 5, 2, 7}, {"open2", "MathClue_saw"}, "puzzlesolved6",
-         both(inputOff(), both(retires(2, 1), retires(1, 7))), 0, 13, 14, "piece11_taken", 28, false},
+        {.cls = "Symbol56_286", .room = 2, .spot = 2, .number = 1, .answers = {8, 7, 10, 3, 5}, .gates = {"open3"},
+         .solved = "puzzlesolved1", .onSolve = retires(4, 1), .offFrame = 0, .onFrame = 0, .rewardFrame = 3,
+         .rewardFlag = "piece6_taken", .item = 19, .waitsWithInputOn = true},
+        {.cls = "Symbol134_330", .room = 2, .spot = 5, .number = 2, .answers = {2, 4, 1, 3}, .gates = {"gold4_hitted"},
+         .solved = "puzzlesolved2", .onSolve = lock2, .offFrame = 3, .onFrame = 10, .rewardFrame = 11,
+         .rewardFlag = "choco_taken", .item = 23, .waitsWithInputOn = true},
+        {.cls = "Symbol71_366", .room = 3, .spot = 2, .number = 3, .answers = {3, 2, 4, 1, 5},
+         .gates = {"cloth2_hitted"}, .solved = "puzzlesolved3", .onSolve = both(inputOff(), retires(2, 3)),
+         .offFrame = 0, .onFrame = 11, .rewardFrame = 12, .rewardFlag = "piece7_taken", .item = 13,
+         .waitsWithInputOn = false},
+        {.cls = "Symbol108_414", .room = 3, .spot = 3, .number = 4, .answers = {3, 4, 1, 5, 2},
+         .gates = {"brush_hitted"}, .solved = "puzzlesolved4", .onSolve = both(inputOff(), retires(1, 6)),
+         .offFrame = 3, .onFrame = 22, .rewardFrame = 23, .rewardFlag = "icon1_taken", .item = 7,
+         .waitsWithInputOn = false},
+        {.cls = "Symbol95_95", .room = 1, .spot = 2, .number = 5, .answers = {6, 5, 2, 4}, .gates = {"butClue_saw"},
+         .solved = "puzzlesolved5", .onSolve = inputOff(), .offFrame = 0, .onFrame = 13, .rewardFrame = 14,
+         .rewardFlag = "gold1_taken", .item = 9, .waitsWithInputOn = false},
+        {.cls = "Symbol82_396", .room = 3, .spot = 5, .number = 6, .answers = {2, 7, 5, 2, 7},
+         .gates = {"open2", "MathClue_saw"}, .solved = "puzzlesolved6",
+         .onSolve = both(inputOff(), both(retires(2, 1), retires(1, 7))), .offFrame = 0, .onFrame = 13,
+         .rewardFrame = 14, .rewardFlag = "piece11_taken", .item = 28, .waitsWithInputOn = false},
     };
 }
 

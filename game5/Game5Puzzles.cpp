@@ -117,21 +117,60 @@ void registerPuzzles(rt::Registry& registry) {
 
     // The sliding puzzle (f1, spot 4): cells 1..5 on top, 6..10 below; the moving tile glows
     // white (default strength).
-    TilePuzzle slide{"Symbol115_309", 2, 4, "Sliding tiles", "tap a tile beside the gap to slide it", "", "solved, empty",
-                     "G5SlideState", kSlideTileClass, 5, 90, -25, {3, 4, 2, 1, 6, 2, 5, 4, 3, 1}, {1, 2, 3, 4, 6, 1, 2, 3, 4, 5},
-                     {{}, {2, 6}, {1, 3, 7}, {2, 4, 8}, {3, 5, 9}, {4, 10}, {1, 7}, {6, 8, 2}, {7, 9, 3}, {8, 10, 4}, {9, 5}},
-                     {}, "puzzlesolved7", "icon3_taken", {"icon3_taken"}, 13, inputOff(), glowOf(0xFFFFFFFF, 7, 2)};
+    TilePuzzle slide{
+        .cls = "Symbol115_309",
+        .room = 2,
+        .spot = 4,
+        .name = "Sliding tiles",
+        .title = "tap a tile beside the gap to slide it",
+        .roomText = "",
+        .solvedText = "solved, empty",
+        .stateClass = "G5SlideState",
+        .tileClass = kSlideTileClass,
+        .columns = 5,
+        .pitch = 90,
+        .top = -25,
+        .startFaces = {3, 4, 2, 1, 6, 2, 5, 4, 3, 1},
+        .goal = {1, 2, 3, 4, 6, 1, 2, 3, 4, 5},
+        .neighbours = {{}, {2, 6}, {1, 3, 7}, {2, 4, 8}, {3, 5, 9}, {4, 10}, {1, 7}, {6, 8, 2}, {7, 9, 3}, {8, 10, 4}, {9, 5}},
+        .gates = {},
+        .solvedFlag = "puzzlesolved7",
+        .rewardFlag = "icon3_taken",
+        .emptiedBy = {"icon3_taken"},
+        .onFrame = 13,
+        .onSolve = inputOff(),
+        .glow = glowOf(0xFFFFFFFF, 7, 2)
+    };
     addTilePuzzle<Symbol115_309>(registry, slide);
 
     // The swap puzzle (f2, spot 6): cells 1..12 row by row, three to a row; each chosen tile
     // glows green.
     std::vector<int> order;
     for (int k = 1; k <= 12; ++k) order.push_back(k);
-    TilePuzzle swap{"Symbol128_379", 3, 6, "Swap tiles", "tap a tile, then the one above or below it (sideways in the bottom row)",
-                    "tiles mixed", "tiles in order", "", kSwapTileClass, 3, 80, -130, {9, 12, 1, 7, 5, 3, 4, 2, 11, 10, 6, 8}, order,
-                    {{}, {4}, {5}, {6}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}, {11, 7}, {10, 8, 12}, {11, 9}},
-                    {"SwapClue_saw"}, "puzzlesolved8", "icon4_taken", {"puzzlesolved8"}, 12, both(inputOff(), retires(1, 1)),
-                    glowOf(0xFF00FF00, 4, 3)};
+    TilePuzzle swap{
+        .cls = "Symbol128_379",
+        .room = 3,
+        .spot = 6,
+        .name = "Swap tiles",
+        .title = "tap a tile, then the one above or below it (sideways in the bottom row)",
+        .roomText = "tiles mixed",
+        .solvedText = "tiles in order",
+        .stateClass = "",
+        .tileClass = kSwapTileClass,
+        .columns = 3,
+        .pitch = 80,
+        .top = -130,
+        .startFaces = {9, 12, 1, 7, 5, 3, 4, 2, 11, 10, 6, 8},
+        .goal = order,
+        .neighbours = {{}, {4}, {5}, {6}, {1, 7}, {2, 8}, {3, 9}, {4, 10}, {5, 11}, {6, 12}, {11, 7}, {10, 8, 12}, {11, 9}},
+        .gates = {"SwapClue_saw"},
+        .solvedFlag = "puzzlesolved8",
+        .rewardFlag = "icon4_taken",
+        .emptiedBy = {"puzzlesolved8"},
+        .onFrame = 12,
+        .onSolve = both(inputOff(), retires(1, 1)),
+        .glow = glowOf(0xFF00FF00, 4, 3)
+    };
     addTilePuzzle<tpl::SwapPuzzle>(registry, swap);
 }
 

@@ -257,10 +257,12 @@ void registerSmallSpots(rt::Registry& registry) {
         bool locksInput;
     };
     const GiveRow gives[] = {
-        {"Symbol66_297", 2, 6, "Tied bundle", "tied with string", "string cut", "Cut the string with the knife", 26,
-         "knife_hitted", "cloth1_taken", 27, true},
-        {"Symbol68_456", 4, 3, "Basin of water", "water", "cloth soaking", "Put the cloth in the water", 27, "cloth1_hitted",
-         "cloth2_taken", 22, false},
+        {.cls = "Symbol66_297", .room = 2, .spot = 6, .title = "Tied bundle", .before = "tied with string",
+         .after = "string cut", .area = "Cut the string with the knife", .item = 26, .usedFlag = "knife_hitted",
+         .takenFlag = "cloth1_taken", .gives = 27, .locksInput = true},
+        {.cls = "Symbol68_456", .room = 4, .spot = 3, .title = "Basin of water", .before = "water",
+         .after = "cloth soaking", .area = "Put the cloth in the water", .item = 27, .usedFlag = "cloth1_hitted",
+         .takenFlag = "cloth2_taken", .gives = 22, .locksInput = false},
     };
     for (const GiveRow& g : gives) {
         const rt::Point p = at(g.room, g.spot);

@@ -49,11 +49,16 @@ struct LyingPickup {
 // The single pick-ups, each on the picture of its room, outside every spot.
 const std::vector<LyingPickup>& lyingPickups() {
     static const std::vector<LyingPickup> rows = {
-        {"Symbol151_147", 1, "kite1_taken", 1, 0, 2},   {"Symbol149_143", 1, "piece1_taken", 17, 1, 2},
-        {"Symbol150_145", 1, "piece2_taken", 16, 2, 2}, {"Symbol152_336", 2, "piece3_taken", 14, 3, 1},
-        {"Symbol154_338", 2, "doll1_taken", 4, 0, 2},   {"Symbol159_341", 2, "doll3_taken", 3, 1, 2},
-        {"_54g6_350", 3, "piece4_taken", 20, 3, 1},     {"Symbol155_440", 3, "doll2_taken", 2, 3, 2},
-        {"Symbol156_468", 4, "piece12_taken", 12, 0, 1}, {"Symbol158_470", 4, "soap_taken", 21, 1, 1},
+        {.cls = "Symbol151_147", .room = 1, .flag = "kite1_taken", .item = 1, .col = 0, .row = 2},
+        {.cls = "Symbol149_143", .room = 1, .flag = "piece1_taken", .item = 17, .col = 1, .row = 2},
+        {.cls = "Symbol150_145", .room = 1, .flag = "piece2_taken", .item = 16, .col = 2, .row = 2},
+        {.cls = "Symbol152_336", .room = 2, .flag = "piece3_taken", .item = 14, .col = 3, .row = 1},
+        {.cls = "Symbol154_338", .room = 2, .flag = "doll1_taken", .item = 4, .col = 0, .row = 2},
+        {.cls = "Symbol159_341", .room = 2, .flag = "doll3_taken", .item = 3, .col = 1, .row = 2},
+        {.cls = "_54g6_350", .room = 3, .flag = "piece4_taken", .item = 20, .col = 3, .row = 1},
+        {.cls = "Symbol155_440", .room = 3, .flag = "doll2_taken", .item = 2, .col = 3, .row = 2},
+        {.cls = "Symbol156_468", .room = 4, .flag = "piece12_taken", .item = 12, .col = 0, .row = 1},
+        {.cls = "Symbol158_470", .room = 4, .flag = "soap_taken", .item = 21, .col = 1, .row = 1},
     };
     return rows;
 }
@@ -215,8 +220,17 @@ std::shared_ptr<tpl::StageClipSpec> addPageLooks(const PageRow& r, rt::Timeline&
 void registerPanel(rt::Registry& registry) {
     // The kite's page: the chocolate opens its pocket, where doll 5 is stuck.
     {
-        const PageRow kite{"Symbol117_162", 16, "Kite: something is stuck in its pocket", "Kite: the pocket opens...",
-                           "Kite: the pocket is open", "mc1", "Pocket: use the chocolate here", kChocolate, "choco_hitted"};
+        const PageRow kite{
+            .cls = "Symbol117_162",
+            .last = 16,
+            .shut = "Kite: something is stuck in its pocket",
+            .opening = "Kite: the pocket opens...",
+            .open = "Kite: the pocket is open",
+            .area = "mc1",
+            .areaCaption = "Pocket: use the chocolate here",
+            .item = kChocolate,
+            .flag = "choco_hitted"
+        };
         rt::Timeline tl;
         auto s = addPageLooks(kite, tl);
         tl.placements.push_back(itemBox("pt1", 16, 16, kCX, kCY, 6));
@@ -225,8 +239,17 @@ void registerPanel(rt::Registry& registry) {
     }
     // The box's page: its lid opens on three gold coins; the last one taken takes the box away.
     {
-        const PageRow box{"Symbol88_166", 36, "Box: its lid is shut", "Box: the lid opens...", "Box: open", "mc", "Lid: open it",
-                          0, "open5"};
+        const PageRow box{
+            .cls = "Symbol88_166",
+            .last = 36,
+            .shut = "Box: its lid is shut",
+            .opening = "Box: the lid opens...",
+            .open = "Box: open",
+            .area = "mc",
+            .areaCaption = "Lid: open it",
+            .item = 0,
+            .flag = "open5"
+        };
         rt::Timeline tl;
         auto s = addPageLooks(box, tl);
         const char* const coins[] = {"pt1", "pt2", "pt3"};
