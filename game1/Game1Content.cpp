@@ -117,7 +117,10 @@ void addContentPlacements(rt::Timeline& tl) {
         const tpl::HotspotRow& m6 = hotspotRow("m6");
         const rt::Point c = m6.area->centre();
         auto hotspot = std::find_if(pl.begin(), pl.end(), [](const rt::Placement& p) { return p.name == "m6"; });
-        pl.insert(hotspot, rt::place("plimi7hukjmi_55", "pm", 4, 4, c.x, c.y + 10));
+        // Its small copy of the board behind it draws no numbers, too small to read.
+        rt::Placement pm = rt::place("plimi7hukjmi_55", "pm", 4, 4, c.x, c.y + 10);
+        pm.wordless = true;
+        pl.insert(hotspot, pm);
     }
     // The exit button, on every room view and close-up (not on the escape frame), at the
     // bottom left under the bar.
@@ -152,6 +155,12 @@ void closeupEntered(NHouseMc1& game, const std::string& label) {
     } else if (label == "f23") {
         game.flowers_count_seen = true;
     }
+}
+
+std::vector<std::pair<std::string, std::string>> miniatures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& t : kTwinPlaces) out.emplace_back(t.cls, t.hotspot);
+    return out;
 }
 
 }  // namespace game1

@@ -150,6 +150,7 @@ tpl::RoomConfig build() {
     c.hotspots = hotspots();
     for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
     c.arrows.push_back({"Down_btn", "f19", "", {}, true});
+    c.miniatures = miniatures();
 
     c.loopSound = "bgSound";
     c.firstViewResetsScore = true;
@@ -179,6 +180,10 @@ tpl::RoomConfig build() {
     for (auto& k : tpl::flagKeys(c.progressFlags)) c.keysAfterHeader.push_back(k);
     for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
     c.itemFlags = kItemFlags;
+    // The two panel puzzles use their items up; the drop table says how the others go.
+    c.itemLastUses = {{kBoat, {"round_puzzle_used"}}, {kPaper, {"oval_puzzle_used"}}};
+    // The oval board solved leads to the escape.
+    c.wonFlags = {"oval_puzzle_used"};
     return c;
 }
 

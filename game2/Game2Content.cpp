@@ -3,6 +3,7 @@
 // themselves are registered by their files: Game2Locks, Game2Props and Game2Panel.
 #include "game2/Game2Content.h"
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,7 +36,7 @@ struct RoomPlace {
 // stands just under the hotspot of the view that opens its close-up, in the gap between the
 // rows of hotspots.
 const std::vector<RoomPlace> kRoomPlaces = {
-    {"yetdujhe_59", "hh", 4, "", 367, 480, 0.6},
+    {"yetdujhe_59", "hh", 4, "", 367, 480, 0.65},
     {"tytru_49", "tytru_49", 4, "", 865, 225, 1},
     {"stfstgdgdfg_115", "stfstgdgdfg_115", 4, "m1", 0, 0, 0.2},
     {"dftdgdfg_92", "dftdgdfg_92", 4, "m4", 0, 0, 0.3},
@@ -50,8 +51,8 @@ const std::vector<RoomPlace> kRoomPlaces = {
     {"_8u6ti8_276", "_8u6ti8_276", 5, "m16", 0, 0, 0.17},
     {"qweq43w54ew5_356", "qweq43w54ew5_356", 5, "m17", 0, 0, 0.2},
     {"_74676_377", "_74676_377", 5, "m27", 0, 0, 0.3},
-    {"_547u5_292", "_547u5_292", 6, "", 367, 480, 0.45},
-    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 637, 480, 0.45},
+    {"_547u5_292", "_547u5_292", 6, "", 367, 480, 0.65},
+    {"hgfjncopy_423", "hgfjncopy_423", 6, "", 637, 480, 0.65},
     {"ardfewrwe_401", "ardfewrwe_401", 6, "m19", 0, 0, 0.2},
     {"sfsfsfsd_426", "sfsfsfsd_426", 6, "m20", 0, 0, 0.2},
     {"rfsffg_431", "rfsffg_431", 6, "m21", 0, 0, 0.18},
@@ -61,6 +62,8 @@ const std::vector<RoomPlace> kRoomPlaces = {
 };
 // How far under its hotspot's centre a twin stands.
 constexpr double kTwinBelow = 62;
+// At least this far under its hotspot's lower edge (about half a twin's height).
+constexpr double kTwinClear = 24;
 
 // The close-up clips, by label number, with their instance names.
 const std::vector<std::pair<int, std::pair<std::string, std::string>>> kCloseUpClips = {
@@ -99,12 +102,21 @@ void addContentPlacements(rt::Timeline& tl) {
         if (!r.under.empty()) {
             for (const auto& p : tl.placements)
                 if (p.name == r.under) {
+                    // Clear of a hotspot taller than the others.
+                    const double half = p.look.empty() ? 0 : p.look.front().h / 2;
                     x = p.x;
-                    y = p.y + kTwinBelow;
+                    y = p.y + std::max(kTwinBelow, half + kTwinClear);
                 }
         }
         pl.push_back(placed(r.cls, r.name, r.view, r.view, x, y, r.scale));
     }
+}
+
+std::vector<std::pair<std::string, std::string>> miniatures() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& r : kRoomPlaces)
+        if (!r.under.empty()) out.emplace_back(r.name, r.under);
+    return out;
 }
 
 }  // namespace game2

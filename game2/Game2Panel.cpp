@@ -100,7 +100,10 @@ void registerPages(rt::Registry& registry) {
         board.placements = {b1, b2};
         registry.addPlain("G2IconBoard", board);
         rt::Timeline icon;
-        icon.placements.push_back(rt::place("G2IconBoard", "cc", 1, 1, 0, 0));
+        // The pieces' numbers would be too small to read on the icon.
+        rt::Placement cc = rt::place("G2IconBoard", "cc", 1, 1, 0, 0);
+        cc.wordless = true;
+        icon.placements.push_back(cc);
         registry.add<tpl::BarIcon>("G2PaperIcon", icon);
     }
 }

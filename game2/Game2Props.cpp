@@ -221,13 +221,15 @@ void registerTargets(rt::Registry& registry) {
         auto s = targetSpec("all_stars_hit", 13, 14, {{"pt1", "ball_taken5", 24}});
         s->afterRestore = placeRules("star_hitted", 5);
         auto timeline = [](bool live) {
-            rt::Timeline tl = boxTimeline(14, "Star board: a star on each place", 420, 220, kProp, {{2, "opening..."}}, 14);
+            rt::Timeline tl =
+                boxTimeline(14, "Star board: a star on each place", 420, 220, kProp, {{2, "opening..."}, {14, "open"}}, 14);
             for (int k = 1; k <= 5; ++k) {
                 rt::Placement p = rt::place(kStarPlace, "s" + std::to_string(k), 1, 14, (k - 3) * 75, -35);
                 p.caption = says(live, std::to_string(k));
                 tl.placements.push_back(p);
             }
-            tl.placements.push_back(pickup("pt1", 14, 0, 50, 24, live));
+            // The ball lies above the words along the board's foot.
+            tl.placements.push_back(pickup("pt1", 14, 0, 32, 24, live));
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "_4y45r_463", s, timeline(true));
@@ -251,7 +253,7 @@ rt::Timeline boardTimeline(bool live) {
     tl.frameLooks[2] = {rt::label("Swap with the middle tile: 1 to 7", -230, 160, 460, 20, 13)};
     tl.placements.push_back(part(live, "pp", 1, 1, 0, 40, 300, 190, kTray, "Drop the balls here"));
     for (int k = 1; k <= 6; ++k) {
-        rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -150);
+        rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -138);  // under the title
         p.caption = says(live, std::to_string(k));
         tl.placements.push_back(p);
     }

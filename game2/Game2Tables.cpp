@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "game2/Game2Content.h"
 #include "game2/NHouseMc2.h"
 
 namespace game2 {
@@ -219,6 +220,7 @@ tpl::RoomConfig makeConfig() {
     // Each close-up's down arrow returns to the view of the hotspot that opens it.
     c.hotspots = hotspots();
     for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
+    c.miniatures = miniatures();
     // Every view and close-up records itself and runs the first view's set-up before its arrows.
     c.setupFirstOnEveryView = true;
 
@@ -279,6 +281,11 @@ tpl::RoomConfig makeConfig() {
                    {18, "tool_taken"},         {19, "ball_taken1"},        {20, "ball_taken2"},
                    {21, "ball_taken3"},        {22, "ball_taken4"},        {23, "ball_taken6"},
                    {24, "ball_taken5"},        {25, "key_taken4"},         {26, "key_taken3"}};
+    // The items the clue close-ups and panel pages use up; the drop table says how the others go.
+    c.itemLastUses = {{1, {"shoe_stars_used"}},     {2, {"symbols_used"}},         {4, {"colored_arrow_used"}},
+                      {10, {"paper_clue_used"}},    {17, {"alpha_welcome_used"}}};
+    // The exit key in the exit door.
+    c.wonFlags = {"key_hitted4"};
     const auto counters = tpl::RoomGame::counterKeys();
     c.keysAfterHeader.insert(c.keysAfterHeader.end(), counters.begin(), counters.end());
     return c;

@@ -178,6 +178,7 @@ std::shared_ptr<tpl::FlagClipSpec> lockTwin(const LockRow& l) {
     }
     auto s = tpl::twinOf(std::move(restores), std::move(frames));
     if (l.instance == "rbx") s->afterRestore = roseMarks();
+    s->captions = {{1, "locked"}, {l.lastFrame, "open"}};
     return s;
 }
 

@@ -5,8 +5,9 @@
 // page arrows just above and below it; the shell's buttons stand at the top right, y 10..60):
 //  - every close-up clip stands at kCloseUpX, kCloseUpY and keeps within x 150..960,
 //    y 70..540, clear of the bar, the down arrow and the shell's buttons;
-//  - room views hold their hotspots in a row at y 160 and their state twins, scaled down, in
-//    a row beneath (y 430..490), so no twin's pick-up covers a hotspot;
+//  - room views hold their hotspots in a row at y 160 and their state twins, scaled down,
+//    each under its hotspot (a row at y 262, the larger ones at y 420), so no twin's pick-up
+//    covers a hotspot;
 //  - panel pages keep within the open panel's card (tpl::PanelLayout: x -280..280, y
 //    -150..190 about its origin): their title on the top row left of the close button
 //    (kPageTitleY), their content in the page area below it (kPageY, kPageH high).

@@ -145,7 +145,7 @@ rt::Timeline containerTimeline(const ContainerRow& c) {
                                      small ? "Sock" : "Lid"));
     double x = -(static_cast<double>(c.rewards.size()) - 1) * 60;
     for (const auto& r : c.rewards) {
-        tl.placements.push_back(part(r.instance, c.rewardFrame, c.rewardFrame, x, small ? 8 : 10, small ? 80 : 100,
+        tl.placements.push_back(part(r.instance, c.rewardFrame, c.rewardFrame, x, small ? 2 : 10, small ? 80 : 100,
                                      small ? 50 : 70, kItemColour, itemName(r.item)));
         x += 120;
     }
@@ -157,7 +157,9 @@ std::shared_ptr<FlagClipSpec> containerTwin(const ContainerRow& c) {
     frames[c.rewardFrame].rewards = c.rewards;
     for (const auto& [f, s] : c.more)
         if (s.stop) frames[f];
-    return tpl::twinOf(c.restores, std::move(frames));
+    auto s = tpl::twinOf(c.restores, std::move(frames));
+    s->captions = {{1, "closed"}, {c.rewardFrame, "open"}};
+    return s;
 }
 
 // ------------------------------------------------------------------ net, screws, door
@@ -284,6 +286,7 @@ std::shared_ptr<tpl::SwapPuzzleSpec> tileSwapSpec() {
 std::shared_ptr<FlagClipSpec> tileSwapTwin() {
     auto s = tpl::twinOf({{{"triangle_puzzle_solved"}, atFrame(16)}}, {{16, {}}});
     s->frames[16].rewards = tileRewards();
+    s->captions = {{1, "unsolved"}, {16, "solved"}};
     for (int k = 1; k <= 9; ++k)
         s->frames[1].children.push_back({"m" + std::to_string(k), {}, false, false, kTileStart[static_cast<std::size_t>(k)]});
     return s;
@@ -311,11 +314,19 @@ void registerProps(rt::Registry& registry) {
     }
 
     tpl::addMember<tpl::DropTarget>(registry, "Symbol8copy5_361", netSpec(), netTimeline(true));
-    tpl::addTwin(registry, "Symbol8_99", tpl::twinOf({{{"all_net_removed"}, atFrame(kNetFrames)}}, {{kNetFrames, {}}}),
+    auto withWords = [](std::shared_ptr<FlagClipSpec> s, std::map<int, std::string> words) {
+        s->captions = std::move(words);
+        return s;
+    };
+    tpl::addTwin(registry, "Symbol8_99",
+                 withWords(tpl::twinOf({{{"all_net_removed"}, atFrame(kNetFrames)}}, {{kNetFrames, {}}}),
+                           {{1, "net on"}, {kNetFrames, "net off"}}),
                  netTimeline(false));
     tpl::addMember<tpl::DropTarget>(registry, "Symbol9copy6_362", animation(14, kScrewFrames), screwTimeline());
     tpl::addMember<tpl::DropTarget>(registry, "Symbol10copy5_364", doorSpec(), doorTimeline());
-    tpl::addTwin(registry, "Symbol10_96", tpl::twinOf({{{"door_opened"}, atFrame(kDoorFrames)}}, {{kDoorFrames, {}}}),
+    tpl::addTwin(registry, "Symbol10_96",
+                 withWords(tpl::twinOf({{{"door_opened"}, atFrame(kDoorFrames)}}, {{kDoorFrames, {}}}),
+                           {{1, "door shut"}, {kDoorFrames, "door open"}}),
                  doorTimeline());
 
     tpl::registerTiles(registry, "G3Tile", 9, 70, 70, kTileColour);
@@ -323,12 +334,14 @@ void registerProps(rt::Registry& registry) {
     addOfferingTwin(registry, "eeertgrdtgdf_300", tileSwapTwin(), tileSwapTimeline());
 
     Symbol19_404::registerClasses(registry);
-    tpl::addTwin(registry, "eresrfsfdsf_64", tpl::twinOf({{{"roman_paper_solved"}, atFrame(2)}}, {{2, {}}}),
+    tpl::addTwin(registry, "eresrfsfdsf_64",
+                 withWords(tpl::twinOf({{{"roman_paper_solved"}, atFrame(2)}}, {{2, {}}}), {{1, "unsolved"}, {2, "solved"}}),
                  Symbol19_404::timeline());
     Symbol7_370::registerClasses(registry);
     {
         auto twin = tpl::twinOf({{{"puzzle_solved"}, atFrame(Symbol7_370::kLastFrame)}}, {{Symbol7_370::kLastFrame, {}}});
         twin->frames[Symbol7_370::kLastFrame].rewards = {{"pt1", "safeguard_taken", 3}};
+        twin->captions = {{1, "unsolved"}, {Symbol7_370::kLastFrame, "solved"}};
         addOfferingTwin(registry, "Symbol7copy5_280", twin, Symbol7_370::timeline());
     }
 }

@@ -127,6 +127,7 @@ tpl::RoomConfig build() {
     c.hotspots = kHotspots;
     for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
     c.arrows.push_back({"Down_btn", "f5", "main", {}, true});
+    c.miniatures = miniatures();
 
     c.loopSound = "gameSound";
     c.firstViewResetsScore = false;
@@ -196,6 +197,14 @@ tpl::RoomConfig build() {
     for (const char* dial : {"cf", "cg"}) c.keysAfterHeader.push_back(Symbol59_164::dialKey(dial));
     for (auto& k : tpl::RoomGame::counterKeys()) c.keysAfterHeader.push_back(k);
     c.itemFlags = kItemFlags;
+    // The items the clue close-ups, the panel pages and the takes that replace them use up;
+    // the drop table says how the others go.
+    c.itemLastUses = {{3, {"timebomb_taken"}},      {4, {"puzzle_solved"}},       {5, {"dots_count_used"}},
+                      {11, {"roman_paper_solved"}}, {17, {"men_faces_used"}},     {18, {"paper_taken3"}},
+                      {19, {"arrows_clue_used"}},   {20, {"alpha_first_used"}},   {21, {"red_dots_used"}},
+                      {22, {"color_nums_used"}},    {23, {"colours_byvrg_used"}}, {24, {"num_58396_used"}}};
+    // The bomb's wire cut.
+    c.wonFlags = {"cutter_hitted"};
     return c;
 }
 

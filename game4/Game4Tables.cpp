@@ -153,6 +153,29 @@ tpl::SelectConfig build() {
     for (int k = 1; k <= 5; ++k) c.itemFlags.push_back({kRounds, "round" + std::to_string(k) + "Num"});
     for (int k = 1; k <= 6; ++k) c.itemFlags.push_back({kGoldencups, "goldencup" + std::to_string(k) + "Num"});
     for (int k = 1; k <= 4; ++k) c.itemFlags.push_back({kArrowsItem, "arrow" + std::to_string(k) + "Num"});
+    // Each item's last use: the flag its target or puzzle sets, or the taking of what
+    // replaces it (the tape's piece, the fingerprint, a symbol icon); the knife serves two
+    // targets, the arrows leave the bar after their last shot and are used up by the bow.
+    c.itemLastUses = {{kWood1, {"WoodDone"}},         {3, {"laserpen_hitted"}},      {4, {"machine1_hitted"}},
+                      {kBall, {"symbolicon1Num"}},    {kPaper1, {"PaperDone"}},      {kBook, {"BookDone"}},
+                      {kCellotape, {"cellotapepieceNum"}}, {kPaper2, {"fingerprint1Num"}},
+                      {kTapePiece, {"cellotapepiece_hitted"}}, {kFingerprint, {"fingerprint1_hitted"}},
+                      {kWood2, {"DotDone"}},          {kArrowsItem, {"ArrowDone"}},  {15, {"cloth1_hitted"}},
+                      {kPipe, {"pipe1_hitted"}},      {17, {"key1_hitted"}},         {kIcon1, {"icon1_hitted"}},
+                      {kIcon2, {"icon2_hitted"}},     {kKnife, {"knife1_hitted", "knife2_hitted"}},
+                      {kPaper3, {"LineDone"}},        {kSymbol1, {"symbolicon2_hitted"}}, {kToyKey, {"toykey_hitted"}},
+                      {kToy, {"symbolicon3Num", "symbolicon4Num"}}, {25, {"icon3_hitted"}},        {26, {"icon4_hitted"}},
+                      {kKey2, {"key2_hitted"}},       {28, {"symbolicon4_hitted"}},  {kSymbol3, {"symbolicon1_hitted"}},
+                      {kSymbol4, {"symbolicon3_hitted"}}};
+    {
+        tpl::LastUse rounds{kRounds, {}, {}, 0}, cups{kGoldencups, {}, {}, 0};
+        for (int k = 1; k <= 5; ++k) rounds.allOf.push_back("round" + std::to_string(k) + "_hitted");
+        for (int k = 1; k <= 6; ++k) cups.allOf.push_back("goldencup" + std::to_string(k) + "_hitted");
+        c.itemLastUses.push_back(rounds);
+        c.itemLastUses.push_back(cups);
+    }
+    // Key 2 turned in the exit door: the escape.
+    c.wonFlags = {"key_2_hitted"};
     // Ranges play cannot pass: the open close-up is one of the 34 hotspots, the counters count
     // the pieces there are, the last shot at the arrow target is one of four.
     for (auto& k : keys) {

@@ -64,6 +64,9 @@ tpl::SelectConfig build() {
     };
     for (int n = 1; n <= kItemCount; ++n) c.itemNames[n] = itemNames()[static_cast<std::size_t>(n - 1)];
     c.itemFlags = itemFlags();
+    c.itemLastUses = itemLastUses();
+    // The screw in the exit door.
+    c.wonFlags = {"screw_hitted"};
     c.moveWaitMs = 200;
     c.loopSound = "gameSound";
     c.cleanupRunsFinReset = true;
@@ -113,6 +116,29 @@ const std::vector<tpl::ItemFlag>& itemFlags() {
         // The counted items: one row per piece there is to take.
         for (int k = 1; k <= 5; ++k) r.push_back({kIcon, "icon" + std::to_string(k) + "_taken"});
         for (int k = 1; k <= 4; ++k) r.push_back({kGold, "gold" + std::to_string(k) + "_taken"});
+        return r;
+    }();
+    return rows;
+}
+
+const std::vector<tpl::LastUse>& itemLastUses() {
+    static const std::vector<tpl::LastUse> rows = [] {
+        std::vector<tpl::LastUse> r = {
+            {kKite, {"kite2_taken"}},   {2, {"doll1_hitted"}},      {3, {"doll2_hitted"}},  {4, {"doll3_hitted"}},
+            {5, {"doll4_hitted"}},      {6, {"doll5_hitted"}},      {kScrew, {"screw_hitted"}}, {kBox, {"gold4_taken"}},
+            {21, {"soap_hitted"}},      {22, {"cloth2_hitted"}},    {kChocolate, {"choco_hitted"}},
+            {24, {"brush_hitted"}},     {25, {"paste_hitted"}},     {26, {"knife_hitted"}}, {27, {"cloth1_hitted"}},
+        };
+        // The counted items: used up with their last piece placed.
+        tpl::LastUse icons{kIcon, {}, {}, 0}, gold{kGold, {}, {}, 0};
+        for (int k = 1; k <= 5; ++k) icons.allOf.push_back("icon" + std::to_string(k) + "_hitted");
+        for (int k = 1; k <= 4; ++k) gold.allOf.push_back("gold" + std::to_string(k) + "_hitted");
+        r.push_back(icons);
+        r.push_back(gold);
+        // The picture's pieces, each placed on its own place, listed in PieceArr.
+        const std::pair<int, int> pieces[] = {{11, 1}, {12, 2},  {13, 3},  {14, 4},  {15, 5},  {16, 6},
+                                              {17, 7}, {18, 8},  {19, 9},  {20, 10}, {28, 11}, {29, 12}};
+        for (const auto& [item, place] : pieces) r.push_back({item, {}, "PieceArr", place});
         return r;
     }();
     return rows;

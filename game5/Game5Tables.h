@@ -30,5 +30,7 @@ std::string roomLabel(int room);
 const std::vector<std::string>& itemNames();
 // Each item and the flag that records its taking (one row per piece of a counted item).
 const std::vector<tpl::ItemFlag>& itemFlags();
+// Each item's last use (the record saves an item whose last use is recorded as gone).
+const std::vector<tpl::LastUse>& itemLastUses();
 
 }  // namespace game5

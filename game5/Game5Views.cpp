@@ -85,7 +85,7 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frameLooks[2] = tpl::labelledBox(150, 100, kRoomFill, "opening...", 12);
         tl.frameLooks[27] = {rt::box(-75, -50, 150, 100, kDoneFill), rt::label("doll box, open", -75, 23, 150, 22, 12)};
         tl.placements.push_back(tpl::placeControl("mc", 1, 1, 0, 0, 130, 80, kAreaFill, "Doll box: open the lid"));
-        tl.placements.push_back(itemBox("pt1", 27, 27, 0, 0, 5));
+        tl.placements.push_back(itemBox("pt1", 27, 27, 0, -8, 5));  // above the words "doll box, open"
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.frames[2].inputOff = true;
         s->clip.frames[26].inputOn = true;

@@ -154,6 +154,7 @@ void NHouseMc5::funloop1() {
 }
 
 void NHouseMc5::layOutSliding() {
+    markEmptyBarPages();
     for (std::size_t k = 0; k < array.size(); ++k) {
         rt::Clip* i = icon(array[k]);
         rt::Clip* s = slot(static_cast<int>(k));
@@ -238,6 +239,7 @@ void NHouseMc5::closePanelAfterTake() {
     p->x = 1500;
     p->y = 0;
     p->gotoAndStop(1);
+    shadePanel();
 }
 
 // ------------------------------------------------------------------ spots

@@ -321,6 +321,7 @@ void Clip::syncPlacements(int frame, int previous) {
         c->visible = p.visible;
         if (!p.caption.empty()) c->caption = p.caption;
         if (p.control) c->control = true;
+        if (p.wordless) c->wordless = true;
         if (p.window) c->window = p.window;
         c->parent_ = this;
         c->placementIndex_ = static_cast<int>(i);

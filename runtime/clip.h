@@ -36,6 +36,10 @@
 //    `hitTestPoint`, `bounds`), so the renderer and the runner's taps agree. Windows of
 //    nested clips add up. The clip's own look is not clipped. On a rotated clip the window
 //    clips to its box on the stage.
+//  - `wordless`: no words are drawn inside the clip (its shapes' texts, text fields, the
+//    captions and stand-in names of what it holds); its own caption still shows. A small
+//    copy of a close-up says its state in its caption, where its inner words would be too
+//    small to read.
 // Placement rows carry the caption, the control mark and the window (see Placement).
 //
 // Lifetime: parents own their children (shared). Removing a clip during its own script or
@@ -114,6 +118,7 @@ public:
     bool control = false;        // drawn as a control: dimmed while inert
     bool done = false;           // drawn as done (see also Timeline::doneFrom)
     std::optional<Rect> window;  // children shown only inside it (own coordinates); none by default
+    bool wordless = false;       // no words drawn inside it, its own caption aside
     // A control that takes no input: drawn dimmed. False for clips not drawn as controls and
     // for clips that show they are done.
     bool inertControl() const { return control && !showsDone() && (!buttonMode || !mouseEnabled); }

@@ -27,11 +27,13 @@ struct Placement {
     Look look;          // the look of a plain clip, or one drawn beneath a class's own look
     std::string text;   // initial text of a TextField
     // Looks for the player (see Clip): the caption in the player's words ("Sofa"), whether
-    // the clip is drawn as a control (dimmed while it takes no input), and the window its
-    // children are shown through. An empty caption, false and none keep what the class set.
+    // the clip is drawn as a control (dimmed while it takes no input), the window its
+    // children are shown through, and whether it draws no words inside it (Clip::wordless).
+    // An empty caption, false and none keep what the class set.
     std::string caption;
     bool control = false;
     std::optional<Rect> window;
+    bool wordless = false;
 };
 
 struct Timeline {

@@ -1,5 +1,8 @@
 #include "template/BarScroller.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "template/DocumentGame.h"
@@ -39,13 +42,47 @@ double BarScroller::position() const {
     return params_.axis == BarAxis::Vertical ? strip->y : strip->x;
 }
 
-// Positions lie on the page grid; half a page of tolerance keeps the tests clear of rounding.
-bool BarScroller::canGoForward() const {
-    const double last = params_.pagePosition(params_.pages.value_or(1) - 1);
-    return position() > last + params_.step.value_or(0) / 2;
+// A slide that another tween took over, or that was stopped, heads nowhere any more.
+std::optional<double> BarScroller::heading() const {
+    if (!heading_ || !player() || !content() || !player()->tweens().running(content())) return std::nullopt;
+    return heading_;
 }
 
-bool BarScroller::canGoBack() const { return position() < params_.pagePosition(0) - params_.step.value_or(0) / 2; }
+// The nearest page to where the strip stands or heads for.
+int BarScroller::page() const {
+    const double step = params_.step.value_or(0);
+    if (step <= 0) return 0;
+    const double at = heading().value_or(position());
+    const int p = static_cast<int>(std::lround((params_.pagePosition(0) - at) / step));
+    return std::clamp(p, 0, std::max(0, params_.pages.value_or(1) - 1));
+}
+
+bool BarScroller::canGoForward() const { return page() < params_.pages.value_or(1) - 1; }
+
+bool BarScroller::canGoBack() const { return page() > 0; }
+
+void BarScroller::markEmptyPages(const std::vector<double>& held) {
+    rt::Clip* strip = content();
+    if (!strip) return;
+    strip->look.clear();
+    const rt::Clip* holder = strip->parent();
+    const double step = params_.step.value_or(0);
+    if (!holder || !holder->window || step <= 0) return;
+    const bool vertical = params_.axis == BarAxis::Vertical;
+    const rt::Rect& w = *holder->window;
+    // The window's middle, in the strip's coordinates when the strip shows its first page.
+    const double midAlong = (vertical ? w.y + w.h / 2 : w.x + w.w / 2) - params_.pagePosition(0);
+    const double midAcross = vertical ? w.x + w.w / 2 - strip->x : w.y + w.h / 2 - strip->y;
+    for (int p = 0; p < params_.pages.value_or(1); ++p) {
+        const double lo = midAlong - step / 2 + p * step, hi = lo + step;
+        if (std::any_of(held.begin(), held.end(), [&](double a) { return a >= lo && a < hi; })) continue;
+        const double along = lo + step / 2;
+        rt::Shape words = vertical ? rt::label("Empty page", midAcross - w.w / 2, along - 30, w.w, 60, 14, 0xFFF0E0C0)
+                                   : rt::label("Empty page", along - step / 2, midAcross - 20, step, 40, 16, 0xFFF0E0C0);
+        words.hit = false;
+        strip->look.push_back(words);
+    }
+}
 
 void BarScroller::frameScript(int frame) {
     if (frame != 1) return;
@@ -66,16 +103,16 @@ void BarScroller::arr_Fun() {
 }
 
 void BarScroller::udown_fun() {
-    if (canGoForward()) slideTo(position() - params_.step.value_or(0), params_.slideSeconds);
+    if (canGoForward()) slideTo(params_.pagePosition(page() + 1), params_.slideSeconds);
 }
 
 void BarScroller::ddown_fun() {
-    if (canGoBack()) slideTo(position() + params_.step.value_or(0), params_.slideSeconds);
+    if (canGoBack()) slideTo(params_.pagePosition(page() - 1), params_.slideSeconds);
 }
 
 void BarScroller::goFirstPage(std::optional<double> seconds) {
     const double first = params_.pagePosition(0);
-    if (position() == first) return;
+    if (position() == first && !heading()) return;
     slideTo(first, seconds.value_or(params_.slideSeconds));
 }
 
@@ -88,10 +125,12 @@ void BarScroller::slideTo(double target, double seconds) {
     if (params_.axis == BarAxis::Vertical) desc.y = target;
     else desc.x = target;
     desc.onComplete = [this] { endFun(); };
+    heading_ = target;
     player()->tweens().to(strip, desc);
 }
 
 void BarScroller::endFun() {
+    heading_.reset();
     if (auto* game = DocumentGame::of(*this)) game->EnabledFunc();
     arr_Fun();
 }

@@ -3,8 +3,10 @@
 // page of the bar (registerBar), so that only the page shown is seen and pressable; two arrows page the strip by one
 // page with a short slide along the bar's axis, holding the game's input lock while it
 // slides. The forward arrow (pressed) shows the pages further along the strip, the back
-// arrow (clicked, or pressed) the pages before; neither acts past the ends. The strip's
-// position is its only state. Arrows that would not act are drawn dimmed.
+// arrow (clicked, or pressed) the pages before; neither acts past the ends. Every slide ends
+// on a page: a press while a slide is under way (the game's lock may be lifted by something
+// else meanwhile) pages on from the page that slide is heading for. The strip's position
+// and the page a slide heads for are its only state. Arrows that would not act are dimmed.
 #pragma once
 
 #include <optional>
@@ -61,16 +63,26 @@ public:
     // `seconds` replaces the slide time of the params.
     void goFirstPage(std::optional<double> seconds = std::nullopt);
 
+    // Says "Empty page" on every page of the strip that holds none of the slots at `held`
+    // (the held items' slot marks, strip coordinates along the bar's axis), so a page
+    // without items does not look like a broken bar. The words lie under the icons.
+    void markEmptyPages(const std::vector<double>& held);
+
     rt::Clip* content() const;  // the strip, found below the bar
     const BarPagerParams& params() const { return params_; }
-    // The strip's position on the axis, and whether a slide may go forward or back from it.
+    // The strip's position on the axis, and whether a slide may go forward or back from the
+    // page shown (or, during a slide, the page it heads for).
     double position() const;
     bool canGoForward() const;
     bool canGoBack() const;
+    // The page shown, or the one a slide under way heads for (0 first).
+    int page() const;
 
 private:
     void slideTo(double target, double seconds);
+    std::optional<double> heading() const;
     BarPagerParams params_;
+    std::optional<double> heading_;  // where the slide under way ends
 };
 
 }  // namespace tpl

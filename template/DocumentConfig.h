@@ -94,6 +94,9 @@ struct DocumentConfig {
 
     // Names of the document's progress flags: resetvaribl sets them all false.
     std::vector<std::string> progressFlags;
+    // The flags that record the run's winning action (the exit door opened, the last cut):
+    // a record holding one set is of a won run, which a continue takes to the final page.
+    std::vector<std::string> wonFlags;
 
     // Save record: the game's keys written before the common header (`clueArr`), and after it.
     std::vector<SaveKey> keysBeforeHeader;
@@ -103,6 +106,12 @@ struct DocumentConfig {
     // that counts an item's pieces (SaveKey::countsPiecesOf) is bounded by its number of rows.
     // Items without rows (handed out without a flag of their own) are not checked.
     std::vector<ItemFlag> itemFlags;
+    // Each item's last use (see LastUse): an item whose last use is recorded is never saved as
+    // held, and a record that holds it is not trusted.
+    std::vector<LastUse> itemLastUses;
+    // The rows the record uses: itemLastUses, and what a game family knows besides (room games:
+    // the drop table's rows that use an item up).
+    virtual std::vector<LastUse> lastUses() const { return itemLastUses; }
 
     // What is missing or contradictory, one line per setting; empty when the config is usable.
     virtual std::vector<std::string> problems() const;

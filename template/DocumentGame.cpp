@@ -5,6 +5,8 @@
 
 #include "runtime/button.h"
 #include "runtime/player.h"
+#include "template/BarScroller.h"
+#include "template/families/FamilyLooks.h"
 
 namespace tpl {
 
@@ -142,6 +144,29 @@ int DocumentGame::panelPage() const {
     return p ? p->currentFrame() : 0;
 }
 
+void DocumentGame::shadePanel() {
+    rt::Clip* p = itemPanel();
+    if (!p) return;
+    p->look.clear();
+    if (p->currentFrame() <= 1 || !player()) return;
+    // The close button stays above the page shown, whatever the page's size.
+    if (rt::Clip* btn = p->child("btn")) p->raiseToTop(btn);
+    constexpr rt::Colour kShade = 0x70101828;
+    std::vector<rt::Rect> holes;
+    rt::Rect card;
+    p->forEachShape([&](const rt::Shape& s) {
+        if (s.hit) card = card.united(s.box());
+    });
+    holes.push_back(card);
+    if (rt::Clip* b = bar()) holes.push_back(b->bounds(p));
+    for (const char* name : kShellButtons)
+        if (rt::Clip* c = child(name); c && c->visible) holes.push_back(c->bounds(p));
+    const rt::Point from = p->globalToLocal({0, 0});
+    const rt::Point to = p->globalToLocal({static_cast<double>(player()->config().stageWidth),
+                                           static_cast<double>(player()->config().stageHeight)});
+    p->look = shadeAround({from.x, from.y, to.x - from.x, to.y - from.y}, holes, kShade);
+}
+
 rt::Point DocumentGame::pointerInGame() const {
     if (!player()) return {};
     return globalToLocal(player()->pointer());
@@ -182,6 +207,8 @@ void DocumentGame::playPageEntry() {
     ksk = objectTaken = timerunss = gesec = sub = mm = 0;
     ans = 0;
     mutStart = false;
+    continuing_ = false;
+    ended_ = false;
     stop();
     // The play page's buttons keep their tab focus; only the handlers and the hand cursor change.
     const rt::ButtonOptions keepTab{true, this};
@@ -232,7 +259,12 @@ void DocumentGame::instructionsEntry() {
 
 void DocumentGame::recordLastFrame(int frame) {
     globals().lastFrame = frame;
-    if (rt::Store* so = store()) so->set("lastFrame", frame);
+    rt::Store* so = store();
+    if (!so) return;
+    // Between the two reads of a continue the store keeps the record read, which only the
+    // frame changes: the shell's second read undoes with it what the first view's set-up reset.
+    if (continuing_) so->set("lastFrame", frame);
+    else writeRecord(false);
 }
 
 void DocumentGame::finalPageEntry() {
@@ -281,8 +313,26 @@ void DocumentGame::playNow1() {
 }
 
 void DocumentGame::loadbtn_fun() {
+    continuing_ = true;
     loadFun();
+    const bool won = std::any_of(config_.wonFlags.begin(), config_.wonFlags.end(), [this](const std::string& f) { return flag(f); });
     GoFun();
+    // The continue ends with its click's handlers, whether or not a second read came.
+    setTimeout(0, [this] { continuing_ = false; });
+    // Once the continue's handlers have run (the shell's starts timed play).
+    if (won) setTimeout(0, [this] { endWonRun(); });
+}
+
+void DocumentGame::endWonRun() {
+    if (ended_ || !once || currentLabel() == "finalpages") return;
+    // An ending that replays (an escape frame's door, an exit opening again with input off)
+    // ends the run itself; should it stop short of that, the run ends here.
+    const FrameRow* row = config_.row(currentFrame());
+    if (!mouseChildren || (row && row->kind == FrameKind::Escape)) {
+        setTimeout(1000, [this] { endWonRun(); });
+        return;
+    }
+    endRun(0);
 }
 
 void DocumentGame::GoFun() {
@@ -382,6 +432,7 @@ void DocumentGame::nExitFun() {
 }
 
 void DocumentGame::endRun(int finalDelayMs) {
+    ended_ = true;
     EnabledFunc();
     allremovedfuns();
     if (player()) player()->clock().clear(tInt);
@@ -389,12 +440,14 @@ void DocumentGame::endRun(int finalDelayMs) {
     auto toFinal = [this, endedOn] {
         if (currentLabel() == endedOn) gotoAndStop(std::string_view("finalpages"));
     };
-    if (finalDelayMs <= 0) {
+    // An end reached by a continue's first view waits for the continue's handlers (the
+    // shell's starts timed play), so that the final page's clean-up stops what they start.
+    if (finalDelayMs <= 0 && !continuing_) {
         toFinal();
         return;
     }
     // Bound to the game, so a game dropped by home meanwhile never jumps.
-    setTimeout(finalDelayMs, toFinal);
+    setTimeout(std::max(finalDelayMs, 0), toFinal);
 }
 
 // ------------------------------------------------------------------ save record
@@ -417,18 +470,26 @@ std::string someNames(const std::vector<std::string>& names) {
 
 void DocumentGame::saveFun() {
     if (!once) return;
+    writeRecord(true);
+}
+
+void DocumentGame::writeRecord(bool toFile) {
     rt::Store* so = store();
-    if (!so) return;
+    // Between the two reads of a continue the store keeps the record read (a hand-out of
+    // the first view is handed out again by the second read's catch-ups).
+    if (!so || continuing_) return;
     auto written = record_->write(*this, *so);
     if (!written.dropped.empty())
         trace(config_.gameName + ": save dropped " + std::to_string(written.dropped.size()) +
               " key(s) no record declares: " + someNames(written.dropped));
     if (!written.limited.empty())
         trace(config_.gameName + ": save wrote at the end of their range: " + someNames(written.limited));
-    so->flush();
+    if (toFile) so->flush();
 }
 
 void DocumentGame::loadFun() {
+    // A read after the first view is the last read of a continue.
+    if (once) continuing_ = false;
     rt::Store* so = store();
     if (!so || so->empty()) return;
     if (!trusted(*so, "saved record not loaded")) return;
@@ -458,6 +519,17 @@ void DocumentGame::layOut(bool setAlpha) {
         i->x = s->x;
         i->y = s->y;
     }
+    markEmptyBarPages();
+}
+
+void DocumentGame::markEmptyBarPages() {
+    auto* pager = dynamic_cast<BarScroller*>(bar());
+    if (!pager) return;
+    std::vector<double> held;
+    const bool vertical = pager->params().axis == BarAxis::Vertical;
+    for (std::size_t k = 0; k < array.size(); ++k)
+        if (auto* s = slot(static_cast<int>(k))) held.push_back(vertical ? s->y : s->x);
+    pager->markEmptyPages(held);
 }
 
 void DocumentGame::funloop() { layOut(config_.layoutSetsAlpha); }

@@ -88,7 +88,12 @@ public:
     // ------------------------------------------------------------ document operations
     void frameScript(int frame) override;
     void playNow1();     // new game (press on play_btn)
-    void loadbtn_fun();  // the game's half of continue (click on loadbtn)
+    // The game's half of continue (click on loadbtn): the record read, its view shown. A
+    // record of a won run (one of the config's wonFlags set: saved while the winning action
+    // played or between the run's end and its final page) is never played on: unless the
+    // game's first view ends the run by itself, it ends it once the continue's handlers
+    // have run, to the final page with the score read.
+    void loadbtn_fun();
     void playNow();      // play again (press on again_btn)
     // Sets the run fields to their play-page values (array, score, once, progress flags).
     virtual void resetvaribl();
@@ -105,11 +110,14 @@ public:
     virtual void allremovedfuns();
     // The exit button: advert timer cleared, drop handlers off, saveFun, the play page.
     virtual void nExitFun();
-    // The end of a run from a clip (an escape door, a last cut): input on, the clean-up, the
-    // advert timer cleared, then after `finalDelayMs` the final page, provided the game still
-    // stands on the label it showed now (a game sent elsewhere meanwhile, or dropped by home,
-    // stays where it is). A delay of 0 goes at once.
+    // The end of a run from a clip (an escape door, a last cut): input on, the clean-up, the advert timer cleared, then after `finalDelayMs` the final
+    // page, provided the game still stands on the label it showed now (a game sent elsewhere
+    // meanwhile, or dropped by home, stays where it is). A delay of 0 goes at once.
     void endRun(int finalDelayMs);
+    // Whether the run's end has begun (endRun), until the next play page.
+    bool runEnded() const { return ended_; }
+    // Ends a continued won run that its first view left in play (see loadbtn_fun).
+    void endWonRun();
     // Locks input, waits the config's move time, unlocks and goes to `label`; with a wait of 0
     // it goes at once without the lock.
     void moveTo(const std::string& label);
@@ -131,6 +139,9 @@ public:
     // the config says so.
     void funloop();
     void layOut(bool setAlpha);
+    // The bar's pages that hold no item say so (laid out by layOut; a game laying the icons
+    // out its own way calls it).
+    void markEmptyBarPages();
     // The press on a pick-up armed by armPickup.
     void takePickup(rt::Clip& pickup, const std::string& flag, int item, const FamilyAction& onTaken);
 
@@ -142,8 +153,16 @@ public:
     rt::Clip* itemPanel() const;           // panel
     rt::Clip* arrow(const std::string& name) const;
     int panelPage() const;                 // frame the panel shows (1: closed), 0 without a panel
+    // The item panel shows like a dialog: while it shows a page, a shade over the rest of the
+    // stage takes every tap, all but the panel's card, the bar (whose items are used on the
+    // pages) and the shell's buttons along the top (home, sound, walkthrough), so nothing of
+    // the room beneath is reached; it closes only by its own button. Called whenever the
+    // panel opens, changes page or closes.
+    void shadePanel();
 
     static constexpr const char* kArrows[] = {"Right_btn", "Left_btn", "Up_btn", "Down_btn"};
+    // The shell's buttons on a game's screens, which the item panel's shade leaves free.
+    static constexpr const char* kShellButtons[] = {"hm_btn", "mute_btn", "walk_btn"};
     // Key of the press handler of a bar icon.
     static constexpr const char* kBarPressKey = "pannalscontentclicks";
 
@@ -168,7 +187,13 @@ protected:
     // Unhooks the drop handlers (room games); the clean-up and the exit button call it.
     virtual void unhookDrops() {}
 
+    // Records the view shown: lastFrame, and the whole record in the store (not flushed).
     void recordLastFrame(int frame);
+    // Writes the whole record of this moment into the store, as saveFun does, and to its file
+    // when `toFile`. Every write a run makes goes through here, so the store never holds a
+    // record that mixes an older save with newer parts. Nothing is written between the two
+    // reads of a continue.
+    void writeRecord(bool toFile);
     void hookArrow(const std::string& arrow);
     rt::Point pointerInGame() const;
     rt::Store* store() const;
@@ -182,6 +207,9 @@ private:
 
     const DocumentConfig& config_;
     std::unique_ptr<SaveRecord> record_;
+    // From the game's read of a continue to the shell's second read (after the first view).
+    bool continuing_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace tpl

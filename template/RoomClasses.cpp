@@ -1,5 +1,6 @@
 #include "template/RoomClasses.h"
 
+#include <algorithm>
 #include <map>
 
 #include "template/BarIcon.h"
@@ -38,7 +39,8 @@ rt::Look backdrop(const FrameRow& r) {
         default: break;
     }
     rt::Look look = {rt::box(0, 0, 1024, 600, fill, 0)};
-    if (!r.title.empty()) look.push_back(words(r.title, 180, 18, 540, 40, 22));
+    // The title stands left of the up arrow's place at the top middle.
+    if (!r.title.empty()) look.push_back(words(r.title, 110, 18, 350, 40, 22));
     return look;
 }
 
@@ -68,12 +70,29 @@ void addPageWords(rt::Look& look, const DocumentConfig& config, FrameKind kind) 
     }
 }
 
-// Standard how the template draws an item: its number large, its name small under it.
+// The text size at which the longest word of `text` fits `width` (DejaVu Sans runs about
+// 0.62 of its size a character), at most `largest` and never under 9.
+double fittingSize(const std::string& text, double width, double largest) {
+    std::size_t longest = 0, word = 0;
+    for (char c : text) {
+        if (c == ' ') {
+            longest = std::max(longest, word);
+            word = 0;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++word;
+        }
+    }
+    longest = std::max(longest, word);
+    if (longest == 0) return largest;
+    return std::clamp(width / (0.62 * static_cast<double>(longest)), 9.0, largest);
+}
+
+// Standard how the template draws an item: its name, as large as fits, below the top right
+// corner where a counted item's badge stands; only an item without a name shows its number.
 rt::Look itemShapes(const std::string& name, int item) {
     if (name.empty())
         return {rt::box(-35, -35, 70, 70, kItem), rt::label(std::to_string(item), -35, -35, 70, 70, 22)};
-    return {rt::box(-35, -35, 70, 70, kItem), rt::label(std::to_string(item), -35, -33, 70, 34, 22),
-            rt::label(name, -34, 1, 68, 32, 11)};
+    return {rt::box(-35, -35, 70, 70, kItem), rt::label(name, -33, -12, 66, 46, fittingSize(name, 64, 15))};
 }
 
 }  // namespace

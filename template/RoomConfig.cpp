@@ -17,6 +17,27 @@ std::vector<std::string> RoomConfig::problems() const {
     return out;
 }
 
+std::vector<LastUse> RoomConfig::lastUses() const {
+    std::vector<LastUse> out = itemLastUses;
+    LastUse counted{countedItem, {}, {}, 0};
+    for (const auto& d : drops) {
+        switch (d.end) {
+            case DropEnd::UseUp:
+                if (!d.sets.empty()) out.push_back({d.item, {d.sets}, {}, 0});
+                break;
+            case DropEnd::Reusable:
+                if (!d.leavesWhenAll.empty()) out.push_back({d.item, d.leavesWhenAll, {}, 0});
+                break;
+            case DropEnd::CountedOne:
+                if (d.item == countedItem && !d.sets.empty()) counted.allOf.push_back(d.sets);
+                break;
+            case DropEnd::Custom: break;
+        }
+    }
+    if (countedItem > 0 && !counted.allOf.empty()) out.push_back(std::move(counted));
+    return out;
+}
+
 }  // namespace tpl
 
 namespace tpl {

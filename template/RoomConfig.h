@@ -153,6 +153,11 @@ struct RoomConfig : DocumentConfig {
     std::string arrowSound;       // played by every arrow press ("" for none)
     std::vector<ArrowRow> arrows;
     std::vector<HotspotRow> hotspots;
+    // The miniatures of the room views, each with the hotspot whose close-up it copies (by
+    // instance name): a tap on a miniature does what a tap on its hotspot does, and while the
+    // hotspot takes no tap, neither does its miniature. A miniature that offers pick-ups of
+    // its own leaves the taps to them.
+    std::vector<std::pair<std::string, std::string>> miniatures;
 
     // The first view's set-up runs before the view's arrows on these views (and after them
     // again, which then does nothing), or before them on every view.
@@ -179,6 +184,10 @@ struct RoomConfig : DocumentConfig {
 
     std::vector<std::string> problems() const override;
     void nameProblems(NameCheck& check) const override;
+    // itemLastUses, then the drop table's: a row that uses its item up (UseUp) records that
+    // use by the flag it sets; a reusable tool is used up when every flag of its
+    // leavesWhenAll is set; the counted item when every flag its CountedOne rows set is.
+    std::vector<LastUse> lastUses() const override;
 };
 
 }  // namespace tpl

@@ -84,6 +84,7 @@ void RoomGame::viewEntry(const FrameRow& row) {
     setArrows(row.label);
     armHotspots(row.label);
     viewExtras(row.label);
+    armMiniatures();
     if (!first) {
         recordLastFrame(row.frame);
         coomonfunscalls();
@@ -157,7 +158,76 @@ void RoomGame::armHotspots(const std::string& label) {
 void RoomGame::hotspotClick(const HotspotRow& row) {
     if (hotspotTap(row)) return;
     if (auto* h = child(row.name)) h->off(rt::Event::Click, row.name + "Fun");
+    armMiniatures();
     moveTo(row.opens);
+}
+
+namespace {
+
+constexpr const char* kMiniatureKey = "miniatureFun";
+
+// The hotspot takes a tap now: its handler is hooked and its input on.
+bool takesTap(const rt::Clip& hotspot) {
+    return hotspot.visible && hotspot.mouseEnabled && hotspot.buttonMode &&
+           hotspot.hasListener(rt::Event::Click, hotspot.name() + "Fun");
+}
+
+bool offersPickUps(const rt::Clip& c) {
+    for (const auto& k : c.children())
+        if (k->buttonMode || offersPickUps(*k)) return true;
+    return false;
+}
+
+// What a clip holds lets taps through to it.
+void passTapsThrough(rt::Clip& c) {
+    for (const auto& k : c.children()) {
+        k->mouseEnabled = false;
+        passTapsThrough(*k);
+    }
+}
+
+}  // namespace
+
+void RoomGame::armMiniatures() {
+    for (const auto& [name, hotspot] : config_.miniatures) {
+        rt::Clip* m = child(name);
+        if (!m) continue;
+        // The miniature settles in its state first (a new one restores itself from the flags).
+        if (m->entryPending()) m->runPendingEntry();
+        // Its inner words would be too small to read; its caption says its state.
+        m->wordless = true;
+        const rt::Clip* h = child(hotspot);
+        // A miniature that offers pick-ups leaves the taps to them.
+        if (!h || !takesTap(*h) || offersPickUps(*m)) {
+            rt::disarmButton(m, rt::Event::Click, kMiniatureKey);
+            m->off(rt::Event::Press, kMiniatureKey);
+            continue;
+        }
+        m->tabEnabled = false;
+        // A miniature is tapped as one thing: what lies inside it (dials, a reward shown but
+        // not given) takes no tap of its own.
+        passTapsThrough(*m);
+        // A press on a pick-up that the miniature offers is the pick-up's own (which hides or
+        // disarms it before the press reaches the miniature).
+        m->on(rt::Event::Press, kMiniatureKey,
+              [this, name = name](const rt::PointerEvent& e) {
+                  pressedMiniature_ = name;
+                  for (const rt::Clip* t = e.target; t && t != e.currentTarget; t = t->parent())
+                      if (t->buttonMode || !t->visible) pressedMiniature_.clear();
+              },
+              this);
+        rt::armButton(m, rt::Event::Click, kMiniatureKey,
+                      [this, name = name, hotspot = hotspot](const rt::PointerEvent& e) {
+                          if (pressedMiniature_ != name) return;
+                          pressedMiniature_.clear();
+                          rt::Clip* h = child(hotspot);
+                          if (!h || !takesTap(*h)) return;
+                          rt::PointerEvent click = e;
+                          click.target = click.currentTarget = h;
+                          h->dispatch(click);
+                      },
+                      {false, this});
+    }
 }
 
 void RoomGame::arrowPress(const std::string& name) {

@@ -119,6 +119,8 @@ private:
     void escapeEntry(const FrameRow& row);
     void setArrows(const std::string& label);
     void armHotspots(const std::string& label);
+    // Arms each miniature of the view shown whose hotspot takes a tap, and disarms the others.
+    void armMiniatures();
     void hotspotClick(const HotspotRow& row);
     bool rowMatches(const DropRow& row) const;
     void applyRow(const DropRow& row);
@@ -133,6 +135,7 @@ private:
     const RoomConfig& config_;
     bool dragging_ = false;
     bool countedInHand_ = false;  // the drag lowered the counted item's count at the press
+    std::string pressedMiniature_;  // the miniature the last press began on, as its own tap
 };
 
 }  // namespace tpl

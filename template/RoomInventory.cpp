@@ -151,6 +151,7 @@ void RoomGame::pannalscontentclicks(const rt::PointerEvent& e) {
             panel->y = config_.panelOpenY;
             panelOpening(route.page);
             panel->gotoAndStop(route.page);
+            shadePanel();
         }
         coomonboo = false;
         return;
@@ -167,6 +168,7 @@ void RoomGame::btncloserfuns() {
         panel->x = config_.panelClosedX;
         panel->y = config_.panelClosedY;
         panel->gotoAndStop(1);
+        shadePanel();
     }
 }
 

@@ -226,7 +226,7 @@ std::vector<SaveKey> SaveRecord::header(const DocumentConfig& config) {
     };
 }
 
-SaveRecord::SaveRecord(const DocumentConfig& config) : itemFlags_(config.itemFlags) {
+SaveRecord::SaveRecord(const DocumentConfig& config) : itemFlags_(config.itemFlags), lastUses_(config.lastUses()) {
     keys_ = config.keysBeforeHeader;
     for (auto& k : header(config)) keys_.push_back(std::move(k));
     for (const auto& k : config.keysAfterHeader) keys_.push_back(k);
@@ -248,6 +248,24 @@ std::vector<std::string> SaveRecord::configProblems(const DocumentConfig& config
                    (k->kind == KeyKind::Flag || k->kind == KeyKind::Marker || k->kind == KeyKind::Int);
         });
         if (!saved) out.push_back(row + "no flag, marker or integer save key of that name");
+    }
+    const SaveRecord all(config);
+    auto stored = [&](const std::string& key, bool list) {
+        return std::any_of(all.keys_.begin(), all.keys_.end(), [&](const SaveKey& k) {
+            if (k.key != key || k.role != KeyRole::Stored) return false;
+            if (list) return k.kind == KeyKind::IntList || k.kind == KeyKind::MixedList || k.kind == KeyKind::Any;
+            return k.kind == KeyKind::Flag || k.kind == KeyKind::Marker || k.kind == KeyKind::Int;
+        });
+    };
+    // The rows a game gives; the ones a room game derives from its drop table name the drop
+    // rows' flags, which the name check of the drop table covers with its table and row.
+    for (const auto& u : config.itemLastUses) {
+        const std::string row = "itemLastUses: item " + std::to_string(u.item) + ": ";
+        if (u.item < 1 || u.item > config.total) out.push_back(row + "no item of that number");
+        if (u.allOf.empty() && u.inList.empty()) out.push_back(row + "no flag and no list records the use");
+        for (const auto& f : u.allOf)
+            if (!stored(f, false)) out.push_back(row + "no flag, marker or integer save key " + f);
+        if (!u.inList.empty() && !stored(u.inList, true)) out.push_back(row + "no list save key " + u.inList);
     }
     return out;
 }
@@ -289,6 +307,35 @@ bool isSet(const rt::Value& v) { return v.isBool() ? v.asBool() : (v.isNumber() 
 
 }  // namespace
 
+SaveRecord::Lookup SaveRecord::valuesOf(const DocumentGame& game) {
+    return [&game](const std::string& key) -> std::optional<rt::Value> {
+        if (auto v = game.fields().get(key)) return v;
+        if (game.player()) return game.globals().fields().get(key);
+        return std::nullopt;
+    };
+}
+
+SaveRecord::Lookup SaveRecord::valuesOf(const rt::Store& store) {
+    return [&store](const std::string& key) { return store.get(key); };
+}
+
+bool SaveRecord::usedUp(int item, const Lookup& values) const {
+    auto set = [&](const std::string& key) {
+        auto v = values(key);
+        return v && isSet(*v);
+    };
+    auto listed = [&](const LastUse& u) {
+        if (u.inList.empty()) return true;
+        auto v = values(u.inList);
+        if (!v || !v->isList()) return false;
+        const auto& l = v->asList();
+        return std::any_of(l.begin(), l.end(), [&](const rt::Value& e) { return e.isNumber() && e.asNumber() == u.listed; });
+    };
+    return std::any_of(lastUses_.begin(), lastUses_.end(), [&](const LastUse& u) {
+        return u.item == item && std::all_of(u.allOf.begin(), u.allOf.end(), set) && listed(u);
+    });
+}
+
 SaveRecord::Written SaveRecord::write(const DocumentGame& game, rt::Store& store) const {
     Written out;
     // Keys of no record (left by another build, or put there by hand) would otherwise be
@@ -307,6 +354,15 @@ SaveRecord::Written SaveRecord::write(const DocumentGame& game, rt::Store& store
             if (from) v = from->get(k.fieldName());
             // A key whose field is missing still holds its default, so the record keeps its shape.
             if (!v) v = k.def;
+        }
+        if (k.key == "array" && v->isList() && !lastUses_.empty()) {
+            // A tool whose last use is recorded is gone, though its icon may still be on the
+            // bar while that use plays.
+            const Lookup values = valuesOf(game);
+            rt::List held;
+            for (const auto& e : v->asList())
+                if (!e.isNumber() || !usedUp(static_cast<int>(e.asNumber()), values)) held.push_back(e);
+            v = rt::Value(std::move(held));
         }
         if (auto r = rangeOf(k, game, itemFlags_); r && v->isNumber() && !inside(*v, *r)) {
             out.limited.push_back(k.key + " " + shown(*v));
@@ -361,6 +417,7 @@ std::optional<std::string> SaveRecord::heldListProblem(const rt::Value& held, co
         if (seen[n]) return "item " + e.toString() + " is held twice";
         seen[n] = true;
     }
+    const Lookup values = valuesOf(store);
     for (const auto& e : items) {
         const int item = static_cast<int>(e.asInt());
         bool tied = false, evidence = false, taken = false;
@@ -374,7 +431,9 @@ std::optional<std::string> SaveRecord::heldListProblem(const rt::Value& held, co
             evidence = true;
             if (isSet(*f)) taken = true;
         }
-        if (tied && evidence && !taken) return "item " + e.toString() + " is held, but not taken (" + flags + ")";
+        if (tied && !evidence) return "item " + e.toString() + " is held, but the record has no flag of its taking (" + flags + ")";
+        if (tied && !taken) return "item " + e.toString() + " is held, but not taken (" + flags + ")";
+        if (usedUp(item, values)) return "item " + e.toString() + " is held, but the record shows its last use";
     }
     return std::nullopt;
 }

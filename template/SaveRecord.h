@@ -9,7 +9,7 @@
 // A record is checked before it is trusted: every present value must fit its key's kind, lie
 // in its key's range and pass its key's check (lastFrame one of the game's resumable frames,
 // ...), required keys must be present, and the held list must agree with the record (see
-// SaveRecord::check). A record that fails counts as no saved game; the play page keeps a copy
+// SaveRecord::check): each held item's taking is in the record, and none of its last uses. A record that fails counts as no saved game; the play page keeps a copy
 // of it aside and empties the store (Store::keepAside), so nothing is lost and it is not
 // offered again. Reading gives back plain values only: handle keys (sounds, clips, timers of
 // the running game) are written as a placeholder and never read. A save writes the declared
@@ -23,9 +23,11 @@
 //       // 0 .. the number of itemFlags rows of item 1 (the pieces there are to take)
 //   SaveKey::marker("wood1Num").inGlobals()                    // 0 or 1
 //
-// and tie each item to the flag or marker that records its taking, in the config:
+// and tie each item to the flag or marker that records its taking, in the config, and to
+// what records its last use:
 //
 //   c.itemFlags = {{2, "wood1Num"}, {1, "round1Num"}, {1, "round2Num"}, ...};
+//   c.itemLastUses = {{2, {"WoodDone"}}, {1, {"round1_hitted", ..., "round5_hitted"}}};
 //
 // An item with several rows (a counted item, one row per piece) is taken when any of its
 // flags is; room games get IconCount1 bounded by their counted item's rows from
@@ -80,6 +82,19 @@ struct KeyRange {
 struct ItemFlag {
     int item = 0;
     std::string flag;  // the save key's name
+};
+
+// An item's last use, as the record shows it: once every key of `allOf` is set (flags,
+// 0/1 markers or counters not 0), and `listed` is in the list under `inList` when that is
+// named, the item is used up. Its held entry is never written from then on (a tool still on
+// the bar while its last use plays is saved as gone), and a record that holds it is not
+// trusted. An item may have several rows (used up by whichever comes first). Declared in
+// DocumentConfig::itemLastUses; room games add the rows of their drop table.
+struct LastUse {
+    int item = 0;
+    std::vector<std::string> allOf;
+    std::string inList;
+    int listed = 0;
 };
 
 enum class KeyRole {
@@ -178,6 +193,15 @@ public:
     const std::vector<SaveKey>& keys() const { return keys_; }
     // The items tied to the flags that record their taking (DocumentConfig::itemFlags).
     const std::vector<ItemFlag>& itemFlags() const { return itemFlags_; }
+    // The rows of the items' last uses (DocumentConfig::lastUses).
+    const std::vector<LastUse>& lastUses() const { return lastUses_; }
+    // A value by key name, from the running game or from a stored record.
+    using Lookup = std::function<std::optional<rt::Value>(const std::string& key)>;
+    // Whether `item`'s last use is recorded in what `values` gives.
+    bool usedUp(int item, const Lookup& values) const;
+    // The game's values by key name: its document's fields, then its globals'.
+    static Lookup valuesOf(const DocumentGame& game);
+    static Lookup valuesOf(const rt::Store& store);
     // Whether a key of that name is written.
     bool declares(const std::string& key) const;
     // What a write changed besides writing the keys.
@@ -187,7 +211,8 @@ public:
     };
     // Writes every key (no flush), after dropping the keys no key of the table declares. A
     // whole number or number outside its key's range (a score after years of play) is
-    // written at the nearer end of the range, so a record the game writes is always one it
+    // written at the nearer end of the range, and the held list leaves out the items whose
+    // last use the game records (lastUses), so a record the game writes is always one it
     // trusts.
     Written write(const DocumentGame& game, rt::Store& store) const;
     // Removes the keys no key of the table declares; returns their names.
@@ -195,9 +220,10 @@ public:
     // Why the stored record cannot be trusted, or nullopt when it can. An empty store is not
     // a record (the caller tests emptiness first). Checked: each stored key's presence (when
     // required), kind, range (or pieces) and check; then the held list `array`: no more
-    // entries than the game has items, none twice, and no item tied by itemFlags held while
-    // every one of its flags the record holds is false (a flag the record lacks, as in a
-    // record of a view entry and a pick-up alone, is no evidence either way).
+    // entries than the game has items, none twice, no item tied by itemFlags held unless
+    // one of its flags is present and set (a record that lacks them all does not show the
+    // taking: read, the taking would be cleared and the game's next save refused), and no
+    // item held whose last use the record shows (lastUses).
     std::optional<std::string> check(const DocumentGame& game, const rt::Store& store) const;
     // Reads the stored keys back; a key the record lacks takes its default. Returns false
     // (and reads nothing) when the check fails. A value its field refuses is named in
@@ -210,6 +236,7 @@ private:
 
     std::vector<SaveKey> keys_;
     std::vector<ItemFlag> itemFlags_;
+    std::vector<LastUse> lastUses_;
 };
 
 }  // namespace tpl

@@ -381,7 +381,27 @@ void StageRenderer::dropStaleTextures() {
     }
 }
 
-// Text inside `box` (clip units), centred in it; lines wider than the box wrap.
+// The size, at most `px`, at which the longest word of `text` fits `widthPx`, so that a long
+// name stays inside its card; never under 9 px (nor over `px`), where words stay readable.
+int StageRenderer::fittingPx(const std::string& text, int px, int widthPx) {
+    const int floorPx = std::min(px, 9);
+    while (px > floorPx) {
+        TTF_Font* f = font(px);
+        if (!f) return px;
+        int widest = 0;
+        for (const std::string& w : splitWords(text)) {
+            int tw = 0, th = 0;
+            TTF_SizeUTF8(f, w.c_str(), &tw, &th);
+            widest = std::max(widest, tw);
+        }
+        if (widest <= widthPx) break;
+        --px;
+    }
+    return px;
+}
+
+// Text inside `box` (clip units), centred in it; lines wider than the box wrap, and a word
+// wider than the box is set smaller (fittingPx).
 void StageRenderer::drawText(const std::string& text, const rt::Rect& box, double sizeUnits, rt::Colour colour,
                              const rt::Matrix& m, double alpha) {
     if (text.empty()) return;
@@ -391,6 +411,7 @@ void StageRenderer::drawText(const std::string& text, const rt::Rect& box, doubl
     if (scale <= 1e-6) return;
     int px = std::clamp(static_cast<int>(std::lround(sizeUnits * scale)), 1, 400);
     int wrapPx = box.w > 0 ? static_cast<int>(std::ceil(box.w * scale)) : 0;
+    if (wrapPx > 0) px = fittingPx(text, px, wrapPx);
     const TextTexture* tt = textTexture(text, px, wrapPx);
     if (!tt) return;
     double w = tt->w / scale, h = tt->h / scale;
@@ -514,6 +535,7 @@ void StageRenderer::drawCaption(const std::string& text, const rt::Rect& boxPx, 
     int px = std::max(9, static_cast<int>(std::lround(kCaptionUnits * viewScale)));
     double pad = 3;
     int wrapPx = std::max(1, static_cast<int>(boxPx.w - 2 * pad));
+    px = fittingPx(text, px, wrapPx);
     const TextTexture* tt = textTexture(text, px, wrapPx);
     if (!tt) return;
     rt::Point c = boxPx.centre();
@@ -524,13 +546,14 @@ void StageRenderer::drawCaption(const std::string& text, const rt::Rect& boxPx, 
     if ((ink >> 24) != 0) blit(*tt, {c.x - tt->w / 2.0, c.y - h / 2, static_cast<double>(tt->w), h}, rt::Matrix{}, ink);
 }
 
-// A green frame around the clip's drawing and a check mark in a green disc at its top right.
+// A green frame around the clip's drawing and a check mark in a green disc at its bottom
+// right, where it keeps clear of the close buttons and titles along the top.
 void StageRenderer::drawDone(const rt::Rect& b, double alpha) {
     double viewScale = std::min(view_.scaleX, view_.scaleY);
     double frame = std::max(2.0, 3 * viewScale);
     stroke({{b.x, b.y}, {b.right(), b.y}, {b.right(), b.bottom()}, {b.x, b.bottom()}}, true, frame, kDone, alpha);
     double r = std::max(7.0, 11 * viewScale);
-    rt::Point c{b.right() - r * 0.6, b.y + r * 0.6};
+    rt::Point c{b.right() - r * 0.6, b.bottom() - r * 0.6};
     fillConvex(ellipsePoints({c.x - r, c.y - r, 2 * r, 2 * r}, rt::Matrix{}), kDone, alpha);
     stroke({{c.x - r * 0.5, c.y}, {c.x - r * 0.1, c.y + r * 0.45}, {c.x + r * 0.55, c.y - r * 0.45}}, false,
            std::max(2.0, r * 0.28), 0xFFFFFFFFu, alpha);
@@ -581,13 +604,14 @@ void hashOutlines(Digest& d, const rt::Clip& c, const rt::Matrix& m) {
 // The items of a clip and its visible descendants, in paint order: the clip's glow and
 // shapes, its children (cut to its window when it has one), then its caption and done mark.
 void StageRenderer::plan(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha,
-                         const std::optional<SDL_Rect>& window, std::vector<Item>& out) const {
+                         const std::optional<SDL_Rect>& window, bool heldWordless, std::vector<Item>& out) const {
     if (!clip.visible) return;
     double alpha = parentAlpha * std::clamp(clip.alpha, 0.0, 1.0);
     if (alpha <= 0.001) return;
     if (clip.inertControl()) alpha *= kInertAlpha;
     rt::Matrix m = parent * clip.matrix();
-    out.push_back(Item{&clip, false, m, alpha, window});
+    const bool noWords = heldWordless || clip.wordless;
+    out.push_back(Item{&clip, false, m, alpha, window, heldWordless, noWords});
     if (!clip.children().empty()) {
         std::optional<SDL_Rect> inner = window;
         if (clip.window) {
@@ -598,9 +622,9 @@ void StageRenderer::plan(const rt::Clip& clip, const rt::Matrix& parent, double 
             inner = meet(window, SDL_Rect{x0, y0, x1 - x0, y1 - y0});
         }
         if (!inner || (inner->w > 0 && inner->h > 0))  // else nothing of the children shows
-            for (auto& ch : clip.children()) plan(*ch, m, alpha, inner, out);
+            for (auto& ch : clip.children()) plan(*ch, m, alpha, inner, noWords, out);
     }
-    out.push_back(Item{&clip, true, m, alpha, window});
+    out.push_back(Item{&clip, true, m, alpha, window, heldWordless, noWords});
 }
 
 // The box the caption and the done mark of the item's clip go on, in pixels; false when
@@ -641,6 +665,8 @@ std::uint64_t StageRenderer::hashOf(rt::Player& player, const Item& item) const 
                             static_cast<std::uint32_t>(item.window->y));
     if (item.window) d.word((static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.window->w)) << 32) |
                             static_cast<std::uint32_t>(item.window->h));
+    d.word(item.heldWordless ? 1 : 0);
+    d.word(item.noWords ? 1 : 0);
     if (!item.last) {
         if (c.glow) {
             for (double v : {c.glow->alpha, c.glow->blurX, c.glow->blurY, c.glow->strength}) d.num(v);
@@ -667,9 +693,14 @@ void StageRenderer::drawItem(rt::Player& player, const Item& item) {
     const rt::Clip& clip = *item.clip;
     if (!item.last) {
         if (clip.glow) drawGlow(clip, item.m, item.alpha);
-        clip.forEachShape([&](const rt::Shape& s) { drawShape(s, item.m, item.alpha); });
+        // Inside a wordless clip no words are drawn but that clip's own caption (nor the marks
+        // of what it holds).
+        clip.forEachShape([&](const rt::Shape& s) {
+            if (!item.noWords || s.kind != rt::Shape::Kind::Text) drawShape(s, item.m, item.alpha);
+        });
         return;
     }
+    if (item.heldWordless) return;
     rt::Rect box;
     if (!labelBox(item, box)) return;
     if (!clip.caption.empty()) {
@@ -710,7 +741,7 @@ void StageRenderer::reach(rt::Point p) {
 
 std::vector<StageRenderer::Item> StageRenderer::planPicture(rt::Player& player) const {
     std::vector<Item> items;
-    plan(player.stage(), view_.matrix(), 1, std::nullopt, items);
+    plan(player.stage(), view_.matrix(), 1, std::nullopt, false, items);
     items.push_back(Item{});  // the advert placeholder, over everything
     return items;
 }

@@ -90,18 +90,21 @@ private:
 
     // One part of the picture, in paint order: a clip's glow and shapes, or (after its
     // children) its caption and done mark, or (no clip) the shown advert; with the matrix,
-    // alpha and windows it is drawn with, a digest of what it draws and the pixels it covers.
+    // alpha and windows it is drawn with, whether a wordless clip (Clip::wordless) holds it or
+    // is it, a digest of what it draws and the pixels it covers.
     struct Item {
         const rt::Clip* clip = nullptr;
         bool last = false;
         rt::Matrix m;
         double alpha = 1;
         std::optional<SDL_Rect> window;
+        bool heldWordless = false;  // an ancestor is wordless: no words at all
+        bool noWords = false;       // it or an ancestor is wordless: no words in its shapes
         std::uint64_t hash = 0;
         rt::Rect px;
     };
     void plan(const rt::Clip& clip, const rt::Matrix& parent, double parentAlpha, const std::optional<SDL_Rect>& window,
-              std::vector<Item>& out) const;
+              bool heldWordless, std::vector<Item>& out) const;
     std::vector<Item> planPicture(rt::Player& player) const;
     bool labelBox(const Item& item, rt::Rect& box) const;
     static bool showsName(const rt::Clip& clip);
@@ -109,6 +112,7 @@ private:
     void drawItem(rt::Player& player, const Item& item);
     rt::Rect drawAndMeasure(rt::Player& player, const Item& item, bool measureOnly);
     void reach(rt::Point p);
+    int fittingPx(const std::string& text, int px, int widthPx);
     void drawShape(const rt::Shape& s, const rt::Matrix& m, double alpha);
     void drawGlow(const rt::Clip& clip, const rt::Matrix& m, double alpha);
     void drawCaption(const std::string& text, const rt::Rect& boxPx, double alpha);

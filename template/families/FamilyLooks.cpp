@@ -1,5 +1,7 @@
 #include "template/families/FamilyLooks.h"
 
+#include <algorithm>
+
 #include "template/families/SwapTile.h"
 
 namespace tpl {
@@ -23,6 +25,43 @@ rt::Shape words(const std::string& text, double x, double y, double w, double h,
     rt::Shape s = rt::label(text, x, y, w, h, size, colour);
     s.hit = false;
     return s;
+}
+
+rt::Look shadeAround(const rt::Rect& area, const std::vector<rt::Rect>& holes, rt::Colour fill) {
+    // A grid on every edge of the area and of the holes; each cell lies wholly inside or
+    // outside every hole. The cells outside are joined along their rows.
+    std::vector<double> xs{area.x, area.right()}, ys{area.y, area.bottom()};
+    for (const auto& h : holes) {
+        const rt::Rect c = h.intersected(area);
+        if (c.empty()) continue;
+        xs.insert(xs.end(), {c.x, c.right()});
+        ys.insert(ys.end(), {c.y, c.bottom()});
+    }
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    auto inHole = [&](double x, double y) {
+        return std::any_of(holes.begin(), holes.end(), [&](const rt::Rect& h) {
+            return x > h.x && x < h.right() && y > h.y && y < h.bottom();
+        });
+    };
+    rt::Look out;
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+        const double y = ys[j], h = ys[j + 1] - ys[j];
+        std::size_t i = 0;
+        while (i + 1 < xs.size()) {
+            if (inHole((xs[i] + xs[i + 1]) / 2, y + h / 2)) {
+                ++i;
+                continue;
+            }
+            std::size_t k = i + 1;
+            while (k + 1 < xs.size() && !inHole((xs[k] + xs[k + 1]) / 2, y + h / 2)) ++k;
+            out.push_back(rt::box(xs[i], y, xs[k] - xs[i], h, fill, 0, 0));
+            i = k;
+        }
+    }
+    return out;
 }
 
 rt::Placement placeCaptioned(const std::string& name, int from, int to, double x, double y, double w, double h,

@@ -35,6 +35,11 @@ std::string forwardDialWords(const std::string& reset);
 rt::Shape words(const std::string& text, double x, double y, double w, double h, double size,
                 rt::Colour colour = 0xFF302818);
 
+// A shade over `area` with holes: boxes of `fill` that cover every point of the area outside
+// the holes, and nothing inside them. The boxes take taps, so what lies beneath the shade
+// cannot be reached through it (a dialog's backdrop).
+rt::Look shadeAround(const rt::Rect& area, const std::vector<rt::Rect>& holes, rt::Colour fill);
+
 // A timeline of `faces` stopped frames, frame n drawn as a box showing n (dials and tiles).
 rt::Timeline faceTimeline(int faces, double w, double h, rt::Colour fill);
 // The same with words: frame n shows `faces[n - 1]` (digits from 0, letters, colours...).

@@ -126,7 +126,11 @@ void registerSelectBar(rt::Registry& registry, const std::string& barClass, cons
         rt::Placement p = rt::place(c ? countedClass(registry, c->text, l, vertical, iconClass) : iconClass, "md" + std::to_string(n), 1, 1,
                                     park.x, park.y);
         const double w = vertical ? l.iconAcross : l.iconAlong, h = vertical ? l.iconAlong : l.iconAcross;
-        p.look = {rt::box(-w / 2, -h / 2, w, h, kItem)};
+        // A counted item's card leaves its counter's end free, so the count never lies on
+        // the name (the counter stands inside the right end, or along the foot).
+        if (!c) p.look = {rt::box(-w / 2, -h / 2, w, h, kItem)};
+        else if (vertical) p.look = {rt::box(-w / 2, -h / 2, w - 28, h, kItem)};
+        else p.look = {rt::box(-w / 2, -h / 2, w, h - 22, kItem)};
         p.caption = name;
         p.control = true;
         strip.placements.push_back(p);

@@ -148,17 +148,7 @@ void SelectGame::removeItem(int item) {
 bool SelectGame::holdItem(int item) {
     if (holds(item)) return false;
     array.insert(array.begin(), item);
-    if (rt::Store* so = store()) {
-        rt::List list;
-        for (int n : array) list.emplace_back(n);
-        so->set("array", rt::Value(std::move(list)));
-        for (const auto& t : config_.itemFlags) {
-            if (t.item != item) continue;
-            if (rt::FieldMap* f = fieldHolder(*this, t.flag))
-                if (auto v = f->get(t.flag)) so->set(t.flag, *v);
-        }
-        so->flush();
-    }
+    if (once) writeRecord(true);
     return true;
 }
 
@@ -224,6 +214,7 @@ void SelectGame::openPanelPage(int page) {
     p->x = config_.select.panelOpen.x;
     p->y = config_.select.panelOpen.y;
     p->gotoAndStop(page);
+    shadePanel();
 }
 
 void SelectGame::closePanel() {
@@ -232,6 +223,7 @@ void SelectGame::closePanel() {
     p->x = config_.select.panelClosed.x;
     p->y = config_.select.panelClosed.y;
     p->gotoAndStop(1);
+    shadePanel();
 }
 
 void SelectGame::btncloserfuns() {

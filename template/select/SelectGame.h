@@ -63,9 +63,10 @@ public:
     void takeItem(int item) override;
     // The game's take of item n into the bar, with its animation.
     virtual void subtakeInv(int item) = 0;
-    // Puts n first in the held list and stores the list under the record's `array`, with the
-    // flags that record the item's taking (the config's itemFlags rows), flushed at once, so
-    // the stored record always agrees with itself. False (and nothing) when n is held already.
+    // Puts n first in the held list and, once the run's first view is shown, writes the whole
+    // record of that moment and flushes it (writeRecord), so that a run that ends without a
+    // save keeps the take with everything done before it. False (and nothing) when n is held
+    // already.
     bool holdItem(int item);
 
     // ------------------------------------------------------------ counted items

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "template/DocumentGame.h"
+#include "template/RoomClasses.h"
 #include "tests/common/Overlap.h"
 #include "tests/common/PlayScript.h"
 
@@ -88,7 +89,11 @@ inline void gatherNames(const rt::Player& player, const tpl::DocumentGame& game,
     for (const auto& [number, name] : config.itemNames) items.insert(name);
     for (const auto& live : liveControls(player)) {
         const rt::Clip& c = *live.clip;
-        if (!game.isAncestorOf(&c) || insideANamedThing(c, game)) continue;
+        // A miniature (drawn wordless) is the small copy of a hotspot's close-up: it names
+        // the thing by its hotspot and says only its state ("locked", "open").
+        if (!game.isAncestorOf(&c) || insideANamedThing(c, game) || c.wordless) continue;
+        // The template's standard buttons ("▼ Back", "Close") do one thing wherever they stand.
+        if (!c.caption.empty() && c.caption == tpl::standardCaption(c.name())) continue;
         const std::string name = nameOf(c);
         if (name.empty() || items.count(name)) continue;
         controls.see(name, live.path, where);

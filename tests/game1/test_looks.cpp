@@ -65,13 +65,13 @@ TEST_F(Game1Looks, HotspotsAndCloseUpsSayWhatTheyAreAndKeepTheirNames) {
     EXPECT_EQ(captionOf("plimiukj_284/pt"), "Weight 7");
 }
 
-TEST_F(Game1Looks, BarIconsAndTheProxyShowANameUnderTheNumber) {
+TEST_F(Game1Looks, BarIconsAndTheProxyShowTheItemsNameAlone) {
     run(std::string(kToPlayPage) + kNewGame);
-    EXPECT_EQ(wordsOf(*clip("pannals/content/md8")), "8 | Weight 8");
-    EXPECT_EQ(wordsOf(*clip("pannals/content/md14")), "14 | Peacock green");
+    EXPECT_EQ(wordsOf(*clip("pannals/content/md8")), "Weight 8");
+    EXPECT_EQ(wordsOf(*clip("pannals/content/md14")), "Peacock green");
     rt::Clip* proxy = clip("called");
     proxy->gotoAndStop(10);
-    EXPECT_EQ(wordsOf(*proxy), "10 | Fish food");
+    EXPECT_EQ(wordsOf(*proxy), "Fish food");
     // The counted bell keeps its count on a badge of its own.
     run(go("Right_btn") + go("Right_btn") + go("m28") + "tap game/pt1\nwait 1200\n"
         "expect game/md9/gtxt text \"1\"\n");

@@ -401,14 +401,17 @@ def edges_script(out):
         for _ in range(a - 1): w("tap game/_87ukyjil_288/d%d" % k)
     w("expect game.num_alpha_used true", "expect game/_87ukyjil_288 frame 1")
     down("main")
-    w("wait 300", "expect game/fghfghfgj_89 frame 4", "expect game/fghfghfgj_89/pt1 visible", "expect game/m2 exists")
-    w("# the twin shows the reward but does not give it", "tap game/fghfghfgj_89/pt1", "wait 100",
-      "expect game.bell_taken2 false", "expect game/fghfghfgj_89/pt1 visible")
-    go("m2", "f15")
+    w("wait 300", "expect game/fghfghfgj_89 frame 4", "expect game/fghfghfgj_89/pt1 visible", "expect game/m2 exists",
+      "expect game/fghfghfgj_89.buttonMode true")
+    w("# the twin shows the reward but does not give it: a tap on it opens its close-up, as m2 does",
+      "tap game/fghfghfgj_89", "wait 50", "expect game label f15", "expect game.bell_taken2 false")
     w("expect game/_87ukyjil_288 frame 4", "expect game/_87ukyjil_288/pt1 visible")
     take("_87ukyjil_288/pt1", "bell_taken2", "[9,12]"); w("expect game.IconCount1 1", "expect game/md9/gtxt text 1")
     down("main")
     w("expect game/fghfghfgj_89/pt1 hidden")
+    w("# the bell taken, m2 opens nothing more, and neither does its twin",
+      "expect game/m2.buttonMode false", "expect game/fghfghfgj_89.buttonMode false",
+      "tap game/fghfghfgj_89", "wait 100", "expect game label main")
     w("# ---- a bell dragged out of the drag box or dropped on nothing keeps its count")
     w("press game/md9", "expect game.IconCount1 0", "move-to 1022 300", "wait 100", "release-at 1022 300", "wait 200",
       "expect game.IconCount1 1", "expect game/md9 visible")

@@ -12,4 +12,9 @@ TEST(Game1NoTraps, EveryScreenOfAWinningRun) { EXPECT_GT(walk("win.script"), 80)
 TEST(Game1NoTraps, EveryScreenOfTheEdgeCases) { EXPECT_GT(walk("edges.script"), 30); }
 TEST(Game1NoTraps, EveryScreenOfExitAndContinue) { EXPECT_GT(walk("exit_continue.script"), 80); }
 
+// The item panel shows like a dialog: a room arrow beside an open page reaches nothing.
+TEST(Game1NoTraps, ARoomArrowBesideAnOpenPanelPageReachesNothing) {
+    apptest::expectRoomArrowBesideOpenPageReachesNothing(std::filesystem::path(GAME1_PLAY_DIR) / "win.script");
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // runner script that starts at the shell's select screen, drives the pointer over named clips
 // and the virtual clock, and checks what the player and the save file would show. The same
 // scripts, played line by line, check every record the game would save along the way.
+#include "game2/Game2Tables.h"
+#include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
@@ -19,3 +21,22 @@ TEST(Game2Play, HomeAfterTheExitsCleanUpThenContinue) { expectPasses("exit_home.
 TEST(Game2Play, EverySaveOfAWholeRunIsTrusted) { everySaveAlongIsTrusted("win.script"); }
 TEST(Game2Play, EverySaveAroundHomeAndContinueIsTrusted) { everySaveAlongIsTrusted("home_continue.script"); }
 TEST(Game2Play, EverySaveAroundTheExitIsTrusted) { everySaveAlongIsTrusted("exit_home.script"); }
+
+// Ended as by a kill at every tenth line of the winning run and after each take and use,
+// as it stands and just after a save, then continued from the file on disk.
+TEST(Game2KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
+    EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME2_PLAY_DIR) / "win.script", "quennard"}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game2KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(GAME2_PLAY_DIR, "quennard", game2::config()), 6);
+}
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game2KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME2_PLAY_DIR) / "win.script", "quennard"), 1);
+}

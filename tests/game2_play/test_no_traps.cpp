@@ -12,4 +12,9 @@ TEST(Game2NoTraps, EveryScreenOfAWinningRun) { EXPECT_GT(walk("win.script"), 70)
 TEST(Game2NoTraps, EveryScreenOfHomeAndContinue) { EXPECT_GT(walk("home_continue.script"), 70); }
 TEST(Game2NoTraps, EveryScreenAroundTheExit) { EXPECT_GT(walk("exit_home.script"), 70); }
 
+// The item panel shows like a dialog: a room arrow beside an open page reaches nothing.
+TEST(Game2NoTraps, ARoomArrowBesideAnOpenPanelPageReachesNothing) {
+    apptest::expectRoomArrowBesideOpenPageReachesNothing(std::filesystem::path(GAME2_PLAY_DIR) / "win.script");
+}
+
 }  // namespace

@@ -150,27 +150,21 @@ TEST_F(Game3Interruptions, TheBlocksStopWithTheirCloseUp) {
         "expect game/Symbol7_370.stepping false\n");
 }
 
-TEST_F(Game3Interruptions, TheEndUnhooksAll28BarIconsAndTheArrows) {
-    // A record saved during the cut: the bomb page shows its end at once.
+TEST_F(Game3Interruptions, ARecordSavedDuringTheCutContinuesToTheFinalPageWithItsScore) {
+    // A record saved during the cut: the run is won, so the continue ends it at once, with
+    // the score saved, and never plays on.
     saveRecord({{"lastFrame", 4}, {"timebomb_taken", true}, {"safeguard_taken", true}, {"safeguard_clicked", true},
                 {"puzzle_solved", true}, {"bomb_arrow_clicked", true}, {"color_nums_seen", true},
                 {"color_nums_used", true}, {"text_seen", true}, {"cutter_taken", true}, {"cutter_hitted", true},
-                {"door_opened", true}, {"all_net_removed", true}, {"array", rt::Value(rt::List{26})}});
+                {"door_opened", true}, {"all_net_removed", true}, {"array", rt::Value(rt::List{26})}, {"score", 630}});
     run(std::string(kToPlayPage) + kContinue +
-        // Music off before the end: the final page clears the switch.
-        "tap game/mute_btn\nwait 600\ntap mute_bg/bg_snd\nexpect game.bg_mut true\ntap cls\nwait 600\n"
-        "tap game/md26\n"
-        "expect game/bomb frame 38\n"
-        "expect game.gameStatus true\n"
-        "expect store morvadine empty\n");
-    for (int n = 1; n <= 28; ++n)
-        EXPECT_FALSE(game()->icon(n)->hasListener(rt::Event::Press, tpl::DocumentGame::kBarPressKey)) << "md" << n;
-    for (const char* a : tpl::DocumentGame::kArrows)
-        EXPECT_FALSE(game()->arrow(a)->hasListeners(rt::Event::Press)) << a;
-    run("tap game/md26\nexpect game/panel frame 15\nexpect game.DragClip true\nexpect game.coomonboo false\n"
-        "wait 1050\nexpect game label finalpages\n"
-        "expect game.bg_mut false\nexpect game.ef_mut false\n"
-        "expect store morvadine empty\n");
+        "wait 50\n"
+        "expect game label finalpages\n"
+        "expect game/total_txt text \"630\"\n"
+        "expect game.gametimeStart false\n"
+        "expect store morvadine empty\n"
+        "wait 3000\nexpect game label finalpages\nexpect game/total_txt text \"630\"\n"
+        "tap game/again_btn\nexpect game/loadbtn frame 2\n");
 }
 
 }  // namespace game3test

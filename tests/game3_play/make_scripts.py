@@ -6,7 +6,7 @@
 # (7 points per counted second); they change only when the time a script takes changes.
 import collections, os
 
-SCORES = {"win": "945", "home1": "308", "home2": "385", "home3": "1008", "home": "1043"}  # the scores the virtual clock gives each run
+SCORES = {"win": "952", "home1": "308", "home2": "385", "home3": "1008", "home": "1043"}  # the scores the virtual clock gives each run
 
 # ---------------------------------------------------------------- the puzzles' data
 LOCKS = {  # instance: (dial prefix, answer frames)
@@ -336,28 +336,38 @@ def roman_balls_blocks(r):
     r.take("Symbol7_370/pt1", "safeguard_taken", 3)
     r.down("f1"); r.w("expect game/m7.buttonMode false")
 
+def cutter_to_bomb(r):
+    """The page closes by its button only; room 4 offers the cutter, and the bomb's icon opens
+    the page again over room main, where the cutter is dropped on it."""
+    r.close_page()
+    r.arrow("Right", "f1"); r.arrow("Right", "f2"); r.arrow("Right", "f3")
+    r.w("expect game/tc frame 2")
+    r.take("tc", "cutter_taken", 27)
+    r.w("expect game/tc hidden")
+    r.open_page(26, 15)
+    r.w("expect game label main", "expect game/bomb label ff")
+    r.drag(27, "panel/bomb", 100); r.removed(27)
+
 def bomb(r):
     r.w("# ---- the safeguard case gives the bomb; the bomb page opens over room main")
     r.open_and_take(3, 2, "Symbol13_111", 2, "pt1", "timebomb_taken", 26)
     r.open_page(26, 15)
     r.w("expect game label main", "expect game/bomb/rr frame 1")
-    r.w("# walk to room 4 with the page open, lift the cover and enter the code")
-    r.arrow("Right", "f1"); r.arrow("Right", "f2"); r.arrow("Right", "f3")
-    r.w("expect game/tc frame 1", "tap game/bomb/w1", "expect game.bomb_arrow_clicked true")
+    r.w("# lift the cover and enter the code; a room arrow beside the open page reaches nothing",
+        "tap game/Right_btn", "expect game label main", "expect game/panel frame 15",
+        "tap game/bomb/w1", "expect game.bomb_arrow_clicked true")
     for k, n in enumerate(BOMB, 1):
         for _ in range(n): r.w("tap game/bomb/d%d" % k)
     r.removed(22)
     r.w("expect game.color_nums_used true", "waitfor game/bomb label ff 2000", "expect game.text_seen true",
-        "expect game/tc frame 2", "expect game/bomb/ss frame 2")
+        "expect game/bomb/ss frame 2")
     r.check_bar()
-    r.take("tc", "cutter_taken", 27)
-    r.w("expect game/tc hidden")
-    r.drag(27, "panel/bomb", 100); r.removed(27)
+    cutter_to_bomb(r)
     r.w("expect game.cutter_hitted true", "expect game/bomb label bb")
 
 def ending(r, score):
     r.w("waitfor game/bomb frame 38 5000", "expect game.gameStatus true", "expect store morvadine empty",
-        "expect sound gameSound stopped", "expect game.gametimeStart false", "wait 900", "expect game label f3",
+        "expect sound gameSound stopped", "expect game.gametimeStart false", "wait 900", "expect game label main",
         "wait 200", "expect game label finalpages", "expect game/total_txt text %s" % score,
         "expect MyVar3.my_papers_hit false", "expect game.bg_mut false",
         "tap game/again_btn", "expect game label playpage", "expect game/play_btn visible", "expect game/loadbtn frame 2")
@@ -429,14 +439,12 @@ def home_continue_script(out):
                       ["expect game.cf 11", "expect game/panel frame 1"], SCORES.get("home3", "0"))
     r.open_page(26, 15)
     r.w("expect game/bomb/rr frame 11", "wait 1250", "expect game/bomb/rr frame 12")
-    r.arrow("Right", "f1"); r.arrow("Right", "f2"); r.arrow("Right", "f3")
     r.w("tap game/bomb/w1")
     for k, n in enumerate(BOMB, 1):
         for _ in range(n): r.w("tap game/bomb/d%d" % k)
     r.removed(22)
-    r.w("waitfor game/bomb label ff 2000", "expect game/tc frame 2")
-    r.take("tc", "cutter_taken", 27)
-    r.drag(27, "panel/bomb", 100); r.removed(27)
+    r.w("waitfor game/bomb label ff 2000")
+    cutter_to_bomb(r)
     ending(r, SCORES.get("home", "0"))
     open(out, "w").write("# Game 3 left three times by home and continued from the play page: a room view with ten\n"
                          "# items and two roses held, the five-papers page left open with two papers placed (the\n"
@@ -465,9 +473,9 @@ def edges_script(out):
     r.w("expect game.screw_line_used true", "expect game/Symbol11copy5_368/d1.buttonMode false")
     r.w("tap game/Down_btn", "expect game label main", "wait 300", "expect game/eresrfsdfdf_88 frame 15",
         "expect game/eresrfsdfdf_88/pt1 visible", "expect game/m4.buttonMode true",
-        "# the twin shows the screwdriver but does not give it", "tap game/eresrfsdfdf_88/pt1", "wait 100",
-        "expect game.screw_taken false")
-    r.go("m4", "f6"); r.w("expect game/Symbol11copy5_368 frame 15")
+        "# the twin shows the screwdriver but does not give it: a tap on it opens its close-up, as m4 does",
+        "tap game/eresrfsdfdf_88", "wait 100", "expect game label f6", "expect game.screw_taken false")
+    r.w("expect game/Symbol11copy5_368 frame 15")
     r.take("Symbol11copy5_368/pt1", "screw_taken", 1)
     r.down("main")
     r.w("# ---- the basket: opened and left, it offers its rose again without the animation")

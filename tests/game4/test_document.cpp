@@ -159,7 +159,7 @@ TEST_F(Game4Document, NothingIsSavedBeforeTheFirstViewNorAfterTheFinalPage) {
 }
 
 TEST_F(Game4Document, KeysARecordLacksTakeTheirPlayPageValues) {
-    continueFrom({{"lastFrame", 5}, {"array", rt::List{9}}, {"FlowerClue", true}},
+    continueFrom({{"lastFrame", 5}, {"array", rt::List{9}}, {"paper2Num", 1}, {"FlowerClue", true}},
                  "expect game label \"f1\"\n"
         "expect game.timeCnt 480\n"
         "expect game.array [9]\n"

@@ -321,7 +321,8 @@ TEST_F(Game4Items, ArrowsShotComeBackAtTheFirstViewAndWhenTheirViewsCloseUpClose
 namespace game4test {
 
 TEST_F(Game4Items, ThePanelsItemPagesHaveNoOverlappingControlsInAnyState) {
-    const rt::List held = {9, 8, 24, 5, 10, 23, 20};
+    // Besides the four items with pages, three the opened states leave in hand.
+    const rt::List held = {9, 8, 24, 5, 3, 4, 20};
     for (bool opened : {false, true}) {
         SCOPED_TRACE(opened ? "opened" : "closed");
         TearDown();

@@ -13,6 +13,8 @@
 #include "game4/NHouseMc4.h"
 #include "game4/Game4Tables.h"
 #include "tests/common/Overlap.h"
+#include "tests/common/KilledRuns.h"
+#include "tests/common/PackScripts.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
@@ -75,8 +77,13 @@ TEST(Game4Play, NoControlsOverlapOnAnyScreenOfTheWin) {
             if (const game4::ViewRow* v = game->view())
                 for (int n = v->first; n <= v->last; ++n)
                     if (const rt::Clip* h = game->hotspotClip(n); h && h->currentFrame() == 2) hotspots.insert(n);
-            EXPECT_TRUE(apptest::noOverlappingControls(host.player(), "after line " + std::to_string(number) + " (" + line +
-                                                                           "), frame " + game->currentLabel()));
+            const std::string where =
+                "after line " + std::to_string(number) + " (" + line + "), frame " + game->currentLabel();
+            EXPECT_TRUE(apptest::noOverlappingControls(host.player(), where));
+            EXPECT_TRUE(apptest::nothingBeneathOpenPanel(host, where));
+        EXPECT_TRUE(apptest::noTextTooSmall(host.player(), where));
+        EXPECT_TRUE(apptest::noWordsCovered(host.player(), where));
+        EXPECT_TRUE(apptest::noWordsRunOut(host.player(), where));
         });
     EXPECT_EQ(r.code, 0) << r.err;
     // Every view and the final page were seen, and every close-up open.
@@ -106,4 +113,102 @@ TEST(Game4Play, GameThreesNextButtonLoadsGameFour) {
     const apptest::PlayRun r = apptest::runPlayScript(file);
     fs::remove(file);
     EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// Ended as by a kill at every tenth line of the winning run and after each take and use,
+// as it stands and just after a save, then continued from the file on disk.
+TEST(Game4KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
+    // The arrows leave the bar after their fourth shot and are taken again for the bow.
+    const tpl::LastUse shot{game4::kArrowsItem, {"arrow1_hitted", "arrow2_hitted", "arrow3_hitted", "arrow4_hitted"}, {}, 0};
+    EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME4_PLAY_DIR) / "win.script", "tollimer", 10, {shot}}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game4KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    // The continue fixtures of the play scripts besides.
+    const std::filesystem::path dir(GAME4_PLAY_DIR);
+    std::vector<apptest::RecordCase> fixtures;
+    for (const char* f : {"escape", "puzzles"})
+        fixtures.push_back({std::string(f) + ".store", rt::FileStoreService::readSaved(dir / (std::string(f) + ".store")).record});
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(dir, "tollimer", game4::config(), fixtures), 9);
+}
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game4KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME4_PLAY_DIR) / "win.script", "tollimer"), 1);
+}
+
+// The item panel shows like a dialog: a room arrow beside an open page reaches nothing, and
+// neither does a tap on the rounds board beside the Book's page.
+TEST(Game4Play, ARoomArrowBesideAnOpenPanelPageReachesNothing) {
+    apptest::expectRoomArrowBesideOpenPageReachesNothing(scriptPath("win"));
+}
+
+TEST(Game4Play, TheRoundsBoardBesideTheBooksPageReachesNothing) {
+    const apptest::PlayRun r = apptest::playScript(
+        scriptPath("win"), {},
+        [](app::HeadlessApp&, int, const std::string& line) { return line != "# The rounds board: five rounds, one a tap."; },
+        [](app::HeadlessApp& host) {
+            std::ostringstream out, err;
+            const char* script =
+                "expect game label \"f1\"\n"
+                "tap game/md7\n"
+                "expect game/panel frame 7\n"
+                "tap game/mv9\n"
+                "wait 500\n"
+                "expect game/mv9 frame 1\n"
+                "expect MyVar4.downPressed false\n"
+                "expect game/panel frame 7\n"
+                "tap game/panel/btn\n"
+                "expect game/panel frame 1\n"
+                "tap game/mv9\n"
+                "expect game/mv9 frame 2\n";
+            EXPECT_EQ(app::runScript(script, host, out, err), 0) << err.str();
+        });
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
+// The bar pages from page to page whatever a take's slide back to the first page has got
+// to: from a record in main holding six items, the cellotape on the bar's second page, its
+// page's tape piece is taken and the forward arrow pressed a moment later; the strip ends on
+// a page (0, -321 or -642), never between two.
+TEST(Game4Play, APagerPressDuringATakesSlideBackEndsOnAPage) {
+    const fs::path dir = fs::temp_directory_path() / ("g4_pager_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path store = dir / "tollimer.store";
+    std::ofstream(store) << R"({"clueArr":[""],"lastFrame":4,"array":[3,5,6,21,24,8],"laserpenNum":1,)"
+                            R"("ball1Num":1,"paper1Num":1,"paper3Num":1,"toy1Num":1,"cellotapeNum":1,"score":70,"timeCnt":10})";
+    for (int pressAfterMs : {100, 600, 1000, 1400}) {
+        SCOPED_TRACE("pressed " + std::to_string(pressAfterMs) + " ms after the take");
+        const fs::path script = dir / "pager.script";
+        std::ofstream(script) << apptest::toPlayPage(4) << "tap game/loadbtn\n"
+                              << "expect game label \"main\"\n"
+                              << "expect game.array [3,5,6,21,24,8]\n"
+                              << "tap game/pannals/mov_up1\n"
+                              << "wait 2100\n"
+                              << "expect game/pannals/content.x -321\n"
+                              << "tap game/md8\n"
+                              << "expect game/panel frame 3\n"
+                              << "tap game/panel/box1/open2door\n"
+                              << "tap game/panel/lock2\n"
+                              << "expect MyVar4.lock2open true\n"
+                              << "tap game/panel/box1/cellotapepiece\n"
+                              << "wait " << pressAfterMs << "\n"
+                              << "tap game/pannals/mov_up1\n"
+                              << "wait 6000\n"
+                              << "expect game.array [10,3,5,6,21,24]\n";
+        double x = 1;
+        const apptest::PlayRun r = apptest::playScript(
+            script, {{store, "tollimer.store"}}, [](app::HeadlessApp&, int, const std::string&) { return true; },
+            [&](app::HeadlessApp& host) {
+                if (auto* game = dynamic_cast<game4::NHouseMc4*>(host.player().anchor("game")))
+                    if (const rt::Clip* strip = game->barContent()) x = strip->x;
+            });
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_TRUE(x == 0 || x == -321 || x == -642) << "the strip ends at " << x;
+    }
+    fs::remove_all(dir);
 }

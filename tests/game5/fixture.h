@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "app/app_host.h"
+#include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
 #include "game5/RoomController.h"
 #include "tests/common/AppTest.h"
@@ -73,9 +75,27 @@ inline rt::Value spots(std::initializer_list<int> l) {
 
 // A record of a game in progress in room `lastFrame` (a view's frame) holding `more`; every
 // key it lacks takes its default on reading.
+// A record on `lastFrame` with `more`; each held item whose taking `more` does not show gets
+// its first taken flag, as every record the game writes holds it.
 inline rt::Record recordAt(int lastFrame, rt::Record more = {}) {
     rt::Record r = {{"clueArr", rt::Value(rt::List{rt::Value("")})}, {"lastFrame", lastFrame}};
     for (auto& kv : more) r.push_back(std::move(kv));
+    auto has = [&](const std::string& key) {
+        return std::any_of(r.begin(), r.end(), [&](const auto& kv) { return kv.first == key; });
+    };
+    std::vector<std::string> taken;
+    for (const auto& kv : r) {
+        if (kv.first != "array" || !kv.second.isList()) continue;
+        for (const auto& e : kv.second.asList()) {
+            const auto& rows = game5::itemFlags();
+            const bool shown = std::any_of(rows.begin(), rows.end(), [&](const tpl::ItemFlag& t) {
+                return t.item == e.asInt(0) && has(t.flag);
+            });
+            auto first = std::find_if(rows.begin(), rows.end(), [&](const tpl::ItemFlag& t) { return t.item == e.asInt(0); });
+            if (!shown && first != rows.end()) taken.push_back(first->flag);
+        }
+    }
+    for (const auto& f : taken) r.emplace_back(f, true);
     return r;
 }
 

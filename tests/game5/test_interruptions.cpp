@@ -124,18 +124,20 @@ TEST_F(Game5Interruptions, ARecordSavedDuringTheEscapeContinuesToTheFinalPageWhe
 
 // ------------------------------------------------------------------ stopped before a full save
 
-TEST_F(Game5Interruptions, APartialRecordLeavesWhatItLacksAtItsDefault) {
+TEST_F(Game5Interruptions, ARunEndedAfterItsTakesWithoutASaveContinuesAsTheLastTakeLeftIt) {
     run(kToPlayPage + kNewGame + take("Symbol151_147/pt1") +
         "tap game/Symbol111_54/mc\n"
         "waitfor game/Symbol111_54 frame 27 2000\n" +
         take("Symbol111_54/pt1") +
         "expect store brisquel array [5,1]\n"
         "expect MyVar5.open1 true\n");
-    // The app stops before any full save (the takes flushed the held items, their flags and
-    // the view).
+    // Each take wrote the whole record of its moment: the box opened before the second take
+    // is in it, with the score and the countdown of that moment.
+    const rt::Value score = *store().get("score"), countdown = *store().get("timeCnt");
+    // The app stops before any full save.
     game()->once = false;
     dynamic_cast<shell::Ads*>(app_->player().root())->hmeyes_Fun();
-    EXPECT_FALSE(store().has("open1"));
+    EXPECT_EQ(store().get("open1"), rt::Value(true));
     run("expect shell.currentSWF \"null\"\n"
         "tap lmc/m5\n"
         "waitfor game label \"playpage\" 30000\n"
@@ -144,18 +146,27 @@ TEST_F(Game5Interruptions, APartialRecordLeavesWhatItLacksAtItsDefault) {
         std::string(kContinue) +
         "expect game label \"main\"\n"
         "expect game.array [5,1]\n"
-        "expect game.timeCnt 480\n"
-        "expect game.score 0\n"
+        "expect game.timeCnt " + countdown.toString() + "\n"
+        "expect game.score " + score.toString() + "\n"
         "expect MyVar5.kite1_taken true\n"
         "expect MyVar5.piece5_taken true\n"
-        // What the record lacks is back at its default, whatever the globals held in memory.
-        "expect MyVar5.open1 false\n"
-        "expect MyVar5.MArr1 [\"\",1,2,3,4,5,6,7]\n"
-        "expect game/Symbol111_54 frame 1\n"
-        "expect game/Symbol151_147/pt1 hidden\n");
+        "expect MyVar5.open1 true\n"
+        "expect game/Symbol151_147/pt1 hidden\n"
+        "expect game/Symbol111_54/pt1 hidden\n");
 }
 
-// ------------------------------------------------------------------ locks 1 and 2 closed during their wait
+TEST_F(Game5Interruptions, ARecordHoldingAnItemWithoutItsTakingIsKeptAside) {
+    // Read, the kite would lie there again with its taking cleared, and the next save would
+    // be refused: such a record is refused at once and kept aside.
+    rt::Record r = {{"clueArr", rt::Value(rt::List{rt::Value("")})}, {"lastFrame", 4}, {"array", ints({1})}};
+    writeStore(r);
+    run(kToPlayPage +
+        "expect game/play_btn visible\n"
+        "expect game/loadbtn frame 2\n"
+        "expect trace \"the record has no flag of its taking (kite1_taken)\"\n"
+        "expect store brisquel empty\n");
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "brisquel.store.untrusted"));
+}
 
 TEST_F(Game5Interruptions, DialLocks1And2ClosedDuringTheirWaitStayShutUntilOpenedAgain) {
     writeStore(recordAt(5, {{"open3", true}, {"gold4_hitted", true}, {"icon5_taken", true}}));

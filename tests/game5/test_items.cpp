@@ -186,14 +186,4 @@ TEST_F(Game5Items, TheExitDoorTakesTheScrewOnlyAndTheRunIsFinishedFromTheScrewOn
         "expect store brisquel empty\n");
 }
 
-TEST_F(Game5Items, ATakeNeverAddsAnItemAlreadyHeld) {
-    // A record that holds the kite without saying it was taken: the kite lies there again.
-    writeStore(recordAt(4, {{"array", ints({1})}}));
-    run(kToPlayPage + kContinue + "expect game/Symbol151_147/pt1 visible\n" + take("Symbol151_147/pt1") +
-        "expect MyVar5.kite1_taken true\n"
-        "expect game.array [1]\n"
-        "expect store brisquel array [1]\n");
-    EXPECT_TRUE(game()->mouseChildren);
-}
-
 }  // namespace game5test

@@ -12,6 +12,8 @@
 #include "app/app_host.h"
 #include "tests/common/AppTest.h"
 #include "tests/common/Overlap.h"
+#include "game5/Game5Tables.h"
+#include "tests/common/KilledRuns.h"
 #include "tests/common/PlayScript.h"
 
 namespace {
@@ -56,10 +58,39 @@ TEST_F(Game5Play, NoControlsOverlapOnAnyScreenOfTheRun) {
         chunk.clear();
         if (HasFailure()) return;
         ++screens;
-        EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), "win.script line " + std::to_string(lineNo) + ": " + line));
+        const std::string where = "win.script line " + std::to_string(lineNo) + ": " + line;
+        EXPECT_TRUE(apptest::noOverlappingControls(app_->player(), where));
+        EXPECT_TRUE(apptest::nothingBeneathOpenPanel(*app_, where));
+        EXPECT_TRUE(apptest::noTextTooSmall(app_->player(), where));
+        EXPECT_TRUE(apptest::noWordsCovered(app_->player(), where));
+        EXPECT_TRUE(apptest::noWordsRunOut(app_->player(), where));
     }
     runScript(chunk);
     EXPECT_GT(screens, 100);
 }
 
+// The item panel shows like a dialog: a room arrow beside an open page reaches nothing.
+TEST_F(Game5Play, ARoomArrowBesideAnOpenPanelPageReachesNothing) {
+    apptest::expectRoomArrowBesideOpenPageReachesNothing(std::filesystem::path(GAME5_PLAY_DIR) / "win.script");
+}
+
 }  // namespace
+
+// Ended as by a kill at every tenth line of the winning run and after each take and use,
+// as it stands and just after a save, then continued from the file on disk.
+TEST(Game5KilledRun, AWinningRunEndedAnywhereContinuesAsItsLastWriteLeftIt) {
+    EXPECT_GT(apptest::expectKilledRunsContinue({std::filesystem::path(GAME5_PLAY_DIR) / "win.script", "brisquel"}), 100);
+}
+
+// Continued, saved by the game at once and opened again, every record the game trusts is
+// trusted again: its own part-way record, the edge records made from it, the other games'
+// records copied under its name.
+TEST(Game5KilledRun, EveryRecordTheGameTrustsIsTrustedAfterItsNextSave) {
+    EXPECT_GE(apptest::expectEveryTrustedRecordStaysTrusted(GAME5_PLAY_DIR, "brisquel", game5::config()), 6);
+}
+
+// Saved at any line from the winning action to the final page, the run continues to its
+// final page with its score, and is never played on.
+TEST(Game5KilledRun, AWonRunSavedBeforeItsFinalPageContinuesToIt) {
+    EXPECT_GE(apptest::expectWonRunsEndOnTheFinalPage(std::filesystem::path(GAME5_PLAY_DIR) / "win.script", "brisquel"), 1);
+}

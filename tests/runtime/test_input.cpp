@@ -351,3 +351,58 @@ TEST_F(Input, OwnerRemovedDuringTheDispatchStopsItsListener) {
 }
 
 }  // namespace
+
+// The words checks on a small screen: words under a done mark or a solid control are found,
+// words a see-through control lies over, words hidden whole under an opaque box painted later
+// and the words of a wordless clip are not; tiny and overlong words are found.
+TEST_F(Window, WordsChecksFindCoveredTinyAndOverlongWords) {
+    reg.addPlain("Blank", rt::Timeline{});
+    auto add = [&](const std::string& name, rt::Look look, double x, double y, Clip* into = nullptr) {
+        auto c = player->create("Blank", name);
+        c->look = std::move(look);
+        c->x = x;
+        c->y = y;
+        (into ? into : player->root())->addChild(c);
+        return c.get();
+    };
+    strip->visible = false;
+    player->root()->child("beneath")->visible = false;
+    Clip* card = add("card", {rt::box(0, 0, 200, 100, 0xFFFFFFFF), rt::label("Title words", 0, 0, 200, 30, 16)}, 400, 300);
+    EXPECT_TRUE(apptest::noWordsCovered(*player, "alone"));
+    Clip* ball = add("ball", {rt::box(0, 0, 40, 40, 0xFF2040C0)}, 90, 0, card);
+    rt::armButton(ball, Event::Click, "t", [](const rt::PointerEvent&) {});
+    auto found = apptest::coveredWords(*player);
+    ASSERT_EQ(found.size(), 1u) << "the ball lies on the title of the card that holds it";
+    EXPECT_EQ(found[0].words, "Title words");
+    EXPECT_EQ(found[0].cover, "control");
+    ball->look = {rt::box(0, 0, 40, 40, 0x30FFFFFF)};
+    EXPECT_TRUE(apptest::noWordsCovered(*player, "a see-through control over the title"));
+    ball->look = {rt::box(0, 0, 40, 40, 0xFF2040C0)};
+    ball->y = 60;
+    EXPECT_TRUE(apptest::noWordsCovered(*player, "the ball under the title"));
+
+    // The done mark's check disc stands at the bottom right of the done clip, over a note beside it.
+    add("note", {rt::box(0, 0, 60, 30, 0xFFE0E0E0), rt::label("Note", 0, 0, 60, 30, 14)}, 580, 365);
+    card->done = true;
+    found = apptest::coveredWords(*player);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].words, "Note");
+    EXPECT_EQ(found[0].cover, "done mark");
+    card->done = false;
+
+    // Hidden whole under an opaque box painted later: not seen, so not covered.
+    add("sheet", {rt::box(0, 0, 1024, 600, 0xFF000000)}, 0, 0);
+    EXPECT_TRUE(apptest::noWordsCovered(*player, "under a sheet"));
+    player->root()->child("sheet")->visible = false;
+
+    // Tiny and overlong words; a wordless clip draws none.
+    Clip* mini = add("mini", {rt::box(0, 0, 60, 20, 0xFFE0E0E0), rt::label("Box with dials", 0, 0, 60, 20, 14)}, 50, 400);
+    mini->scaleX = mini->scaleY = 0.3;
+    EXPECT_FALSE(apptest::noTextTooSmall(*player, "a small copy's words"));
+    EXPECT_EQ(apptest::smallTexts(*player).size(), 1u);
+    mini->wordless = true;
+    EXPECT_TRUE(apptest::noTextTooSmall(*player, "a wordless small copy"));
+    add("tag", {rt::box(0, 0, 40, 20, 0xFFE0E0E0), rt::label("Fingerprint", 0, 0, 40, 20, 14)}, 50, 500);
+    ASSERT_EQ(apptest::longWords(*player).size(), 1u) << "even at 9 px the word is wider than its box";
+    EXPECT_EQ(apptest::longWords(*player)[0].text, "Fingerprint");
+}

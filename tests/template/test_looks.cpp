@@ -8,6 +8,7 @@
 
 #include "runtime/player.h"
 #include "template/RoomClasses.h"
+#include "template/families/FamilyLooks.h"
 #include "tests/common/AppTest.h"
 #include "tests/template/TestRoom.h"
 
@@ -194,7 +195,8 @@ TEST_F(BarLooks, OnlyThePageShownIsSeenAndPressable) {
     const rt::Point now = strip->localToGlobal({fifth->x, fifth->y});
     EXPECT_EQ(app_->player().inputTarget(now.x, now.y), fifth);
 
-    // A number and the item's name where it has one, the number alone where not.
+    // The item's name where it has one (its number would read like a clue), the number
+    // alone where not.
     auto words = [](const rt::Clip& c) {
         std::vector<std::string> w;
         c.forEachShape([&](const rt::Shape& s) {
@@ -202,11 +204,37 @@ TEST_F(BarLooks, OnlyThePageShownIsSeenAndPressable) {
         });
         return w;
     };
-    EXPECT_EQ(words(*first), (std::vector<std::string>{"1", "Key"}));
+    EXPECT_EQ(words(*first), (std::vector<std::string>{"Key"}));
     EXPECT_EQ(words(*strip->child("md2")), (std::vector<std::string>{"2"}));
     rt::Clip* proxy = find("called");
     proxy->gotoAndStop(3);
-    EXPECT_EQ(words(*proxy), (std::vector<std::string>{"3", "Bell"}));
+    EXPECT_EQ(words(*proxy), (std::vector<std::string>{"Bell"}));
+}
+
+// A shade with holes covers every point of its area outside the holes and none inside them,
+// whatever the holes: none, one inside, one across an edge, two apart, two overlapping.
+TEST(ShadeAround, CoversAllButTheHoles) {
+    const rt::Rect stage{0, 0, 1024, 600};
+    const std::vector<std::vector<rt::Rect>> cases = {
+        {},
+        {{300, 100, 400, 300}},
+        {{-50, 200, 150, 300}},
+        {{0, 60, 100, 390}, {232, 80, 560, 340}},
+        {{100, 100, 200, 200}, {250, 150, 200, 200}},
+    };
+    for (const auto& holes : cases) {
+        const rt::Look shade = tpl::shadeAround(stage, holes, 0x70101828);
+        for (const auto& s : shade) EXPECT_TRUE(s.hit) << "a shade takes taps";
+        for (double x = 5; x < 1024; x += 37)
+            for (double y = 5; y < 600; y += 29) {
+                const bool inHole = std::any_of(holes.begin(), holes.end(), [&](const rt::Rect& h) {
+                    return x > h.x && x < h.right() && y > h.y && y < h.bottom();
+                });
+                const bool shaded =
+                    std::any_of(shade.begin(), shade.end(), [&](const rt::Shape& s) { return s.contains({x, y}); });
+                EXPECT_NE(inHole, shaded) << "(" << x << ", " << y << ") with " << holes.size() << " hole(s)";
+            }
+    }
 }
 
 }  // namespace tpltest

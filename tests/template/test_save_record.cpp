@@ -88,7 +88,9 @@ TEST_F(SaveRecordTest, RecordHasTheHeaderThenTheGameKeysInWriteOrder) {
         "expect game.dummyarry [2]\n");
 }
 
-TEST_F(SaveRecordTest, ViewEntriesWriteLastFrameWithoutFlush) {
+// A view entered writes the whole record of that moment into the store, unflushed: any
+// later flush (a pick-up's) writes it whole.
+TEST_F(SaveRecordTest, ViewEntriesWriteTheWholeRecordWithoutFlush) {
     run(std::string(kToMain) + kToF2);
     game().nExitFun();
     run("tap game/loadbtn\n"
@@ -99,6 +101,11 @@ TEST_F(SaveRecordTest, ViewEntriesWriteLastFrameWithoutFlush) {
         // On disk the record still says f2 until the next save.
         "expect store testroom lastFrame 6\n");
     EXPECT_EQ(*store().get("lastFrame"), rt::Value(4));
+    EXPECT_EQ(*store().get("score"), rt::Value(game().score));
+    std::vector<std::string> declared;
+    for (const auto& k : game().record().keys())
+        if (std::find(declared.begin(), declared.end(), k.key) == declared.end()) declared.push_back(k.key);
+    EXPECT_EQ(store().keys().size(), declared.size());
 }
 
 TEST_F(SaveRecordTest, ContinueRestoresPlainValuesOnly) {
@@ -240,8 +247,15 @@ TEST_F(SaveRecordTest, HeldListMustAgreeWithTheRecord) {
         {"an item of two places, taken in one", {{"array", rt::List{5}}, {"chest_taken", true}}, true, ""},
         {"an item of two places, taken in neither", {{"array", rt::List{5}}, {"chest_taken", false}}, false,
          "pk5_taken, chest_taken"},
-        {"flags the record lacks", {{"pk1_taken", none}, {"pk3a_taken", none}}, true, ""},
+        // Read, the taking would be cleared, and the game's next save would be refused.
+        {"flags the record lacks", {{"pk1_taken", none}, {"pk3a_taken", none}}, false,
+         "item 1 is held, but the record has no flag of its taking (pk1_taken)"},
+        {"the flags of one held item lacking", {{"pk3a_taken", none}}, false, "item 3 is held, but the record has no flag"},
         {"taken and used up", {{"array", rt::List{3}}}, true, ""},
+        // Item 1 leaves when its drop sets box_hit; the counted item 3 with its second drop.
+        {"held after its last use", {{"box_hit", true}}, false, "item 1 is held, but the record shows its last use"},
+        {"the counted item after one of its two uses", {{"h1", true}}, true, ""},
+        {"the counted item after both", {{"h1", true}, {"h2", true}}, false, "item 3 is held, but the record shows its last use"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -368,6 +382,19 @@ TEST_F(SaveRecordTest, SavesCarryDeclaredKeysOnlyAndWriteValidUtf8) {
     }
 }
 
+// A tool still on the bar while its last use plays (a save in that wait) is saved as gone; the
+// record written is trusted and continues without it.
+TEST_F(SaveRecordTest, AnItemWhoseLastUseIsRecordedIsSavedAsGone) {
+    writeStore("testroom", validRecord());
+    run("tap game/loadbtn\nexpect game label \"f2\"\nexpect game.array [1,3]\n");
+    game().setFlag("box_hit", true);
+    game().saveFun();
+    run("expect store testroom array [3]\nexpect store testroom box_hit true\n");
+    EXPECT_EQ(game().record().check(game(), store()), std::nullopt);
+    // Its held entry only: the bar is the game's to clear when the use ends.
+    run("expect game.array [1,3]\n");
+}
+
 // The item ties and ranges a game declares are checked at registration.
 TEST_F(SaveRecordTest, ConfigWithTiesOrRangesThatNameNothingIsRefused) {
     tpl::RoomConfig c = testConfig();
@@ -376,8 +403,13 @@ TEST_F(SaveRecordTest, ConfigWithTiesOrRangesThatNameNothingIsRefused) {
     c.itemFlags.push_back({1, "no_such_flag"});
     c.itemFlags.push_back({2, "lastFrame"});  // a header key: not a key of the game's own
     c.keysAfterHeader.push_back(tpl::SaveKey::integer("odd").within(3, 2));
+    c.itemLastUses = {{9, {"box_hit"}, {}, 0}, {1, {"no_such_use"}, {}, 0}, {1, {}, "no_such_list", 2}, {2, {}, {}, 0}};
     auto problems = tpl::SaveRecord::configProblems(c);
-    ASSERT_EQ(problems.size(), 4u);
+    ASSERT_EQ(problems.size(), 8u);
+    EXPECT_NE(problems[4].find("itemLastUses: item 9: no item"), std::string::npos) << problems[4];
+    EXPECT_NE(problems[5].find("no_such_use"), std::string::npos) << problems[5];
+    EXPECT_NE(problems[6].find("no list save key no_such_list"), std::string::npos) << problems[6];
+    EXPECT_NE(problems[7].find("item 2: no flag and no list"), std::string::npos) << problems[7];
     EXPECT_NE(problems[0].find("save key odd"), std::string::npos) << problems[0];
     EXPECT_NE(problems[1].find("item 7"), std::string::npos) << problems[1];
     EXPECT_NE(problems[2].find("no_such_flag"), std::string::npos) << problems[2];

@@ -5,6 +5,7 @@
 // on continue, arrows hidden meanwhile), and the stage family (items selected, pieces, a door
 // deselecting first, two tools in turn on one area, stages passed on entry).
 #include "runtime/player.h"
+#include "runtime/sim_services.h"
 #include "tests/common/Overlap.h"
 #include "tests/template/TestSelect.h"
 #include "tests/template/fixture.h"
@@ -92,6 +93,26 @@ TEST_F(SelectBase, UsingTheSelectedItemUpClosesTheGapAndLeavesTheStoreAsItWas) {
         // Each take stored the flag of its taking with the held list.
         "expect store testselect key1Num 1\n"
         "expect store testselect cupNum 1\n");
+}
+
+// A take flushes the whole record of its moment, as a save would write it: what was taken,
+// counted and used since the last write is on disk with the take (the second coin only
+// raised the counter), so a run ended there without a save continues from it.
+TEST_F(SelectBase, ATakeWritesTheWholeRecordOfItsMoment) {
+    run(std::string(RoomTest::kToMain) + "tap game/pk3a\ntap game/pk3b\nexpect SelGlobals.coinCount 2\ntap game/pk1\n");
+    rt::Trace trace;
+    rt::FileStoreService scratch("", trace);
+    rt::Store& now = scratch.open("now");
+    sel().record().write(sel(), now);
+    const auto onDisk = rt::FileStoreService::readSaved(dir_ / "testselect.store");
+    ASSERT_EQ(onDisk.state, rt::FileStoreService::SavedFile::State::Read);
+    EXPECT_EQ(onDisk.record.size(), now.keys().size());
+    for (const auto& [key, value] : onDisk.record) {
+        if (value.isNull()) continue;  // a handle
+        EXPECT_EQ(value, now.get(key).value_or(rt::Value())) << key;
+    }
+    run("expect store testselect coinCount 2\nexpect store testselect coin2Num 1\n"
+        "expect store testselect array [1,3]\n");
 }
 
 TEST_F(SelectBase, CountedPiecesRaiseTheCounterAndAreUsedOneAtATime) {
