@@ -114,7 +114,7 @@ void registerClock(rt::Registry& registry) {
     registry.add<quor444_52>("Game4ClockFace", face);
 
     rt::Timeline tl = hotspotTimeline(kHotspot, 15, "Game4ClockFace");
-    rt::Placement pipe = tpl::placeBox("pipe1", 15, 15, 35, 32, 60, 40, 0xFFF0E0A0, "Pipe");
+    rt::Placement pipe = tpl::placeBox("pipe1", 15, 15, 35, 32, 60, 40, kPickup, "Pipe");
     pipe.control = true;
     tl.placements.push_back(pipe);
     registry.add<quor538_416>("quor538_416", tl);

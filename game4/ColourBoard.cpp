@@ -130,7 +130,7 @@ void registerColourBoard(rt::Registry& registry) {
 
     rt::Timeline tl = hotspotTimeline(kHotspot, 15, "Game4BoardFace");
     for (int k = 1; k <= 2; ++k) {
-        rt::Placement icon = tpl::placeBox("icon" + std::to_string(k), 15, 15, k == 1 ? -38 : 38, 32, 60, 40, 0xFFF0E0A0,
+        rt::Placement icon = tpl::placeBox("icon" + std::to_string(k), 15, 15, k == 1 ? -38 : 38, 32, 60, 40, kPickup,
                                            k == 1 ? "Icon 1" : "Icon 2");
         icon.control = true;
         tl.placements.push_back(icon);
