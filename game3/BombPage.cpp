@@ -17,7 +17,7 @@ struct Colour {
     const char* name;
     rt::Colour fill;
 };
-const Colour kButtons[] = {{"Red", 0xFFE05050}, {"Blue", 0xFF5070E0}, {"Green", 0xFF50B050}, {"Yellow", 0xFFE0D040}};
+const Colour kButtons[] = {{"Red", kBombRed}, {"Blue", kBombBlue}, {"Green", kBombGreen}, {"Yellow", kBombYellow}};
 
 int dialFrame(double position) {
     if (!std::isfinite(position)) return 1;
@@ -47,7 +47,7 @@ rt::Timeline Symbol59_164::timeline() {
     rt::Timeline tl = stills(kFrames, 5);
     tl.labels = {{"ff", 5}, {"bb", 6}};
     // The bomb fills the page area; its dials along its top, the cover or the buttons beneath.
-    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH + 10, 0xFF505058),
+    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH + 10, kBombCase),
                words("Bomb", kPageTitleX, kPageTitleY, 300, 24, 18)};
     tl.frameLooks[1] = {words("Red dial: steps while the code is unsolved", 0, kPageY + 115, 500, 20, 12)};
     tl.frameLooks[2] = {words("Press each colour button the right number of times", 0, kPageY + 115, 500, 20, 12)};
@@ -78,9 +78,9 @@ void Symbol59_164::registerClasses(rt::Registry& registry) {
             tl.frameLooks[f] = {rt::box(-90, -30, 180, 60, fill), words(what + " " + std::to_string(f) + "/55", 0, 0, 180, 60, 14)};
         registry.addPlain(cls, tl);
     };
-    dial("G3RedDial", "Red dial", 0xFFF0A0A0);
-    dial("G3GreenDial", "Green dial", 0xFFA0F0A0);
-    registry.addPlain("G3BombLight", roundStates(50, 0xFF406040, "", 0xFF60F060, "safe"));
+    dial("G3RedDial", "Red dial", kRedDial);
+    dial("G3GreenDial", "Green dial", kGreenDial);
+    registry.addPlain("G3BombLight", roundStates(50, kSafeOff, "", kSafeOn, "safe"));
     registry.add<Symbol59_164>("Symbol59_164", timeline());
 }
 

@@ -186,7 +186,7 @@ std::shared_ptr<tpl::FlagClipSpec> lockTwin(const LockRow& l) {
 
 void registerLocks(rt::Registry& registry) {
     for (const auto& [cls, faces] : dialFaces()) tpl::registerFaces(registry, cls, faces, 60, 60, kDialColour);
-    registry.addPlain("G3RoseMark", roundStates(44, 0xFF806070, "rose?", 0xFFF070A0, "rose"));
+    registry.addPlain("G3RoseMark", roundStates(44, kRoseOff, "rose?", kRoseOn, "rose"));
     for (const auto& l : locks()) {
         tpl::addMember<tpl::DialLock>(registry, l.cls, std::make_shared<tpl::DialLockSpec>(lockSpec(l)), lockTimeline(l));
         tpl::addTwin(registry, l.twin, lockTwin(l), lockTimeline(l));

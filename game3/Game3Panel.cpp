@@ -86,7 +86,7 @@ rt::Timeline openerPage(const std::string& what, int frames, rt::Colour inside, 
 // the paper placed), on a board that is the drop target; complete, it shows frame 2.
 rt::Timeline holderTimeline(const std::string& title, const std::string& slotStem, int slots, bool offersRound) {
     rt::Timeline tl = stills(2, 2);
-    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH, 0xFFC0B090), pageTitle(title)};
+    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH, kHolderPage), pageTitle(title)};
     tl.frameLooks[1] = {words("Drag the papers here", 0, kPageY + 105, 500, 20, 12)};
     tl.frameLooks[2] = {words("Complete", 0, kPageY + 105, 500, 20, 14)};
     const double step = 500.0 / slots;
@@ -133,8 +133,8 @@ void registerSlots(rt::Registry& registry, const std::string& stem, int slots, c
                    const std::vector<std::string>& placed) {
     for (int k = 1; k <= slots; ++k) {
         rt::Timeline tl = stills(2);
-        tl.frameLooks[1] = {rt::box(-42, -55, 84, 110, 0xFF908070), words(what + " " + std::to_string(k), 0, 0, 84, 40, 11)};
-        tl.frameLooks[2] = {rt::box(-42, -55, 84, 110, 0xFFFFFFE0), words(placed[static_cast<std::size_t>(k)], 0, 0, 84, 40, 14)};
+        tl.frameLooks[1] = {rt::box(-42, -55, 84, 110, kHolderPlace), words(what + " " + std::to_string(k), 0, 0, 84, 40, 11)};
+        tl.frameLooks[2] = {rt::box(-42, -55, 84, 110, kHolderPlaced), words(placed[static_cast<std::size_t>(k)], 0, 0, 84, 40, 14)};
         registry.addPlain(stem + std::to_string(k), tl);
     }
 }
@@ -164,7 +164,7 @@ void registerPanelPages(rt::Registry& registry) {
         open.rewards = {{"pt1", "timebomb_taken", kBomb}};  // the safeguard leaves the bar (NHouseMc3::takeItem)
         tpl::addMember<tpl::ClickReveal>(registry, "Symbol13_111",
                                          std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("safeguard_clicked", 2, open)),
-                                         openerPage("Safeguard case", 2, 0xFF807060, kBomb));
+                                         openerPage("Safeguard case", 2, kCaseColour, kBomb));
     }
     {
         FrameScript open;
@@ -172,7 +172,7 @@ void registerPanelPages(rt::Registry& registry) {
         tpl::addMember<tpl::ClickReveal>(
             registry, "cgxcgxcgresxcvyhcvhcvhSymbol34_146",
             std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("bag_clicked", 11, open, true, 10)),
-            openerPage("Bag", 11, 0xFFA08060, 8));
+            openerPage("Bag", 11, kBagColour, 8));
     }
     std::vector<std::string> pairs(std::begin(kPaperPairs), std::end(kPaperPairs));
     registerSlots(registry, "G3PaperSlot", 5, "slot", pairs);

@@ -180,10 +180,10 @@ std::shared_ptr<FlagClipSpec> netSpec() {
 // frames the net stands on.
 rt::Timeline netTimeline(bool screws) {
     rt::Timeline tl = stills(kNetFrames, kNetFrames);
-    tl.look = {rt::box(-240, -150, 480, 300, 0xFF708070)};
+    tl.look = {rt::box(-240, -150, 480, 300, kNet)};
     tl.frameLooks[1] = {words("Net over the door, held by four screws", 0, 0, 400, 30, 16)};
     tl.frameLooks[2] = {words("the net comes away...", 0, 0, 400, 30, 16)};
-    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, 0xFF504030), words("Net gone: the door", 0, 0, 400, 30, 16)};
+    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, kNetGone), words("Net gone: the door", 0, 0, 400, 30, 16)};
     if (screws) {
         const double xs[] = {-200, 200, -200, 200}, ys[] = {-110, -110, 110, 110};
         for (int k = 1; k <= 4; ++k)
@@ -195,9 +195,9 @@ rt::Timeline netTimeline(bool screws) {
 rt::Timeline screwTimeline() {
     rt::Timeline tl = stills(kScrewFrames);
     tl.labels = {{"sw", kScrewFrames}};
-    tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, 0xFFC0C0C0), words("screw", 0, 0, 36, 36, 9)};
-    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, 0xFFA0A0A0), words("...", 0, 0, 36, 36, 10)};
-    tl.frameLooks[kScrewFrames] = {rt::ellipse(-8, -8, 16, 16, 0xFF202020)};
+    tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, kScrew), words("screw", 0, 0, 36, 36, 9)};
+    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, kScrewTurning), words("...", 0, 0, 36, 36, 10)};
+    tl.frameLooks[kScrewFrames] = {rt::ellipse(-8, -8, 16, 16, kScrewHole)};
     return tl;
 }
 
@@ -213,10 +213,10 @@ std::shared_ptr<FlagClipSpec> doorSpec() {
 
 rt::Timeline doorTimeline() {
     rt::Timeline tl = stills(kDoorFrames, kDoorFrames);
-    tl.look = {rt::box(-150, -200, 300, 400, 0xFF906040)};
+    tl.look = {rt::box(-150, -200, 300, 400, kDoor)};
     tl.frameLooks[1] = {words("Door (closed)", 0, 0, 300, 30, 16)};
     tl.frameLooks[2] = {words("the door opens...", 0, 0, 300, 30, 16)};
-    tl.frameLooks[kDoorFrames] = {backing(0, 0, 260, 360, 0xFF302820), words("Door open: go right", 0, 0, 260, 30, 16)};
+    tl.frameLooks[kDoorFrames] = {backing(0, 0, 260, 360, kDoorOpen), words("Door open: go right", 0, 0, 260, 30, 16)};
     return tl;
 }
 
@@ -237,7 +237,7 @@ rt::Timeline tileSwapTimeline() {
         for (int b : kTileNeighbours[a])
             if (static_cast<std::size_t>(b) > a) {
                 rt::Shape l = rt::line(kTilePos[a].x, kTilePos[a].y, kTilePos[static_cast<std::size_t>(b)].x,
-                                       kTilePos[static_cast<std::size_t>(b)].y, 0xFF404060, 4);
+                                       kTilePos[static_cast<std::size_t>(b)].y, kTileEdge, 4);
                 l.hit = false;
                 board.push_back(l);
             }
@@ -245,7 +245,7 @@ rt::Timeline tileSwapTimeline() {
     for (std::size_t k = 1; k < kTilePos.size(); ++k) {
         board.push_back(backing(kTilePos[k].x, kTilePos[k].y + 47, 70, 18, kMarkColour));
         rt::Shape mark = rt::label("place " + std::to_string(k), kTilePos[k].x - 35, kTilePos[k].y + 38, 70, 18, 11,
-                                   0xFFFFFFFF);
+                                   kTileGlow);
         mark.hit = false;
         board.push_back(mark);
     }

@@ -21,13 +21,13 @@ NHouseMc3* Symbol19_404::game() const { return dynamic_cast<NHouseMc3*>(tpl::Roo
 
 rt::Timeline Symbol19_404::timeline() {
     rt::Timeline tl = stills(2, 2);
-    tl.look = {rt::box(-300, -170, 600, 340, 0xFF807060), words("Roman button board", 0, -150, 580, 24, 16)};
+    tl.look = {rt::box(-300, -170, 600, 340, kRomanBoard), words("Roman button board", 0, -150, 580, 24, 16)};
     tl.frameLooks[1] = {words("Tap the buttons in the papers' order", 0, 150, 580, 22, 12)};
     // The solved look carries the order of the balls lock.
     tl.frameLooks[2] = {backing(0, 10, 560, 260, kOpenColour), words("Solved. Balls: 5 6 2 4 3", 0, 10, 560, 40, 22)};
     for (int k = 1; k <= kButtons; ++k) {
         const double x = -250 + (k - 1) * 100;
-        tl.placements.push_back(part("m" + std::to_string(k), 1, 1, x, 40, 80, 80, 0xFFE0D0B0, kRoman[k]));
+        tl.placements.push_back(part("m" + std::to_string(k), 1, 1, x, 40, 80, 80, kRomanButton, kRoman[k]));
     }
     for (int k = 1; k <= kLamps; ++k) {
         rt::Placement lamp = rt::place("G3Lamp", "s" + std::to_string(k), 1, 1, -200 + (k - 1) * 100, -80);
@@ -80,7 +80,7 @@ void Symbol19_404::fun2(rt::Clip& button) {
 namespace game3 {
 
 void Symbol19_404::registerClasses(rt::Registry& registry) {
-    registry.addPlain("G3Lamp", roundStates(40, 0xFF404040, "lamp", 0xFFFFE040, "lit"));
+    registry.addPlain("G3Lamp", roundStates(40, kLampOff, "lamp", kLampOn, "lit"));
     registry.add<Symbol19_404>("Symbol19_404", timeline());
 }
 

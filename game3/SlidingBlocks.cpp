@@ -51,21 +51,21 @@ Symbol7_370::Symbol7_370() {
 rt::Timeline Symbol7_370::timeline() {
     rt::Timeline tl = stills(kLastFrame, kLastFrame);
     // The body takes hits, so a release anywhere over the puzzle reaches it.
-    tl.look = {rt::box(-370, -215, 740, 440, 0xFF706880), words("Sliding blocks", 0, -196, 700, 22, 15)};
+    tl.look = {rt::box(-370, -215, 740, 440, kBlocksBoard), words("Sliding blocks", 0, -196, 700, 22, 15)};
     tl.frameLooks[1] = {words("Tap a block, then hold an arrow", 0, 100, 700, 20, 12)};
     tl.frameLooks[2] = {words("opening...", 0, 0, 300, 30, 16)};
     tl.frameLooks[kLastFrame] = {backing(0, 10, 700, 360, kOpenColour), words("Open", 0, -150, 300, 24, 14)};
     // The walls: four bars around the inside, drawn apart so that the shape test sees the gap.
     rt::Placement walls = rt::place("", "box", 1, 1, 0, 0);
-    walls.look = {rt::box(-229, -161, 458, 12, 0xFF302830), rt::box(-229, 69, 458, 12, 0xFF302830),
-                  rt::box(-229, -149, 12, 218, 0xFF302830), rt::box(217, -149, 12, 218, 0xFF302830),
-                  rt::label("walls", -229, 69, 458, 12, 9, 0xFFC0C0C0)};
+    walls.look = {rt::box(-229, -161, 458, 12, kWall), rt::box(-229, 69, 458, 12, kWall),
+                  rt::box(-229, -149, 12, 218, kWall), rt::box(217, -149, 12, 218, kWall),
+                  rt::label("walls", -229, 69, 458, 12, 9, kWallWords)};
     walls.look.back().hit = false;
     tl.placements.push_back(walls);
     for (int k = 1; k <= kBlocks; ++k) {
         const rt::Point at = cellCentre((k - 1) % 3 + 3, (k - 1) / 3);
         rt::Placement mark = rt::place("", "s" + std::to_string(k), 1, 1, at.x, at.y);
-        mark.look = {rt::box(-6, -6, 12, 12, 0xFFF0F0A0), words(std::to_string(k), 0, 16, 20, 12, 9)};
+        mark.look = {rt::box(-6, -6, 12, 12, kBlockMark), words(std::to_string(k), 0, 16, 20, 12, 9)};
         tl.placements.push_back(mark);
     }
     for (int k = 1; k <= kBlocks; ++k) {
@@ -81,7 +81,7 @@ rt::Timeline Symbol7_370::timeline() {
         a.control = true;
         tl.placements.push_back(a);
     }
-    tl.placements.push_back(part("skipBtn", 1, 1, 300, 160, 110, 50, 0xFFE0C070, "Skip"));
+    tl.placements.push_back(part("skipBtn", 1, 1, 300, 160, 110, 50, kSkipButton, "Skip"));
     tl.placements.push_back(part("pt1", kLastFrame, kLastFrame, 0, 10, 120, 80, kItemColour, "Safeguard"));
     return tl;
 }
@@ -96,7 +96,7 @@ void Symbol7_370::frameScript(int frame) {
     NHouseMc3* g = game();
     if (frame == 1) {
         stop();
-        glow = rt::Glow{0xFFFFFFFF, 1, 4, 4, 3, 2};
+        glow = rt::Glow{kBlockGlow, 1, 4, 4, 3, 2};
         if (g && g->puzzle_solved) {
             gotoAndStop(kLastFrame);
             return;
@@ -228,10 +228,10 @@ void Symbol7_370::registerClasses(rt::Registry& registry) {
     auto numbered = [&registry](const std::string& cls, const std::string& field, rt::Timeline tl) {
         registry.add(cls, [field] { return std::make_shared<NumberedPart>(field); }, std::move(tl));
     };
-    numbered("G3Block", "mm", blockOf({rt::box(-35, -35, 70, 70, 0xFFE0B070)}));
-    numbered("G3RoundBlock", "mm", blockOf({rt::ellipse(-35, -35, 70, 70, 0xFF70B0E0)}));
-    numbered("G3CrossBlock", "mm", blockOf({rt::box(-35, -13, 70, 26, 0xFFB0E070), rt::box(-13, -35, 26, 70, 0xFFB0E070)}));
-    numbered("G3SlideArrow", "rr", blockOf({rt::box(-40, -25, 80, 50, 0xFF70A0E0)}));
+    numbered("G3Block", "mm", blockOf({rt::box(-35, -35, 70, 70, kBlock)}));
+    numbered("G3RoundBlock", "mm", blockOf({rt::ellipse(-35, -35, 70, 70, kRoundBlock)}));
+    numbered("G3CrossBlock", "mm", blockOf({rt::box(-35, -13, 70, 26, kCrossBlock), rt::box(-13, -35, 26, 70, kCrossBlock)}));
+    numbered("G3SlideArrow", "rr", blockOf({rt::box(-40, -25, 80, 50, kSlideArrow)}));
     registry.add<Symbol7_370>("Symbol7_370", timeline());
 }
 
