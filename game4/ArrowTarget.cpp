@@ -26,7 +26,7 @@ const Hit kHits[] = {{1, 2, "a1", "a2"}, {8, 9, "a3", "a4"}, {15, 16, "a5", "a6"
 
 void registerArrowTarget(rt::Registry& registry) {
     auto face = std::make_shared<tpl::StageClipSpec>();
-    rt::Timeline tl = contentTimeline({rt::box(-200, -120, 400, 240, 0xFFF4ECD8)}, kFrames);
+    rt::Timeline tl = contentTimeline({rt::box(-200, -120, 400, 240, kTargetFace)}, kFrames);
     int k = 0;
     for (const auto& h : kHits) {
         ++k;

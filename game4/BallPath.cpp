@@ -59,7 +59,7 @@ void quor481_245::rewards() { offer("toy1", "toy1Num", kToy, doneWhenAll({"toy1N
 
 void registerBallPath(rt::Registry& registry) {
     rt::Timeline cell = stoppedFrames(2);
-    cell.frameLooks[1] = {rt::box(-26, -26, 52, 52, kFace), rt::ellipse(-16, -16, 32, 32, 0xFF4060C0)};
+    cell.frameLooks[1] = {rt::box(-26, -26, 52, 52, kFace), rt::ellipse(-16, -16, 32, 32, kBallColour)};
     cell.frameLooks[2] = {rt::box(-26, -26, 52, 52, kFace)};
     registry.addPlain("Game4PathCell", cell);
 
@@ -87,7 +87,7 @@ void registerBallPath(rt::Registry& registry) {
     // The drag marker: a dot that follows the pointer and takes none of it, narrower than the
     // gap between two cells, so it is over one cell at most.
     rt::Timeline marker;
-    marker.look = {rt::ellipse(-3, -3, 6, 6, 0xFF203080, 0xFF203080)};
+    marker.look = {rt::ellipse(-3, -3, 6, 6, kDragMarker, kDragMarker)};
     registry.addPlain("Game4DragMarker", marker);
     face.placements.push_back(rt::place("Game4DragMarker", "ball", 1, 1, cellAt(1).x, cellAt(1).y));
     registry.add<quor550_252>("quor550_252", face);

@@ -163,7 +163,7 @@ void quor542_444::rewards() { offer("key2", "key2Num", kKey2, doneWhenAll({"key2
 
 void registerBlockRotation(rt::Registry& registry) {
     registerSlots(registry, iconSlots());
-    const rt::Colour faces[] = {0xFFE06060, 0xFF60A0E0, 0xFF70C070, 0xFFE0C050};
+    const rt::Colour faces[] = {kBlockRed, kBlockBlue, kBlockGreen, kBlockYellow};
     const char* const names[] = {"1", "2", "3", "4"};
     rt::Timeline tile;
     tile.frames = 4;
@@ -186,7 +186,7 @@ void registerBlockRotation(rt::Registry& registry) {
         const int col = (k - 1) % 2, row = (k - 1) / 2;
         rt::Placement b = asControl(rt::place("", "r" + std::to_string(k), 2, 2, kLeft + kPitch / 2 + col * kPitch,
                                               kTop + kPitch / 2 + row * kPitch));
-        b.look = {rt::ellipse(-20, -20, 40, 40, 0xFFF8F0E0, 0xFF403020), rt::label("Turn", -20, -20, 40, 40, 11)};
+        b.look = {rt::ellipse(-20, -20, 40, 40, kTurnButton, kTurnRim), rt::label("Turn", -20, -20, 40, 40, 11)};
         content.placements.push_back(b);
     }
     tpl::addMember<tpl::StageClip>(registry, kContentClass, slotBoard(iconSlots()), std::move(content));

@@ -89,15 +89,15 @@ void registerClock(rt::Registry& registry) {
     hand.frames = kHours;
     hand.autoplay = false;
     for (int f = 1; f <= kHours; ++f)
-        hand.frameLooks[f] = {rt::ellipse(-40, -40, 80, 80, 0xFFF8F8F0),
-                              rt::line(0, 0, 30 * std::sin(f * 0.5236), -30 * std::cos(f * 0.5236), 0xFF202020, 4),
+        hand.frameLooks[f] = {rt::ellipse(-40, -40, 80, 80, kClockFace),
+                              rt::line(0, 0, 30 * std::sin(f * 0.5236), -30 * std::cos(f * 0.5236), kClockHand, 4),
                               rt::label(std::to_string(f), -40, 22, 80, 18, 14)};
     registry.addPlain("Game4ClockHand", hand);
     rt::Timeline lamp;
     lamp.frames = 2;
     lamp.autoplay = false;
-    lamp.frameLooks[1] = {rt::ellipse(-14, -14, 28, 28, 0xFF505050)};
-    lamp.frameLooks[2] = {rt::ellipse(-14, -14, 28, 28, 0xFFFFE040)};
+    lamp.frameLooks[1] = {rt::ellipse(-14, -14, 28, 28, kLampOff)};
+    lamp.frameLooks[2] = {rt::ellipse(-14, -14, 28, 28, kLampOn)};
     registry.addPlain("Game4Lamp", lamp);
 
     rt::Timeline face = contentTimeline(tpl::labelledBox(520, 300, kContentFace, ""));

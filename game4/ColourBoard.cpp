@@ -15,7 +15,7 @@ namespace {
 constexpr int kHotspot = 26;
 constexpr int kCells = 6;
 constexpr double kCellX = -200, kCellPitch = 80;  // cell k stands at kCellX + (k - 1) * kCellPitch
-const rt::Colour kColours[] = {0xFFE04040, 0xFF4060E0, 0xFFF0D040};
+const rt::Colour kColours[] = {kPaintRed, kPaintBlue, kPaintYellow};
 const char* const kColourNames[] = {"Red", "Blue", "Yellow"};
 
 }  // namespace
@@ -31,7 +31,7 @@ bool quor540_427::opening() {
     Count = 0;
     CrtCount = 0;
     Arr2 = {0, 1, 3, 3, 2, 2, 2};
-    glow = rt::Glow{0xFF99FFFF, 1, 5, 5, 2, 2};
+    glow = rt::Glow{kCellGlow, 1, 5, 5, 2, 2};
     NHouseMc4* g = game();
     if (g && g->myVar().BoardDone) return false;
     FunStart();

@@ -89,7 +89,7 @@ void registerExitDoor(rt::Registry& registry) {
     slot.doneFrom = 11;
     slot.frameLooks[1] = tpl::labelledBox(130, 130, kLock, "Key slot");
     slot.frameLooks[2] = tpl::labelledBox(130, 130, kLock, "Key turning");
-    slot.frameLooks[11] = tpl::labelledBox(130, 130, 0xFFA0C0A0, "Key in");
+    slot.frameLooks[11] = tpl::labelledBox(130, 130, kKeyIn, "Key in");
     registry.add<quor585_378>("quor585_378", slot);
 
     // The lock frame: a bolt pulled down frame by frame; open ("a3") from frame 6 on.
@@ -98,8 +98,8 @@ void registerExitDoor(rt::Registry& registry) {
     lock.autoplay = false;
     lock.labels = {{"a1", 1}, {"a3", kLockOpen}};
     for (int f = 1; f <= kLockFrames; ++f)
-        lock.frameLooks[f] = {rt::box(-45, -110, 90, 220, 0xFFB0A090),
-                              rt::box(-30, -100 + (f - 1) * 20, 60, 40, f >= kLockOpen ? 0xFF80C080 : 0xFF707070),
+        lock.frameLooks[f] = {rt::box(-45, -110, 90, 220, kLockFrame),
+                              rt::box(-30, -100 + (f - 1) * 20, 60, 40, f >= kLockOpen ? kBoltOpen : kBolt),
                               rt::label(f >= kLockOpen ? "Open" : "Pull down", -45, 80, 90, 24, 13)};
     auto hit = [](int from, int to, double x, double y) {
         rt::Placement p = rt::place("", "hit", from, to, x, y);
@@ -115,7 +115,7 @@ void registerExitDoor(rt::Registry& registry) {
 
     rt::Timeline target;
     rt::Placement dd = rt::place("", "dd", 1, 1, 0, 0);
-    rt::Shape dds = rt::box(-20, -20, 40, 40, 0x4000FF00, 0xFF008000);
+    rt::Shape dds = rt::box(-20, -20, 40, 40, 0x4000FF00, kTargetRim);
     dds.hit = false;
     dd.look = {dds};
     dd.caption = "catch";
@@ -138,8 +138,8 @@ void registerExitDoor(rt::Registry& registry) {
     registry.add<quor810_370>("quor810_370", content);
 
     rt::Timeline door = hotspotTimeline(kHotspot, quor581_369::kFinished, "quor810_370");
-    door.frameLooks[3] = tpl::labelledBox(150, 110, 0xFFB8D8B0, "The door opens...");
-    door.frameLooks[quor581_369::kEscapeEnd] = tpl::labelledBox(150, 110, 0xFFB8D8B0, "Escaped!");
+    door.frameLooks[3] = tpl::labelledBox(150, 110, kDoorOpening, "The door opens...");
+    door.frameLooks[quor581_369::kEscapeEnd] = tpl::labelledBox(150, 110, kDoorOpening, "Escaped!");
     registry.add<quor581_369>("quor581_369", door);
 }
 

@@ -40,14 +40,14 @@ void registerLocks(rt::Registry& registry) {
     light.frames = 2;
     light.autoplay = false;
     light.labels = {{"a2", 2}};
-    light.frameLooks[2] = {rt::ellipse(-14, -44, 28, 12, 0xFFFFE040, 0xFF806000)};
+    light.frameLooks[2] = {rt::ellipse(-14, -44, 28, 12, kLockLight, kLockLightRim)};
     registry.addPlain(kLockLightClass, light);
     rt::Timeline lock;
     lock.frames = 2;
     lock.autoplay = false;
     lock.doneFrom = 2;
     lock.frameLooks[1] = tpl::labelledBox(100, 100, kLock, "Lock");
-    lock.frameLooks[2] = tpl::labelledBox(100, 100, 0xFFA0C0A0, "Open");
+    lock.frameLooks[2] = tpl::labelledBox(100, 100, kPanelLockOpen, "Open");
     lock.placements.push_back(rt::place(kLockLightClass, "bb", 1, 2));
     registry.addPlain(kLockClass, lock);
 }

@@ -46,8 +46,8 @@ void registerSlots(rt::Registry& registry, const std::vector<SlotRow>& slots) {
         tl.autoplay = false;
         tl.labels = {{"a1", 1}, {"a2", 2}, {"a3", PlacedSlot::kFrames}};
         tl.doneFrom = PlacedSlot::kFrames;
-        tl.frameLooks[1] = tpl::labelledBox(68, 60, 0xFFFFFFFF, "empty", 11);
-        tl.frameLooks[2] = tpl::labelledBox(68, 60, 0xFFF8F0D0, "...", 12);
+        tl.frameLooks[1] = tpl::labelledBox(68, 60, kSlotEmpty, "empty", 11);
+        tl.frameLooks[2] = tpl::labelledBox(68, 60, kSlotFilling, "...", 12);
         tl.frameLooks[PlacedSlot::kFrames] = tpl::labelledBox(68, 60, kPickup, r.what, 11);
         auto desc = std::make_shared<SlotSpec>();
         desc->flag = r.flag;

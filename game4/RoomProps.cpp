@@ -95,7 +95,7 @@ void registerButtonHolder(rt::Registry& registry) {
     // holder with a round knob, saying what it is.
     tl.look = {rt::box(-60, -35, 120, 70, kProp), tpl::words("Button holder", -60, -34, 120, 22, 13)};
     rt::Placement knob = rt::place("", "aa", 1, 1, 0, 10);
-    knob.look = {rt::ellipse(-50, -17, 100, 34, 0xFFC0B090, 0xFFC0B090),
+    knob.look = {rt::ellipse(-50, -17, 100, 34, kHolderKnob, kHolderKnob),
                  tpl::words("button: does nothing", -50, -17, 100, 34, 11)};
     tl.placements.push_back(knob);
     registry.add<quor425_92>("quor425_92", tl);
@@ -147,8 +147,8 @@ void registerTimeClueBox(rt::Registry& registry) {
     s->clip.frames[25].stop = true;
     s->clip.frames[25].setFlags = {"TimeClue"};
     rt::Timeline tl = stoppedFrames(25, {{"a2", 2}, {"a3", 25}});
-    tl.frameLooks[1] = tpl::labelledBox(150, 110, 0xFFA09080, "A dusty picture");
-    tl.frameLooks[2] = tpl::labelledBox(150, 110, 0xFFC0B0A0, "Wiping...");
+    tl.frameLooks[1] = tpl::labelledBox(150, 110, kDustyPicture, "A dusty picture");
+    tl.frameLooks[2] = tpl::labelledBox(150, 110, kWiping, "Wiping...");
     tl.frameLooks[25] = tpl::labelledBox(150, 110, kClue, "Clock: 4, 5, 8, 2");
     tl.doneFrom = 25;
     add(registry, "quor571_351", s, tl);
@@ -247,9 +247,9 @@ void registerScannerDoor(rt::Registry& registry) {
     animates(m->clip, 2, 9, true);
     m->clip.frames[10].stop = true;
     rt::Timeline machine = stoppedFrames(10, {{"a2", 2}, {"a3", 10}});
-    machine.frameLooks[1] = tpl::labelledBox(220, 90, 0xFFFFFFFF, "Empty slot: a machine fits here", 13);
-    machine.frameLooks[2] = tpl::labelledBox(220, 90, 0xFFD0D8E0, "Fitting the machine...", 13);
-    machine.frameLooks[10] = tpl::labelledBox(220, 90, 0xFFC0D0E8, "Scanner: tap with a fingerprint", 13);
+    machine.frameLooks[1] = tpl::labelledBox(220, 90, kMachineSlot, "Empty slot: a machine fits here", 13);
+    machine.frameLooks[2] = tpl::labelledBox(220, 90, kMachineFitting, "Fitting the machine...", 13);
+    machine.frameLooks[10] = tpl::labelledBox(220, 90, kScanner, "Scanner: tap with a fingerprint", 13);
     add(registry, "quor881_294", m, machine);
 
     rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContentFace), tpl::words("A door with a scanner", -280, -104, 560, 26, 18)});

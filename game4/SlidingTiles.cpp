@@ -58,7 +58,7 @@ std::shared_ptr<tpl::SwapPuzzleSpec> desc() {
     s->blankFace = kBlank;
     s->onTap = sounds("numtext");
     s->delayMs = 300;
-    s->glow = rt::Glow{0xFF99FF00, 1, 12, 12, 2, 2};
+    s->glow = rt::Glow{kTileGlow, 1, 12, 12, 2, 2};
     s->clip.frames[3].inputOff = true;
     s->clip.frames[3].call = closeUpEnds();
     s->clip.frames[kOn].inputOn = true;
@@ -100,8 +100,8 @@ void registerSlidingTiles(rt::Registry& registry) {
     std::vector<std::string> faces;
     for (int f = 1; f <= 8; ++f) faces.push_back(std::to_string(f));
     faces.emplace_back("");
-    rt::Timeline tile = tpl::faceTimeline(faces, 58, 58, 0xFFE8E0F8);
-    tile.frameLooks[kBlank] = {rt::box(-29, -29, 58, 58, 0xFF807890)};
+    rt::Timeline tile = tpl::faceTimeline(faces, 58, 58, kTileFace);
+    tile.frameLooks[kBlank] = {rt::box(-29, -29, 58, 58, kTileBlank)};
     registry.add<tpl::SwapTile>(kTileClass, tile);
 
     rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, kContentFace)}, 2);

@@ -180,12 +180,12 @@ void registerSymbolSlide(rt::Registry& registry) {
     std::string all;
     for (int k = 1; k <= kSymbols; ++k) all += (k > 1 ? "  " : "") + std::to_string(k);
     rt::Timeline strip = stoppedFrames(kStripFrames);
-    strip.frameLooks[1] = {rt::box(-280, -22, 560, 44, 0xFFFFFFF0), tpl::words("Symbols: " + all, -280, -22, 560, 44, 16)};
-    strip.frameLooks[2] = {rt::box(-280, -22, 560, 44, 0xFFFFF0C0), tpl::words("Symbols: " + all, -280, -22, 560, 44, 18)};
+    strip.frameLooks[1] = {rt::box(-280, -22, 560, 44, kStrip), tpl::words("Symbols: " + all, -280, -22, 560, 44, 16)};
+    strip.frameLooks[2] = {rt::box(-280, -22, 560, 44, kStripLit), tpl::words("Symbols: " + all, -280, -22, 560, 44, 18)};
     strip.frameLooks[kStripFrames] = strip.frameLooks[1];
     stopsAtEnd("Game4SymbolStrip", kStripFrames, strip);
     rt::Timeline sign = stoppedFrames(kSignFrames);
-    sign.frameLooks[2] = {tpl::words("Try again", -150, -15, 300, 30, 18, 0xFFC02020)};
+    sign.frameLooks[2] = {tpl::words("Try again", -150, -15, 300, 30, 18, kTryAgain)};
     sign.frameLooks[kSignFrames] = {};
     stopsAtEnd("Game4TrySign", kSignFrames, sign);
 
@@ -200,7 +200,7 @@ void registerSymbolSlide(rt::Registry& registry) {
     registry.addPlain("Game4Slide", slide);
     rt::Timeline rot = stoppedFrames(2);
     rot.frameLooks[1] = tpl::labelledBox(140, 50, kButton, "Next symbol");
-    rot.frameLooks[2] = tpl::labelledBox(140, 50, 0xFFC0A050, "Next symbol");
+    rot.frameLooks[2] = tpl::labelledBox(140, 50, kRotatePressed, "Next symbol");
     registry.addPlain("Game4RotateButton", rot);
 
     rt::Timeline face = contentTimeline({rt::box(-330, -150, 660, 300, kContentFace)});

@@ -64,7 +64,7 @@ void registerWoodPuzzle(rt::Registry& registry) {
     for (int k = 1; k <= kPieces; ++k) {
         const int i = k - 1;
         rt::Placement c = tpl::placeBox("c" + std::to_string(k), 1, 1, -275 + (i % 6) * 110, -40 + (i / 6) * 90, 90, 70,
-                                        0xFFC89860, "Wood " + std::to_string(k));
+                                        kWood, "Wood " + std::to_string(k));
         c.control = true;
         face.placements.push_back(c);
     }

@@ -36,8 +36,8 @@ rt::Timeline slotTimeline(int last, double w, double h, const std::string& what)
     rt::Timeline tl;
     tl.frames = last;
     tl.autoplay = false;
-    tl.frameLooks[1] = {rt::box(-w / 2, -h / 2, w, h, kSlotFill, 0xFF302820)};
-    tl.frameLooks[2] = {rt::box(-w / 2, -h / 2, w, h, 0xFFB0A070, 0xFF302820)};
+    tl.frameLooks[1] = {rt::box(-w / 2, -h / 2, w, h, kSlotFill, kSlotRim)};
+    tl.frameLooks[2] = {rt::box(-w / 2, -h / 2, w, h, kSlotPlaced, kSlotRim)};
     tl.frameLooks[last] = tpl::labelledBox(w, h, kItemFill, what, 12);
     return tl;
 }
@@ -154,8 +154,8 @@ void registerBoards(rt::Registry& registry) {
         rt::Timeline dot;
         dot.frames = 2;
         dot.autoplay = false;
-        dot.frameLooks[1] = {rt::box(-5, -5, 10, 10, 0xFF605040, 0)};
-        dot.frameLooks[2] = {rt::box(-5, -5, 10, 10, 0xFFFFE060, 0xFF605040)};
+        dot.frameLooks[1] = {rt::box(-5, -5, 10, 10, kDotRim, 0)};
+        dot.frameLooks[2] = {rt::box(-5, -5, 10, 10, kDotFilled, kDotRim)};
         registry.addPlain(kDotClass, dot);
     }
     const auto dolls = numbered("doll", 5, "_hitted");

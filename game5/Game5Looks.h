@@ -24,6 +24,19 @@ inline constexpr rt::Colour kDialFill = 0xFFE8E8F0, kTileFill = 0xFFD0E0F0, kSlo
 inline constexpr rt::Colour kCloseUpFill = 0xFFE8E0D0, kClueFill = 0xFFFFFFD0, kPageFill = 0xFFFFF8E0,
                             kInk = 0xFF403020, kNoteInk = 0xFF605848;
 
+// The colours of single clips.
+// The boards: a slot's rim, a slot with its piece placed, a room look's dot (rim, filled).
+inline constexpr rt::Colour kSlotRim = 0xFF302820, kSlotPlaced = 0xFFB0A070, kDotRim = 0xFF605040,
+                            kDotFilled = 0xFFFFE060;
+// The tile puzzles: the blank tile and its rim, the glow of the sliding and the swap puzzle.
+inline constexpr rt::Colour kBlankTile = 0xFF908070, kBlankRim = 0xFF605040, kSlideGlow = 0xFFFFFFFF,
+                            kSwapGlow = 0xFF00FF00;
+// The rim of a piece on a room look.
+inline constexpr rt::Colour kPieceRim = 0xFF605040;
+// The views: the exit door (open), the curtain, the time's field, the buttons clue.
+inline constexpr rt::Colour kExitDoor = 0xFF806040, kExitOpen = 0xFFB8D8B0, kCurtain = 0xFF9098B0,
+                            kTimeField = 0xFFFFFFFF, kButtonsClue = 0xFFD8D0F0;
+
 // A shape drawn for looks only: it takes no hits.
 rt::Shape decoration(rt::Shape s);
 

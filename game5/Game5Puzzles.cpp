@@ -32,7 +32,7 @@ rt::Timeline slideTiles() {
     tl.frames = 6;
     tl.autoplay = false;
     for (int f = 1; f <= 5; ++f) tl.frameLooks[f] = tpl::labelledBox(80, 80, kTileFill, std::to_string(f), 22);
-    tl.frameLooks[6] = {rt::box(-40, -40, 80, 80, 0xFF908070, 0xFF605040)};
+    tl.frameLooks[6] = {rt::box(-40, -40, 80, 80, kBlankTile, kBlankRim)};
     return tl;
 }
 
@@ -139,7 +139,7 @@ void registerPuzzles(rt::Registry& registry) {
         .emptiedBy = {"icon3_taken"},
         .onFrame = 13,
         .onSolve = inputOff(),
-        .glow = glowOf(0xFFFFFFFF, 7, 2)
+        .glow = glowOf(kSlideGlow, 7, 2)
     };
     addTilePuzzle<Symbol115_309>(registry, slide);
 
@@ -169,7 +169,7 @@ void registerPuzzles(rt::Registry& registry) {
         .emptiedBy = {"puzzlesolved8"},
         .onFrame = 12,
         .onSolve = both(inputOff(), retires(1, 1)),
-        .glow = glowOf(0xFF00FF00, 4, 3)
+        .glow = glowOf(kSwapGlow, 4, 3)
     };
     addTilePuzzle<tpl::SwapPuzzle>(registry, swap);
 }

@@ -54,7 +54,7 @@ void addSpotPickups(rt::Registry& registry, const std::string& cls, int room, in
         const double n = static_cast<double>(items.size());
         for (std::size_t k = 0; k < items.size(); ++k) {
             rt::Placement c = rt::place("", "c" + std::to_string(k + 1), 1, 1, (static_cast<double>(k) - (n - 1) / 2) * 36, 0);
-            c.look = {rt::box(-17, -9, 34, 18, kItemFill, 0xFF605040),
+            c.look = {rt::box(-17, -9, 34, 18, kItemFill, kPieceRim),
                       rt::label(itemNames()[static_cast<std::size_t>(items[k].item - 1)], -17, -9, 34, 18, 9)};
             g1.placements.push_back(c);
         }

@@ -101,9 +101,9 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frames = 57;
         tl.autoplay = false;
         tl.doneFrom = 57;
-        tl.frameLooks[1] = {rt::box(-80, -100, 160, 200, 0xFF806040), rt::label("Exit door", -80, -96, 160, 20, 14)};
+        tl.frameLooks[1] = {rt::box(-80, -100, 160, 200, kExitDoor), rt::label("Exit door", -80, -96, 160, 20, 14)};
         tl.frameLooks[2] = tpl::labelledBox(160, 200, kInk, "the door opens...", 14);
-        tl.frameLooks[57] = tpl::labelledBox(160, 200, 0xFFB8D8B0, "open", 14);
+        tl.frameLooks[57] = tpl::labelledBox(160, 200, kExitOpen, "open", 14);
         tl.placements.push_back(tpl::placeControl("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, "Lock: use the screw here"));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.frames[2].inputOff = true;
@@ -130,7 +130,7 @@ void registerLyingClips(rt::Registry& registry) {
         rt::Timeline still;
         still.frames = 22;
         still.autoplay = false;
-        still.look = {rt::box(-75, -45, 150, 90, 0xFF9098B0), rt::label("a curtain", -75, -10, 150, 20, 12)};
+        still.look = {rt::box(-75, -45, 150, 90, kCurtain), rt::label("a curtain", -75, -10, 150, 20, 12)};
         registry.add<darf_182>("darf_182", still);
     }
 }
@@ -291,7 +291,7 @@ void registerBarAndProxy(rt::Registry& registry) {
 
     rt::Timeline clock;
     rt::Placement text = rt::place("TextField", "timer_txt", 1, 1, -30, -12);
-    text.look = {decoration(rt::box(0, 0, 60, 24, 0xFFFFFFFF, kNoteInk))};
+    text.look = {decoration(rt::box(0, 0, 60, 24, kTimeField, kNoteInk))};
     clock.placements.push_back(text);
     registry.addPlain("G5Clock", clock);
 }
@@ -348,7 +348,7 @@ void addDocumentPlacements(rt::Timeline& tl) {
     const int first = kMainFrame, last = kF3Frame;
     // On the room pictures, beneath each room's close-ups: the clue of lock 5 in f3 and the
     // clips lying in the rooms.
-    pl.push_back(noteBox("buttons", kF3Frame, kF3Frame, kCol[3], kRow[0], 150, 100, "Lock 5: 6 5 2 4", 16, 0xFFD8D0F0));
+    pl.push_back(noteBox("buttons", kF3Frame, kF3Frame, kCol[3], kRow[0], 150, 100, "Lock 5: 6 5 2 4", 16, kButtonsClue));
     for (const auto& p : lyingPickups()) {
         const int f = frameOfRoom(p.room);
         pl.push_back(rt::place(p.cls, p.cls, f, f, kCol[p.col], kRow[p.row]));
