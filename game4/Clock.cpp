@@ -84,13 +84,16 @@ void quor538_416::CheckFun() {
 
 void quor538_416::rewards() { offer("pipe1", "pipe1Num", kPipe, doneWhenAll({"pipe1Num"}, "mv23Done")); }
 
+// An hour on the clock face: a twelfth of a turn, in radians.
+constexpr double kHourAngle = 0.5236;
+
 void registerClock(rt::Registry& registry) {
     rt::Timeline hand;
     hand.frames = kHours;
     hand.autoplay = false;
     for (int f = 1; f <= kHours; ++f)
         hand.frameLooks[f] = {rt::ellipse(-40, -40, 80, 80, kClockFace),
-                              rt::line(0, 0, 30 * std::sin(f * 0.5236), -30 * std::cos(f * 0.5236), kClockHand, 4),
+                              rt::line(0, 0, 30 * std::sin(f * kHourAngle), -30 * std::cos(f * kHourAngle), kClockHand, 4),
                               rt::label(std::to_string(f), -40, 22, 80, 18, 14)};
     registry.addPlain("Game4ClockHand", hand);
     rt::Timeline lamp;

@@ -98,8 +98,8 @@ void addViewPlacements(rt::Timeline& tl) {
     rt::Placement bar = rt::place(kBarClass, "pannals", first, last, kBarX, kBarY);
     bar.scaleX = bar.scaleY = kBarScale;
     pl.push_back(bar);
-    pl.push_back(rt::place(kPanelClass, "panel", first, last, 1500, 230));
-    pl.push_back(rt::place("", "called", first, last, 1500, 0));
+    pl.push_back(rt::place(kPanelClass, "panel", first, last, kOffStageX, kPanelClosedY));
+    pl.push_back(rt::place("", "called", first, last, kOffStageX, 0));
 }
 
 }  // namespace game4

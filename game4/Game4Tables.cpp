@@ -116,8 +116,8 @@ tpl::SelectConfig build() {
                       {kBook, 7},   {kBall, 8},      {kWood2, 9},  {kPaper1, 10}};
     c.select.viewPress = tpl::ViewPress::WhenClosedOrOwnPage;
     c.select.panelOpen = {kPanelX, kPanelY};
-    c.select.panelClosed = {1500, 230};
-    c.select.goneX = 1500;
+    c.select.panelClosed = {kOffStageX, kPanelClosedY};
+    c.select.goneX = kOffStageX;
     c.select.goneY = 1000;
     c.select.counted = {{kRounds, "RoundCount", "txt/stext", {}},
                         {kGoldencups, "GoldencupCount", "txt/stext", {}},

@@ -85,8 +85,8 @@ tpl::SelectConfig build() {
                 .views = {{kKite, 2}, {kBox, 3}},
                 .viewPress = tpl::ViewPress::UnlessAnotherPage,
                 .panelOpen = {0, 0},
-                .panelClosed = {1500, 230},
-                .goneX = 1500,
+                .panelClosed = {kOffStageX, kPanelClosedY},
+                .goneX = kOffStageX,
                 .counted = {{kIcon, "IconCount", "gtxt", {}}, {kGold, "GoldCount", "gtxt", {}}}};
 
     // Close-ups in place: spot clips m1.. of the room controller; HitClip and TopCount in the

@@ -375,7 +375,7 @@ void addDocumentPlacements(rt::Timeline& tl) {
     // The exit button of game 1, used as it is.
     pl.push_back(rt::place("Symbol224copy_170", "dm", first, last, 145, 545));
     pl.push_back(rt::place("Symbol47_184", "pannals", first, last, 8, 160));
-    pl.push_back(rt::place("G5Panel", "panel", first, last, 1500, 230));
+    pl.push_back(rt::place("G5Panel", "panel", first, last, kOffStageX, kPanelClosedY));
     pl.push_back(rt::place("G5Proxy", "called", first, last, -500, 0));
 }
 

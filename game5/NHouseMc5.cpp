@@ -236,7 +236,7 @@ void NHouseMc5::iconPressed(int) {
 void NHouseMc5::closePanelAfterTake() {
     rt::Clip* p = itemPanel();
     if (!p) return;
-    p->x = 1500;
+    p->x = kOffStageX;
     p->y = 0;
     p->gotoAndStop(1);
     shadePanel();
