@@ -1,7 +1,7 @@
 #include "game4/SoapBox.h"
 #include "game4/Game4Looks.h"
 
-#include "game4/DialLocks.h"
+#include "game4/Game4Locks.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Tables.h"
 #include "template/families/FamilyLooks.h"

@@ -1,4 +1,4 @@
-// The soap box, hotspot mv27 of view f6: a dial lock of six dials (DialLocks) behind a gate of
+// The soap box, hotspot mv27 of view f6: a dial lock of six dials (Game4Locks) behind a gate of
 // six golden cups. Its close-up first shows the box face (MClip1) with the cup slots
 // goldencup1..goldencup6 (PlacedSlot): with the golden cups (item 12) selected, each tap on the
 // face sets one cup into the first empty slot; when the sixth is in, the face turns to the

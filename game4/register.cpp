@@ -3,7 +3,7 @@
 //  NHouseMc4                    the document: views, close-ups, moves         NHouseMc4
 //  MyVar4                       the globals and the save record               MyVar4, Game4Tables
 //  quor444_52                   a close-up's plain content                    CloseUpContent
-//  quor370_97                   the item panel with its nine pages            ItemPanel, PanelPages
+//  quor370_97                   the item panel with its nine pages            ItemPanel, Game4Panel
 //  quor555_67                   the sliding tiles, mv2                        SlidingTiles
 //  quor481_245, quor550_252,    the ball path, mv7: hotspot, content, rotor   BallPath, BallPathContent,
 //    quor557_269                                                                BallPathRotor
@@ -18,11 +18,12 @@
 //  quor542_444                  the block rotation, mv28                      BlockRotation
 //  quor547_516                  the wood press order, mv30                    WoodPuzzle
 //  quor425_92                   the button holder of view main                ButtonHolder
-//  dial locks                   twelve locks                                  DialLocks
-//  containers, clue hotspots    the views' containers, clues, doors, boxes    RoomProps
+//  dial locks                   twelve locks                                  Game4Locks
+//  containers, clue hotspots    the views' containers, clues, doors, boxes    Game4Props
 //  HotspotPuzzle, PlacedSlot    what puzzle hotspots and board slots share    HotspotPuzzle, PlacedSlot
 //  (hotspot frames, check)      hotspot and container timelines               Game4Hotspots
 //  (placements)                 what the views place                          Game4Content
+//  (looks)                      colours and the finished look                 Game4Looks.h
 #include "game4/register.h"
 
 #include "game4/Game4Content.h"

@@ -13,6 +13,7 @@
 //  boards                       boards filled piece by piece                  Game5Boards
 //  small spots                  pick-ups, openables, targets, clues           Game5Spots
 //  (views, placements)          rooms, panel, bar, what the document places   Game5Views
+//  (looks)                      colours and look builders                     Game5Looks
 #include "game5/register.h"
 
 #include "game5/Game5Content.h"

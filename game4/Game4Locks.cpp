@@ -1,4 +1,4 @@
-#include "game4/DialLocks.h"
+#include "game4/Game4Locks.h"
 #include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"

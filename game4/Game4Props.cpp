@@ -1,7 +1,7 @@
 // Layout: a view's hotspots stand in two rows of three (Game4Tables hotspotPosition); the
 // props and pick-ups of a view take the places its hotspots leave free in the second row
 // (x 235, 512, 789 at y 285) or the strip below it (y 415).
-#include "game4/RoomProps.h"
+#include "game4/Game4Props.h"
 #include "game4/Game4Looks.h"
 
 #include "game4/Game4Actions.h"
