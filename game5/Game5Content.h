@@ -39,9 +39,11 @@ const SpotPlace* spotPlace(int room, int spot);
 
 // Registers the spot clips of every room (Game5Spots.cpp, with the parts of Game5SpotParts.h).
 void registerSpotClasses(rt::Registry& registry);
-// Registers the controllers, wrappers, hotspots, the clips lying in the rooms, the panel
-// pages, the bar, the proxy and the time (Game5Views.cpp).
+// Registers the controllers, wrappers, hotspots, the clips lying in the rooms (Game5Views.cpp)
+// and the panel pages, the bar, the proxy and the time (Game5Panel.cpp).
 void registerViewClasses(rt::Registry& registry);
+void registerPanel(rt::Registry& registry);
+void registerBarAndProxy(rt::Registry& registry);
 // Adds game 5's placements to its document timeline (Game5Views.cpp).
 void addDocumentPlacements(rt::Timeline& document);
 

@@ -12,7 +12,8 @@
 //  tile puzzles                 the sliding and swap puzzles' spots           Game5Puzzles
 //  boards                       boards filled piece by piece                  Game5Boards
 //  small spots                  pick-ups, openables, targets, clues           Game5Spots
-//  (views, placements)          rooms, panel, bar, what the document places   Game5Views
+//  (views, placements)          rooms, lying clips, what the document places  Game5Views
+//  panel, bar, proxy, time      the item panel and its pages, the bar          Game5Panel
 //  (looks)                      colours and look builders                     Game5Looks
 #include "game5/register.h"
 
