@@ -6,10 +6,9 @@
 // views and close-ups place, and their entries), Game1Looks.h (colours and part builders).
 //
 // Where content plugs in (each function is called once, by the code named):
-//  - registerContentClasses: game1::registerClasses, before NHouseMc1 is registered. Register
-//    every close-up clip class here (dial locks, swap puzzles, click-to-reveal, state twins,
-//    drop targets, tap, scale, bell holder, flowers count, exit button Symbol224copy_170,
-//    escape door plimgbfm_44, panel pages feghrtjkm_128 and fhmnj_130).
+//  - registerContentClasses: game1::registerClasses, before NHouseMc1 is registered. It
+//    registers every close-up clip class through its file's part (registerLocks,
+//    registerProps, registerPuzzles, registerPanelPages).
 //  - addContentPlacements: adds the close-up clips, view pictures (pm, tw, ts, dp), the
 //    document's pick-ups (pt, bt, pt1), the exit button `dm` and the escape door `drs` to
 //    NHouseMc1's timeline (frame N is close-up "f" N-4; see Game1Tables for frame numbers).
@@ -24,9 +23,6 @@
 //    circular or oval puzzle when it is on screen.
 // The plant hotspot m6 is NHouseMc1's own (it turns `pm` to frame 2 on the first tap);
 // plantWords keeps its caption in step.
-//
-// The parts of registerContentClasses, one per file: registerLocks, registerProps,
-// registerPuzzles, registerPanelPages.
 #pragma once
 
 #include <string>
