@@ -138,8 +138,8 @@ void registerExitDoor(rt::Registry& registry) {
     registry.add<quor810_370>("quor810_370", content);
 
     rt::Timeline door = hotspotTimeline(kHotspot, quor581_369::kFinished, "quor810_370");
-    door.frameLooks[3] = tpl::labelledBox(150, 110, kDoorOpening, "The door opens...");
-    door.frameLooks[quor581_369::kEscapeEnd] = tpl::labelledBox(150, 110, kDoorOpening, "Escaped!");
+    door.frameLooks[3] = tpl::labelledBox(kSpotW, kSpotH, kDoorOpening, "The door opens...");
+    door.frameLooks[quor581_369::kEscapeEnd] = tpl::labelledBox(kSpotW, kSpotH, kDoorOpening, "Escaped!");
     registry.add<quor581_369>("quor581_369", door);
 }
 

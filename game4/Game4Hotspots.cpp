@@ -24,11 +24,11 @@ rt::Timeline hotspotTimeline(int n, int frames, const std::string& content) {
     tl.autoplay = false;
     tl.labels = {{"a2", 2}, {"a3", 3}, {"a4", tl.frames}};
     tl.doneFrom = tl.frames;
-    tl.frameLooks[1] = tpl::labelledBox(150, 110, kClosed, what);
+    tl.frameLooks[1] = tpl::labelledBox(kSpotW, kSpotH, kClosed, what);
     tl.frameLooks[2] = {rt::box(kCloseUpLeft - at.x, kCloseUpTop - at.y, kCloseUpWidth, kCloseUpHeight, kCloseUp),
                         rt::label(what, kCloseUpLeft - at.x, kCloseUpTop - at.y + 6, kCloseUpWidth, 26, 20)};
-    tl.frameLooks[3] = tpl::labelledBox(150, 110, kClosed, what + " ...");
-    tl.frameLooks[tl.frames] = tpl::labelledBox(150, 110, kFinished, what);
+    tl.frameLooks[3] = tpl::labelledBox(kSpotW, kSpotH, kClosed, what + " ...");
+    tl.frameLooks[tl.frames] = tpl::labelledBox(kSpotW, kSpotH, kFinished, what);
     if (!content.empty()) tl.placements.push_back(contentPlacement(n, content));
     return tl;
 }

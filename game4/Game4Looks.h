@@ -59,9 +59,16 @@ inline constexpr rt::Colour kStrip = 0xFFFFFFF0, kStripLit = 0xFFFFF0C0, kTryAga
 // The wood pieces.
 inline constexpr rt::Colour kWood = 0xFFC89860;
 
-// The finished look of a hotspot (150 x 110 about its centre) titled `title`.
-inline rt::Look finishedLook(const std::string& title) {
-    return {rt::box(-75, -55, 150, 110, kFinished), rt::label(title, -75, -53, 150, 24, 14)};
+// A hotspot's clip and the props in a view: kSpotW x kSpotH about their centre.
+inline constexpr double kSpotW = 150, kSpotH = 110;
+
+// A look of a hotspot or prop: a box of `fill` titled `title` along its top.
+inline rt::Look spotLook(rt::Colour fill, const std::string& title) {
+    return {rt::box(-kSpotW / 2, -kSpotH / 2, kSpotW, kSpotH, fill),
+            rt::label(title, -kSpotW / 2, -kSpotH / 2 + 2, kSpotW, 24, 14)};
 }
+
+// The finished look of a hotspot titled `title`.
+inline rt::Look finishedLook(const std::string& title) { return spotLook(kFinished, title); }
 
 }  // namespace game4

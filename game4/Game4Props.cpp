@@ -81,7 +81,7 @@ void registerMainCupboard(rt::Registry& registry) {
     s->clip.frames[10].stop = true;
     s->clip.frames[10].rewards = {{"round3", "round3Num", kRounds}};
     rt::Timeline tl = stoppedFrames(10, {{"a2", 2}, {"a3", 10}});
-    tl.look = {rt::box(-75, -55, 150, 110, kProp), rt::label("Cupboard", -75, -53, 150, 24, 14)};
+    tl.look = spotLook(kProp, "Cupboard");
     tl.frameLooks[2] = {tpl::words("opening...", -75, 0, 150, 24, 13)};
     tl.frameLooks[10] = {};
     tl.placements.push_back(door("open1door", 1, 0, 15, 110, 50, "Open the door"));
@@ -110,9 +110,9 @@ void registerMachineBox(rt::Registry& registry) {
     s->clip.frames[43].stop = true;
     s->clip.frames[43].rewards = {{"machine1", "machine1Num", 4}};
     rt::Timeline tl = stoppedFrames(43, {{"a2", 2}, {"a3", 43}});
-    tl.frameLooks[1] = tpl::labelledBox(150, 110, kProp, "Box with a lens hole");
-    tl.frameLooks[2] = tpl::labelledBox(150, 110, kProp, "The laser cuts it open...");
-    tl.frameLooks[43] = {rt::box(-75, -55, 150, 110, kOpen), rt::label("Box (open)", -75, -53, 150, 24, 14)};
+    tl.frameLooks[1] = tpl::labelledBox(kSpotW, kSpotH, kProp, "Box with a lens hole");
+    tl.frameLooks[2] = tpl::labelledBox(kSpotW, kSpotH, kProp, "The laser cuts it open...");
+    tl.frameLooks[43] = spotLook(kOpen, "Box (open)");
     tl.doneFrom = 43;
     tl.placements.push_back(pickup("machine1", 43, 0, 15, "Machine"));
     add(registry, "quor495_283", s, tl);
@@ -129,7 +129,7 @@ void registerClothCupboard(rt::Registry& registry) {
     animates(s->clip, 11, 19, false);
     s->clip.frames[20].stop = true;
     rt::Timeline tl = stoppedFrames(20, {{"a2", 2}, {"a4", 11}, {"a5", 20}});
-    tl.look = {rt::box(-75, -55, 150, 110, kProp), rt::label("Cloth cupboard", -75, -53, 150, 24, 14)};
+    tl.look = spotLook(kProp, "Cloth cupboard");
     tl.frameLooks[2] = {tpl::words("opening...", -75, 0, 150, 24, 13)};
     tl.frameLooks[10] = {};
     tl.frameLooks[11] = {tpl::words("closing...", -75, 0, 150, 24, 13)};
@@ -147,9 +147,9 @@ void registerTimeClueBox(rt::Registry& registry) {
     s->clip.frames[25].stop = true;
     s->clip.frames[25].setFlags = {"TimeClue"};
     rt::Timeline tl = stoppedFrames(25, {{"a2", 2}, {"a3", 25}});
-    tl.frameLooks[1] = tpl::labelledBox(150, 110, kDustyPicture, "A dusty picture");
-    tl.frameLooks[2] = tpl::labelledBox(150, 110, kWiping, "Wiping...");
-    tl.frameLooks[25] = tpl::labelledBox(150, 110, kClue, "Clock: 4, 5, 8, 2");
+    tl.frameLooks[1] = tpl::labelledBox(kSpotW, kSpotH, kDustyPicture, "A dusty picture");
+    tl.frameLooks[2] = tpl::labelledBox(kSpotW, kSpotH, kWiping, "Wiping...");
+    tl.frameLooks[25] = tpl::labelledBox(kSpotW, kSpotH, kClue, "Clock: 4, 5, 8, 2");
     tl.doneFrom = 25;
     add(registry, "quor571_351", s, tl);
 }
