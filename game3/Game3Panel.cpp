@@ -34,19 +34,25 @@ struct CardRow {
 
 const std::vector<CardRow>& cards() {
     static const std::vector<CardRow> rows = {
-        {3, "Symbol18_114", 4, "puzzle_paper_clicked", "puzzle_clue_seen",
-         "Sliding blocks: slide every block three places to the right, onto its mark. 4 and 7 may swap, so may 6 and 8."},
-        {5, "Symbol44_132", 5, "soft_paper_clicked", "dots_count_seen", "Dots lock:  4 dots, 2 dots, 3 dots, 6 dots"},
-        {7, "Symbol53_144", 17, "gold_paper_clicked", "men_faces_seen", "Faces lock:   ;)    :P    :(    :|    :O"},
-        {9, "Symbol56_150", 19, "yellow_paper_clicked", "arrows_clue_seen",
-         "Arrows lock:  down right, up right, up left, down left"},
-        {10, "Symbol67_153", 20, "brown_paper_clicked", "alpha_first_seen", "Letters lock:   F  I  R  S  T"},
-        {11, "Symbol74copy2_156", 21, "sandle_paper_clicked", "red_dots_seen",
-         "Red boxes lock: the numbers hidden in the number box, in their order"},
-        {12, "Symbol77copy_158", 22, "rose_paper_clicked", "color_nums_seen", "Bomb:  red 4 times, blue 5, green 2, yellow 3"},
-        {13, "Symbol78copy_160", 23, "blue_paper_clicked", "colours_byvrg_seen",
-         "Colours lock:  blue, yellow, violet, red, green"},
-        {14, "Symbol83_162", 24, "paper_roll_clicked", "num_58396_seen", "Drum lock:   5  8  3  9  6"},
+        {.page = 3, .cls = "Symbol18_114", .item = 4, .coverFlag = "puzzle_paper_clicked",
+         .clueFlag = "puzzle_clue_seen",
+         .clue = "Sliding blocks: slide every block three places to the right, onto its mark. 4 and 7 may swap, so may 6 and 8."},
+        {.page = 5, .cls = "Symbol44_132", .item = 5, .coverFlag = "soft_paper_clicked", .clueFlag = "dots_count_seen",
+         .clue = "Dots lock: 4 dots, 2 dots, 3 dots, 6 dots"},
+        {.page = 7, .cls = "Symbol53_144", .item = 17, .coverFlag = "gold_paper_clicked", .clueFlag = "men_faces_seen",
+         .clue = "Faces lock: ;) :P :( :| :O"},
+        {.page = 9, .cls = "Symbol56_150", .item = 19, .coverFlag = "yellow_paper_clicked",
+         .clueFlag = "arrows_clue_seen", .clue = "Arrows lock: down right, up right, up left, down left"},
+        {.page = 10, .cls = "Symbol67_153", .item = 20, .coverFlag = "brown_paper_clicked",
+         .clueFlag = "alpha_first_seen", .clue = "Letters lock: F I R S T"},
+        {.page = 11, .cls = "Symbol74copy2_156", .item = 21, .coverFlag = "sandle_paper_clicked",
+         .clueFlag = "red_dots_seen", .clue = "Red boxes lock: the numbers hidden in the number box, in their order"},
+        {.page = 12, .cls = "Symbol77copy_158", .item = 22, .coverFlag = "rose_paper_clicked",
+         .clueFlag = "color_nums_seen", .clue = "Bomb: red 4 times, blue 5, green 2, yellow 3"},
+        {.page = 13, .cls = "Symbol78copy_160", .item = 23, .coverFlag = "blue_paper_clicked",
+         .clueFlag = "colours_byvrg_seen", .clue = "Colours lock: blue, yellow, violet, red, green"},
+        {.page = 14, .cls = "Symbol83_162", .item = 24, .coverFlag = "paper_roll_clicked", .clueFlag = "num_58396_seen",
+         .clue = "Drum lock: 5 8 3 9 6"},
     };
     return rows;
 }
