@@ -10,8 +10,8 @@
 #include "game1/Game1Looks.h"
 #include "game1/Game1Tables.h"
 #include "game1/NHouseMc1.h"
-#include "template/families/FamilyLooks.h"
 #include "template/RoomClasses.h"
+#include "template/families/FamilyLooks.h"
 
 namespace game1 {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game1/EscapeDoor.h"
+#include "game1/FlowersCount.h"
 #include "game1/Game1Content.h"
 #include "game1/Game1Looks.h"
 #include "game1/Game1Tables.h"
 #include "game1/Tap.h"
-#include "game1/EscapeDoor.h"
-#include "game1/FlowersCount.h"
 #include "template/families/DropTarget.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"

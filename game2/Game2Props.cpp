@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game2/DotPath.h"
 #include "game2/Game2Content.h"
 #include "game2/Game2Looks.h"
 #include "game2/Game2Tables.h"
 #include "game2/PathDot.h"
-#include "game2/DotPath.h"
 #include "template/DocumentGame.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DropTarget.h"

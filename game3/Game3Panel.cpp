@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game3/BombPage.h"
 #include "game3/Game3Content.h"
 #include "game3/Game3Looks.h"
 #include "game3/Game3Tables.h"
 #include "game3/RomanButtons.h"
-#include "game3/BombPage.h"
 #include "template/BarIcon.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DropTarget.h"

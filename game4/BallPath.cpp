@@ -1,13 +1,13 @@
 #include "game4/BallPath.h"
 #include "game4/Game4Looks.h"
 
+#include "game4/BallPathContent.h"
+#include "game4/BallPathRotor.h"
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Stages.h"
 #include "game4/Game4Tables.h"
 #include "game4/NHouseMc4.h"
-#include "game4/BallPathContent.h"
-#include "game4/BallPathRotor.h"
 #include "template/families/FamilyLooks.h"
 
 namespace game4 {

@@ -1,9 +1,9 @@
 #include "game4/BallPathContent.h"
 
-#include "game4/NHouseMc4.h"
-#include "game4/CloseUpContent.h"
 #include "game4/BallPath.h"
 #include "game4/BallPathRotor.h"
+#include "game4/CloseUpContent.h"
+#include "game4/NHouseMc4.h"
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "template/select/InPlaceCloseUps.h"

@@ -1,7 +1,7 @@
 #include "game4/BallPathRotor.h"
 
-#include "game4/NHouseMc4.h"
 #include "game4/BallPathContent.h"
+#include "game4/NHouseMc4.h"
 
 namespace game4 {
 

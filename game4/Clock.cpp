@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "game4/CloseUpContent.h"
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/NHouseMc4.h"
-#include "game4/CloseUpContent.h"
 #include "runtime/button.h"
 #include "template/families/FamilyLooks.h"
 

@@ -1,10 +1,10 @@
 #include "game4/ColourBoard.h"
 #include "game4/Game4Looks.h"
 
+#include "game4/CloseUpContent.h"
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/NHouseMc4.h"
-#include "game4/CloseUpContent.h"
 #include "runtime/button.h"
 #include "template/families/FamilyLooks.h"
 

@@ -1,11 +1,11 @@
 #include "game4/ExitDoor.h"
 #include "game4/Game4Looks.h"
 
+#include "game4/ExitDoorContent.h"
+#include "game4/ExitDoorKeySlot.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/NHouseMc4.h"
 #include "game4/PassThrough.h"
-#include "game4/ExitDoorKeySlot.h"
-#include "game4/ExitDoorContent.h"
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "template/families/FamilyLooks.h"

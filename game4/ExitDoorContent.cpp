@@ -1,8 +1,8 @@
 #include "game4/ExitDoorContent.h"
 
-#include "game4/NHouseMc4.h"
 #include "game4/CloseUpContent.h"
 #include "game4/ExitDoor.h"
+#include "game4/NHouseMc4.h"
 #include "runtime/button.h"
 #include "runtime/player.h"
 

@@ -1,7 +1,7 @@
 #include "game4/ExitDoorKeySlot.h"
 
-#include "game4/NHouseMc4.h"
 #include "game4/ExitDoor.h"
+#include "game4/NHouseMc4.h"
 
 namespace game4 {
 

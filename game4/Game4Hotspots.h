@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "game4/Game4Tables.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
-#include "game4/Game4Tables.h"
 
 namespace game4 {
 

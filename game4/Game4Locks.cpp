@@ -1,10 +1,10 @@
 #include "game4/Game4Locks.h"
 #include "game4/Game4Looks.h"
 
+#include "game4/CloseUpContent.h"
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Tables.h"
-#include "game4/CloseUpContent.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
 

@@ -1,14 +1,14 @@
 // Layout of a page (panel coordinates; the open panel stands at 595, 181): the page from
 // (-285, -115) to (285, 285), its title at the top, the close button `btn` at its top right,
 // the viewed item on the left (its rewards inside it), the lock on the right.
-#include "game4/Game4Panel.h"
 #include "game4/Game4Looks.h"
+#include "game4/Game4Panel.h"
 
-#include "game4/Game4Tables.h"
-#include "game4/NHouseMc4.h"
 #include "game4/Game4Stages.h"
-#include "game4/PanelItem.h"
+#include "game4/Game4Tables.h"
 #include "game4/ItemPanel.h"
+#include "game4/NHouseMc4.h"
+#include "game4/PanelItem.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
 #include "template/families/StageClip.h"

@@ -1,16 +1,16 @@
 // Layout: a view's hotspots stand in two rows of three (Game4Tables hotspotPosition); the
 // props and pick-ups of a view take the places its hotspots leave free in the second row
 // (x 235, 512, 789 at y 285) or the strip below it (y 415).
-#include "game4/Game4Props.h"
 #include "game4/Game4Looks.h"
+#include "game4/Game4Props.h"
 
+#include "game4/ButtonHolder.h"
+#include "game4/CloseUpContent.h"
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Stages.h"
 #include "game4/Game4Tables.h"
 #include "game4/NHouseMc4.h"
-#include "game4/ButtonHolder.h"
-#include "game4/CloseUpContent.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
 #include "template/select/SelectGame.h"

@@ -1,8 +1,8 @@
 #include "game4/NHouseMc4.h"
 
+#include "game4/CloseUpContent.h"
 #include "game4/HotspotPuzzle.h"
 #include "game4/PlacedSlot.h"
-#include "game4/CloseUpContent.h"
 
 #include "runtime/button.h"
 #include "runtime/player.h"

@@ -1,5 +1,5 @@
-#include "game4/PlacedSlot.h"
 #include "game4/Game4Looks.h"
+#include "game4/PlacedSlot.h"
 
 #include "game4/NHouseMc4.h"
 #include "template/families/FamilyLooks.h"

@@ -1,5 +1,5 @@
-#include "game4/SlidingTiles.h"
 #include "game4/Game4Looks.h"
+#include "game4/SlidingTiles.h"
 
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"

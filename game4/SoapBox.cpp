@@ -1,8 +1,8 @@
-#include "game4/SoapBox.h"
 #include "game4/Game4Looks.h"
+#include "game4/SoapBox.h"
 
-#include "game4/Game4Locks.h"
 #include "game4/Game4Hotspots.h"
+#include "game4/Game4Locks.h"
 #include "game4/Game4Tables.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"

@@ -1,11 +1,11 @@
-#include "game4/WoodPuzzle.h"
 #include "game4/Game4Looks.h"
+#include "game4/WoodPuzzle.h"
 
+#include "game4/CloseUpContent.h"
 #include "game4/Game4Actions.h"
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Tables.h"
 #include "game4/NHouseMc4.h"
-#include "game4/CloseUpContent.h"
 #include "template/families/FamilyLooks.h"
 
 namespace game4 {

@@ -9,12 +9,12 @@
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
-#include "template/families/FamilyLooks.h"
-#include "template/families/FamilyRegistry.h"
-#include "game5/PlacingSlot.h"
-#include "game5/RoomController.h"
 #include "game5/PictureBoard.h"
 #include "game5/PictureBoardSpot.h"
+#include "game5/PlacingSlot.h"
+#include "game5/RoomController.h"
+#include "template/families/FamilyLooks.h"
+#include "template/families/FamilyRegistry.h"
 #include "template/families/StageClip.h"
 
 namespace game5 {

@@ -9,9 +9,9 @@
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
+#include "template/families/DialLock.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
-#include "template/families/DialLock.h"
 
 namespace game5 {
 

@@ -9,9 +9,9 @@
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
+#include "game5/SlidingPuzzle.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
-#include "game5/SlidingPuzzle.h"
 #include "template/families/SwapPuzzle.h"
 #include "template/families/SwapTile.h"
 

@@ -11,9 +11,9 @@
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
 #include "game5/NHouseMc5.h"
+#include "game5/RoomController.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
-#include "game5/RoomController.h"
 #include "template/families/FlagClip.h"
 #include "template/families/StageClip.h"
 

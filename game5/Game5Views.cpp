@@ -8,17 +8,17 @@
 #include "game5/Game5Looks.h"
 #include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
-#include "game5/NHouseMc5.h"
-#include "game5/RoomController.h"
-#include "game5/RevealClue.h"
 #include "game5/InputBlocker.h"
+#include "game5/NHouseMc5.h"
+#include "game5/RevealClue.h"
+#include "game5/RoomController.h"
 #include "template/ItemProxy.h"
 #include "template/RoomClasses.h"
 #include "template/families/FamilyLooks.h"
+#include "template/families/FamilyRegistry.h"
 #include "template/families/FlagClip.h"
 #include "template/families/StageClip.h"
 #include "template/select/SelectClasses.h"
-#include "template/families/FamilyRegistry.h"
 
 namespace game5 {
 
