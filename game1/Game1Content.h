@@ -1,12 +1,14 @@
 // Game 1's rooms and close-ups on the template: the clip families placed in the close-ups,
 // the pictures and pick-ups of the views, the item panel pages, and the drop table whose
-// targets those clips are.
+// targets those clips are. Files: Game1Locks (dial locks, click-to-reveal), Game1Props (the
+// tap, drop targets, flowers count, plant, escape door, exit button), Game1Puzzles (the swap
+// puzzles), Game1Panel (the panel pages), Game1Drops (the drop table), Game1Content (what the
+// views and close-ups place, and their entries), Game1Looks.h (colours and part builders).
 //
 // Where content plugs in (each function is called once, by the code named):
-//  - registerContentClasses: game1::registerClasses, before NHouseMc1 is registered. Register
-//    every close-up clip class here (dial locks, swap puzzles, click-to-reveal, state twins,
-//    drop targets, tap, scale, bell holder, flowers count, exit button Symbol224copy_170,
-//    escape door plimgbfm_44, panel pages feghrtjkm_128 and fhmnj_130).
+//  - registerContentClasses: game1::registerClasses, before NHouseMc1 is registered. It
+//    registers every close-up clip class through its file's part (registerLocks,
+//    registerProps, registerPuzzles, registerPanelPages).
 //  - addContentPlacements: adds the close-up clips, view pictures (pm, tw, ts, dp), the
 //    document's pick-ups (pt, bt, pt1), the exit button `dm` and the escape door `drs` to
 //    NHouseMc1's timeline (frame N is close-up "f" N-4; see Game1Tables for frame numbers).
@@ -45,5 +47,18 @@ void closeupEntered(NHouseMc1& game, const std::string& label);
 void panelPageOpening(NHouseMc1& game, int page);
 // The plant's hotspot m6 says what a tap does now: move the plant, or open the board behind.
 void plantWords(NHouseMc1& game);
+
+void registerLocks(rt::Registry& registry);
+void registerProps(rt::Registry& registry);
+void registerPuzzles(rt::Registry& registry);
+void registerPanelPages(rt::Registry& registry);
+
+// A close-up clip of the tables: its class, instance name and close-up number ("f6" -> 6).
+struct CloseUpClip {
+    std::string cls, instance;
+    int closeUp;
+};
+// The dial locks and click-to-reveal close-ups (Game1Locks).
+const std::vector<CloseUpClip>& lockClips();
 
 }  // namespace game1

@@ -10,7 +10,15 @@
 //    pick-ups, doors and twins of the room views, the backdrops, and the captions of the
 //    hotspots the template placed.
 //  - addPanelPages: the page clips of the item panel dornwick_188 (pages 2 to 6).
+//
+// Files: Game2Locks (dials, dial locks), Game2Props (tap props, drop targets and their places,
+// the ball board, doors, the dot path), Game2Panel (the panel pages), Game2Content (what the
+// views and close-ups place), Game2Looks.h (colours and part builders); the drop table is in
+// Game2Tables.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
@@ -22,5 +30,25 @@ void addContentPlacements(rt::Timeline& gameTimeline);
 void addPanelPages(rt::Timeline& panelTimeline);
 // The state twins of the views, each with the hotspot it stands under (RoomConfig::miniatures).
 std::vector<std::pair<std::string, std::string>> miniatures();
+
+// The parts of registerContentClasses, in the order it calls them: the dials, tiles and
+// places first, since the clips that hold them name their classes.
+void registerDials(rt::Registry& registry);
+void registerPlaces(rt::Registry& registry);
+void registerLocks(rt::Registry& registry);
+void registerProps(rt::Registry& registry);
+void registerTargets(rt::Registry& registry);
+void registerBoard(rt::Registry& registry);
+void registerDoors(rt::Registry& registry);
+void registerDotPath(rt::Registry& registry);
+void registerPages(rt::Registry& registry);
+
+// A close-up clip of the tables: its class, instance name and close-up number ("f6" -> 6).
+struct CloseUpClip {
+    std::string cls, instance;
+    int closeUp;
+};
+// The dial locks (Game2Locks).
+const std::vector<CloseUpClip>& lockClips();
 
 }  // namespace game2

@@ -28,6 +28,31 @@ inline constexpr rt::Colour kLockColour = 0xFF8090A0, kDialColour = 0xFFE8E8F0, 
                             kPropColour = 0xFFB08860, kCoverColour = 0xFF907050, kClueColour = 0xFFFFFFD0,
                             kTileColour = 0xFFD0E0F0, kOpenColour = 0xFFA0C0A0, kMarkColour = 0xFF4060C0;
 
+// The colours of single clips.
+// The bomb page: its four colour buttons, its case, its red and green dials, the safe light.
+inline constexpr rt::Colour kBombRed = 0xFFE05050, kBombBlue = 0xFF5070E0, kBombGreen = 0xFF50B050,
+                            kBombYellow = 0xFFE0D040, kBombCase = 0xFF505058, kRedDial = 0xFFF0A0A0,
+                            kGreenDial = 0xFFA0F0A0, kSafeOff = 0xFF406040, kSafeOn = 0xFF60F060;
+// The dots lock's rose marks, unfilled and filled.
+inline constexpr rt::Colour kRoseOff = 0xFF806070, kRoseOn = 0xFFF070A0;
+// The panel: a holder page, its places empty and filled, the safeguard case and the bag.
+inline constexpr rt::Colour kHolderPage = 0xFFC0B090, kHolderPlace = 0xFF908070, kHolderPlaced = 0xFFFFFFE0,
+                            kCaseColour = 0xFF807060, kBagColour = 0xFFA08060;
+// The net and what lies behind it, its screws (resting, turning, gone), the door (shut,
+// open), the tile swap's tile edges and the glow of the chosen tile.
+inline constexpr rt::Colour kNet = 0xFF708070, kNetGone = 0xFF504030, kScrew = 0xFFC0C0C0, kScrewTurning = 0xFFA0A0A0,
+                            kScrewHole = 0xFF202020, kDoor = 0xFF906040, kDoorOpen = 0xFF302820, kTileEdge = 0xFF404060,
+                            kTileGlow = 0xFFFFFFFF;
+// The roman button board, its buttons and its lamps (off, lit).
+inline constexpr rt::Colour kRomanBoard = 0xFF807060, kRomanButton = 0xFFE0D0B0, kLampOff = 0xFF404040,
+                            kLampOn = 0xFFFFE040;
+// The sliding blocks: the board, its walls and their word, a block's mark, the skip button,
+// the glow of the chosen block, the three kinds of block and the arrows.
+inline constexpr rt::Colour kBlocksBoard = 0xFF706880, kWall = 0xFF302830, kWallWords = 0xFFC0C0C0,
+                            kBlockMark = 0xFFF0F0A0, kSkipButton = 0xFFE0C070, kBlockGlow = 0xFFFFFFFF,
+                            kBlock = 0xFFE0B070, kRoundBlock = 0xFF70B0E0, kCrossBlock = 0xFFB0E070,
+                            kSlideArrow = 0xFF70A0E0;
+
 // A part drawn as a box of w by h centred on (x, y), with a caption in the player's words;
 // `control` marks it as a control (drawn dimmed while it takes no input).
 inline rt::Placement part(const std::string& name, int from, int to, double x, double y, double w, double h,

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game3/BombPage.h"
 #include "game3/Game3Content.h"
 #include "game3/Game3Looks.h"
 #include "game3/Game3Tables.h"
-#include "game3/Symbol19_404.h"
-#include "game3/Symbol59_164.h"
+#include "game3/RomanButtons.h"
 #include "template/document/BarIcon.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DropTarget.h"
@@ -34,19 +34,25 @@ struct CardRow {
 
 const std::vector<CardRow>& cards() {
     static const std::vector<CardRow> rows = {
-        {3, "Symbol18_114", 4, "puzzle_paper_clicked", "puzzle_clue_seen",
-         "Sliding blocks: slide every block three places to the right, onto its mark. 4 and 7 may swap, so may 6 and 8."},
-        {5, "Symbol44_132", 5, "soft_paper_clicked", "dots_count_seen", "Dots lock:  4 dots, 2 dots, 3 dots, 6 dots"},
-        {7, "Symbol53_144", 17, "gold_paper_clicked", "men_faces_seen", "Faces lock:   ;)    :P    :(    :|    :O"},
-        {9, "Symbol56_150", 19, "yellow_paper_clicked", "arrows_clue_seen",
-         "Arrows lock:  down right, up right, up left, down left"},
-        {10, "Symbol67_153", 20, "brown_paper_clicked", "alpha_first_seen", "Letters lock:   F  I  R  S  T"},
-        {11, "Symbol74copy2_156", 21, "sandle_paper_clicked", "red_dots_seen",
-         "Red boxes lock: the numbers hidden in the number box, in their order"},
-        {12, "Symbol77copy_158", 22, "rose_paper_clicked", "color_nums_seen", "Bomb:  red 4 times, blue 5, green 2, yellow 3"},
-        {13, "Symbol78copy_160", 23, "blue_paper_clicked", "colours_byvrg_seen",
-         "Colours lock:  blue, yellow, violet, red, green"},
-        {14, "Symbol83_162", 24, "paper_roll_clicked", "num_58396_seen", "Drum lock:   5  8  3  9  6"},
+        {.page = 3, .cls = "Symbol18_114", .item = 4, .coverFlag = "puzzle_paper_clicked",
+         .clueFlag = "puzzle_clue_seen",
+         .clue = "Sliding blocks: slide every block three places to the right, onto its mark. 4 and 7 may swap, so may 6 and 8."},
+        {.page = 5, .cls = "Symbol44_132", .item = 5, .coverFlag = "soft_paper_clicked", .clueFlag = "dots_count_seen",
+         .clue = "Dots lock: 4 dots, 2 dots, 3 dots, 6 dots"},
+        {.page = 7, .cls = "Symbol53_144", .item = 17, .coverFlag = "gold_paper_clicked", .clueFlag = "men_faces_seen",
+         .clue = "Faces lock: ;) :P :( :| :O"},
+        {.page = 9, .cls = "Symbol56_150", .item = 19, .coverFlag = "yellow_paper_clicked",
+         .clueFlag = "arrows_clue_seen", .clue = "Arrows lock: down right, up right, up left, down left"},
+        {.page = 10, .cls = "Symbol67_153", .item = 20, .coverFlag = "brown_paper_clicked",
+         .clueFlag = "alpha_first_seen", .clue = "Letters lock: F I R S T"},
+        {.page = 11, .cls = "Symbol74copy2_156", .item = 21, .coverFlag = "sandle_paper_clicked",
+         .clueFlag = "red_dots_seen", .clue = "Red boxes lock: the numbers hidden in the number box, in their order"},
+        {.page = 12, .cls = "Symbol77copy_158", .item = 22, .coverFlag = "rose_paper_clicked",
+         .clueFlag = "color_nums_seen", .clue = "Bomb: red 4 times, blue 5, green 2, yellow 3"},
+        {.page = 13, .cls = "Symbol78copy_160", .item = 23, .coverFlag = "blue_paper_clicked",
+         .clueFlag = "colours_byvrg_seen", .clue = "Colours lock: blue, yellow, violet, red, green"},
+        {.page = 14, .cls = "Symbol83_162", .item = 24, .coverFlag = "paper_roll_clicked", .clueFlag = "num_58396_seen",
+         .clue = "Drum lock: 5 8 3 9 6"},
     };
     return rows;
 }
@@ -86,7 +92,7 @@ rt::Timeline openerPage(const std::string& what, int frames, rt::Colour inside, 
 // the paper placed), on a board that is the drop target; complete, it shows frame 2.
 rt::Timeline holderTimeline(const std::string& title, const std::string& slotStem, int slots, bool offersRound) {
     rt::Timeline tl = stills(2, 2);
-    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH, 0xFFC0B090), pageTitle(title)};
+    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH, kHolderPage), pageTitle(title)};
     tl.frameLooks[1] = {words("Drag the papers here", 0, kPageY + 105, 500, 20, 12)};
     tl.frameLooks[2] = {words("Complete", 0, kPageY + 105, 500, 20, 14)};
     const double step = 500.0 / slots;
@@ -133,8 +139,8 @@ void registerSlots(rt::Registry& registry, const std::string& stem, int slots, c
                    const std::vector<std::string>& placed) {
     for (int k = 1; k <= slots; ++k) {
         rt::Timeline tl = stills(2);
-        tl.frameLooks[1] = {rt::box(-42, -55, 84, 110, 0xFF908070), words(what + " " + std::to_string(k), 0, 0, 84, 40, 11)};
-        tl.frameLooks[2] = {rt::box(-42, -55, 84, 110, 0xFFFFFFE0), words(placed[static_cast<std::size_t>(k)], 0, 0, 84, 40, 14)};
+        tl.frameLooks[1] = {rt::box(-42, -55, 84, 110, kHolderPlace), words(what + " " + std::to_string(k), 0, 0, 84, 40, 11)};
+        tl.frameLooks[2] = {rt::box(-42, -55, 84, 110, kHolderPlaced), words(placed[static_cast<std::size_t>(k)], 0, 0, 84, 40, 14)};
         registry.addPlain(stem + std::to_string(k), tl);
     }
 }
@@ -164,7 +170,7 @@ void registerPanelPages(rt::Registry& registry) {
         open.rewards = {{"pt1", "timebomb_taken", kBomb}};  // the safeguard leaves the bar (NHouseMc3::takeItem)
         tpl::addMember<tpl::ClickReveal>(registry, "Symbol13_111",
                                          std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("safeguard_clicked", 2, open)),
-                                         openerPage("Safeguard case", 2, 0xFF807060, kBomb));
+                                         openerPage("Safeguard case", 2, kCaseColour, kBomb));
     }
     {
         FrameScript open;
@@ -172,7 +178,7 @@ void registerPanelPages(rt::Registry& registry) {
         tpl::addMember<tpl::ClickReveal>(
             registry, "cgxcgxcgresxcvyhcvhcvhSymbol34_146",
             std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("bag_clicked", 11, open, true, 10)),
-            openerPage("Bag", 11, 0xFFA08060, 8));
+            openerPage("Bag", 11, kBagColour, 8));
     }
     std::vector<std::string> pairs(std::begin(kPaperPairs), std::end(kPaperPairs));
     registerSlots(registry, "G3PaperSlot", 5, "slot", pairs);

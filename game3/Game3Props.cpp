@@ -10,8 +10,8 @@
 #include "game3/Game3Looks.h"
 #include "game3/Game3Tables.h"
 #include "game3/NHouseMc3.h"
-#include "game3/Symbol19_404.h"
-#include "game3/Symbol7_370.h"
+#include "game3/RomanButtons.h"
+#include "game3/SlidingBlocks.h"
 #include "template/families/ClickReveal.h"
 #include "template/families/DropTarget.h"
 #include "template/families/FamilyLooks.h"
@@ -90,31 +90,48 @@ FrameScript stops() {
 
 const std::vector<ContainerRow>& containers() {
     static const std::vector<ContainerRow> rows = {
-        {"Symbol73copy_424", "Symbol73copy_424", "tgtfhfghg_49", 18, "Wood box", "wood_box_clicked", true, 14, 15, 15, {},
-         {{{"wood_box_clicked"}, atFrame(15)}}, {{"pt1", "paper_taken1", 6}}, {}, {{15, "open"}}},
-        {"Symbol72_423", "Symbol72_423", "gfhfhfg_331", 17, "Lined door", "lined_door_clicked", true, 13, 14, 14, {},
-         {{{"lined_door_clicked"}, atFrame(14)}}, {{"pt1", "round_paper_taken2", 13}}, {}, {{14, "open"}}},
-        {"Symbol87_431", "Symbol87_431", "zfdfdfgg_359", 25, "Box", "box_clicked", true, 14, 15, 15, {},
-         {{{"box_clicked"}, atFrame(15)}}, {{"pt1", "bag_taken", 18}}, {}, {{15, "open"}}},
-        {"Symbol85_428", "Symbol85_428", "sdszfdfg_338", 16, "Cap", "cap_clicked", true, 15, 16, 17,
-         {{"ff", 16}, {"ss", 17}}, {{{"round_paper_taken3"}, atFrame(17)}, {{"cap_clicked"}, atLabel("ff")}},
-         {capPaper()}, {{17, stops()}}, {{16, "open"}, {17, "open, empty"}}},
-        {"Symbol84_429", "Symbol84_429", "qwewqwd_52", 23, "Basket", "basket_clicked", true, 5, 6, 10,
-         {{"ff", 6}, {"dd", 7}}, {{{"rose_btn_taken1"}, atFrame(10)}, {{"basket_clicked"}, atLabel("ff")}},
-         {basketRose()}, {{7, inputOffRun()}, {10, stops()}}, {{6, "open"}, {7, "closing"}, {10, "empty"}}},
-        {"Symbol81_426", "kbx", "esfrsfg_335", 21, "Key box", "key_hitted", false, 26, 27, 27, {},
-         {{{"key_hitted"}, atFrame(27)}}, {{"pt1", "rose_btn_taken2", kRose}, {"pt2", "paper_taken4", 9}}, {},
-         {{1, "needs the key"}, {27, "open"}}},
-        {"Symbol86_430", "sbx", "esadsfs_291", 24, "Screw box", "screw_hitted", false, 29, 30, 30, {},
-         {{{"screw_hitted"}, atFrame(30)}}, {{"pt2", "soft_paper_taken", 5}}, {},
-         {{1, "needs a screwdriver"}, {30, "open"}}},
+        {.cls = "Symbol73copy_424", .instance = "Symbol73copy_424", .twin = "tgtfhfghg_49", .closeUp = 18,
+         .what = "Wood box", .openedFlag = "wood_box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15,
+         .frames = 15, .labels = {}, .restores = {{{"wood_box_clicked"}, atFrame(15)}},
+         .rewards = {{"pt1", "paper_taken1", 6}}, .more = {}, .looks = {{15, "open"}}},
+        {.cls = "Symbol72_423", .instance = "Symbol72_423", .twin = "gfhfhfg_331", .closeUp = 17, .what = "Lined door",
+         .openedFlag = "lined_door_clicked", .byCover = true, .onAt = 13, .rewardFrame = 14, .frames = 14, .labels = {},
+         .restores = {{{"lined_door_clicked"}, atFrame(14)}}, .rewards = {{"pt1", "round_paper_taken2", 13}},
+         .more = {}, .looks = {{14, "open"}}},
+        {.cls = "Symbol87_431", .instance = "Symbol87_431", .twin = "zfdfdfgg_359", .closeUp = 25, .what = "Box",
+         .openedFlag = "box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15, .frames = 15, .labels = {},
+         .restores = {{{"box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "bag_taken", 18}}, .more = {},
+         .looks = {{15, "open"}}},
+        {.cls = "Symbol85_428", .instance = "Symbol85_428", .twin = "sdszfdfg_338", .closeUp = 16, .what = "Cap",
+         .openedFlag = "cap_clicked", .byCover = true, .onAt = 15, .rewardFrame = 16, .frames = 17,
+         .labels = {{"ff", 16}, {"ss", 17}},
+         .restores = {{{"round_paper_taken3"}, atFrame(17)}, {{"cap_clicked"}, atLabel("ff")}}, .rewards = {capPaper()},
+         .more = {{17, stops()}}, .looks = {{16, "open"}, {17, "open, empty"}}},
+        {.cls = "Symbol84_429", .instance = "Symbol84_429", .twin = "qwewqwd_52", .closeUp = 23, .what = "Basket",
+         .openedFlag = "basket_clicked", .byCover = true, .onAt = 5, .rewardFrame = 6, .frames = 10,
+         .labels = {{"ff", 6}, {"dd", 7}},
+         .restores = {{{"rose_btn_taken1"}, atFrame(10)}, {{"basket_clicked"}, atLabel("ff")}},
+         .rewards = {basketRose()}, .more = {{7, inputOffRun()}, {10, stops()}},
+         .looks = {{6, "open"}, {7, "closing"}, {10, "empty"}}},
+        {.cls = "Symbol81_426", .instance = "kbx", .twin = "esfrsfg_335", .closeUp = 21, .what = "Key box",
+         .openedFlag = "key_hitted", .byCover = false, .onAt = 26, .rewardFrame = 27, .frames = 27, .labels = {},
+         .restores = {{{"key_hitted"}, atFrame(27)}},
+         .rewards = {{"pt1", "rose_btn_taken2", kRose}, {"pt2", "paper_taken4", 9}}, .more = {},
+         .looks = {{1, "needs the key"}, {27, "open"}}},
+        {.cls = "Symbol86_430", .instance = "sbx", .twin = "esadsfs_291", .closeUp = 24, .what = "Screw box",
+         .openedFlag = "screw_hitted", .byCover = false, .onAt = 29, .rewardFrame = 30, .frames = 30, .labels = {},
+         .restores = {{{"screw_hitted"}, atFrame(30)}}, .rewards = {{"pt2", "soft_paper_taken", 5}}, .more = {},
+         .looks = {{1, "needs a screwdriver"}, {30, "open"}}},
         // The sock of room "main" and the number box of "f19" open the same way.
-        {"Symbol71_46", "Symbol71_46", "", 0, "Sock", "sock_clicked", true, 7, 8, 12, {{"ff", 8}, {"dd", 9}},
-         {{{"round_paper_taken1"}, atFrame(12)}, {{"sock_clicked"}, atLabel("ff")}}, {sockPaper()},
-         {{9, inputOffRun()}, {12, stops()}}, {{8, "open"}, {12, "empty"}}},
-        {"Symbol75copy_329", "Symbol75copy_329", "", 19, "Number box", "num_box_clicked", true, 14, 15, 15, {},
-         {{{"num_box_clicked"}, atFrame(15)}}, {{"pt1", "paper_taken5", 10}}, {},
-         {{15, "open: 10  9  6  4  7"}}},
+        {.cls = "Symbol71_46", .instance = "Symbol71_46", .twin = "", .closeUp = 0, .what = "Sock",
+         .openedFlag = "sock_clicked", .byCover = true, .onAt = 7, .rewardFrame = 8, .frames = 12,
+         .labels = {{"ff", 8}, {"dd", 9}},
+         .restores = {{{"round_paper_taken1"}, atFrame(12)}, {{"sock_clicked"}, atLabel("ff")}},
+         .rewards = {sockPaper()}, .more = {{9, inputOffRun()}, {12, stops()}}, .looks = {{8, "open"}, {12, "empty"}}},
+        {.cls = "Symbol75copy_329", .instance = "Symbol75copy_329", .twin = "", .closeUp = 19, .what = "Number box",
+         .openedFlag = "num_box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15, .frames = 15, .labels = {},
+         .restores = {{{"num_box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "paper_taken5", 10}}, .more = {},
+         .looks = {{15, "open: 10 9 6 4 7"}}},
     };
     return rows;
 }
@@ -180,10 +197,10 @@ std::shared_ptr<FlagClipSpec> netSpec() {
 // frames the net stands on.
 rt::Timeline netTimeline(bool screws) {
     rt::Timeline tl = stills(kNetFrames, kNetFrames);
-    tl.look = {rt::box(-240, -150, 480, 300, 0xFF708070)};
+    tl.look = {rt::box(-240, -150, 480, 300, kNet)};
     tl.frameLooks[1] = {words("Net over the door, held by four screws", 0, 0, 400, 30, 16)};
     tl.frameLooks[2] = {words("the net comes away...", 0, 0, 400, 30, 16)};
-    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, 0xFF504030), words("Net gone: the door", 0, 0, 400, 30, 16)};
+    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, kNetGone), words("Net gone: the door", 0, 0, 400, 30, 16)};
     if (screws) {
         const double xs[] = {-200, 200, -200, 200}, ys[] = {-110, -110, 110, 110};
         for (int k = 1; k <= 4; ++k)
@@ -195,9 +212,9 @@ rt::Timeline netTimeline(bool screws) {
 rt::Timeline screwTimeline() {
     rt::Timeline tl = stills(kScrewFrames);
     tl.labels = {{"sw", kScrewFrames}};
-    tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, 0xFFC0C0C0), words("screw", 0, 0, 36, 36, 9)};
-    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, 0xFFA0A0A0), words("...", 0, 0, 36, 36, 10)};
-    tl.frameLooks[kScrewFrames] = {rt::ellipse(-8, -8, 16, 16, 0xFF202020)};
+    tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, kScrew), words("screw", 0, 0, 36, 36, 9)};
+    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, kScrewTurning), words("...", 0, 0, 36, 36, 10)};
+    tl.frameLooks[kScrewFrames] = {rt::ellipse(-8, -8, 16, 16, kScrewHole)};
     return tl;
 }
 
@@ -213,10 +230,10 @@ std::shared_ptr<FlagClipSpec> doorSpec() {
 
 rt::Timeline doorTimeline() {
     rt::Timeline tl = stills(kDoorFrames, kDoorFrames);
-    tl.look = {rt::box(-150, -200, 300, 400, 0xFF906040)};
+    tl.look = {rt::box(-150, -200, 300, 400, kDoor)};
     tl.frameLooks[1] = {words("Door (closed)", 0, 0, 300, 30, 16)};
     tl.frameLooks[2] = {words("the door opens...", 0, 0, 300, 30, 16)};
-    tl.frameLooks[kDoorFrames] = {backing(0, 0, 260, 360, 0xFF302820), words("Door open: go right", 0, 0, 260, 30, 16)};
+    tl.frameLooks[kDoorFrames] = {backing(0, 0, 260, 360, kDoorOpen), words("Door open: go right", 0, 0, 260, 30, 16)};
     return tl;
 }
 
@@ -237,7 +254,7 @@ rt::Timeline tileSwapTimeline() {
         for (int b : kTileNeighbours[a])
             if (static_cast<std::size_t>(b) > a) {
                 rt::Shape l = rt::line(kTilePos[a].x, kTilePos[a].y, kTilePos[static_cast<std::size_t>(b)].x,
-                                       kTilePos[static_cast<std::size_t>(b)].y, 0xFF404060, 4);
+                                       kTilePos[static_cast<std::size_t>(b)].y, kTileEdge, 4);
                 l.hit = false;
                 board.push_back(l);
             }
@@ -245,7 +262,7 @@ rt::Timeline tileSwapTimeline() {
     for (std::size_t k = 1; k < kTilePos.size(); ++k) {
         board.push_back(backing(kTilePos[k].x, kTilePos[k].y + 47, 70, 18, kMarkColour));
         rt::Shape mark = rt::label("place " + std::to_string(k), kTilePos[k].x - 35, kTilePos[k].y + 38, 70, 18, 11,
-                                   0xFFFFFFFF);
+                                   kTileGlow);
         mark.hit = false;
         board.push_back(mark);
     }

@@ -1,9 +1,9 @@
 #include "game3/Game3Tables.h"
 
+#include "game3/BombPage.h"
 #include "game3/Game3Content.h"
 #include "game3/Game3Flags.h"
 #include "game3/NHouseMc3.h"
-#include "game3/Symbol59_164.h"
 
 namespace game3 {
 

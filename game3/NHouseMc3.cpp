@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "game3/BombPage.h"
 #include "game3/Game3Tables.h"
-#include "game3/Symbol59_164.h"
 #include "runtime/button.h"
 #include "runtime/player.h"
 

@@ -1,4 +1,5 @@
 #include "game4/ArrowTarget.h"
+#include "game4/Game4Looks.h"
 
 #include "game4/Game4Hotspots.h"
 #include "game4/Game4Stages.h"
@@ -25,7 +26,7 @@ const Hit kHits[] = {{1, 2, "a1", "a2"}, {8, 9, "a3", "a4"}, {15, 16, "a5", "a6"
 
 void registerArrowTarget(rt::Registry& registry) {
     auto face = std::make_shared<tpl::StageClipSpec>();
-    rt::Timeline tl = contentTimeline({rt::box(-200, -120, 400, 240, 0xFFF4ECD8)}, kFrames);
+    rt::Timeline tl = contentTimeline({rt::box(-200, -120, 400, 240, kTargetFace)}, kFrames);
     int k = 0;
     for (const auto& h : kHits) {
         ++k;
@@ -49,7 +50,7 @@ void registerArrowTarget(rt::Registry& registry) {
     }
     face->clip.frames[kFrames].stop = true;
     face->clip.frames[kFrames].setFlags = {"ArrowClue"};
-    tl.frameLooks[kFrames] = {rt::box(-200, -120, 400, 240, 0xFFFFFFD0), tpl::words("Arrows: 10 5 8 3", -200, -20, 400, 40, 22)};
+    tl.frameLooks[kFrames] = {rt::box(-200, -120, 400, 240, kClue), tpl::words("Arrows: 10 5 8 3", -200, -20, 400, 40, 22)};
     tl.doneFrom = kFrames;
     tpl::addMember<tpl::StageClip>(registry, "quor893_347", face, tl);
 

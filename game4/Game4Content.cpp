@@ -4,24 +4,26 @@
 // 959..1009), and the bar at the bottom left (x 30..479, y 478..596), beside the item-name
 // text and the clock text. The item panel opens over the middle (x 310..880, y 66..466).
 #include "game4/Game4Content.h"
+#include "game4/Game4Looks.h"
 
-#include "game4/DialLocks.h"
+#include "game4/ArrowTarget.h"
+#include "game4/BallPath.h"
+#include "game4/BlockRotation.h"
+#include "game4/Clock.h"
+#include "game4/CloseUpContent.h"
+#include "game4/ColourBoard.h"
+#include "game4/ExitDoor.h"
 #include "game4/Game4Hotspots.h"
+#include "game4/Game4Locks.h"
+#include "game4/Game4Panel.h"
+#include "game4/Game4Props.h"
 #include "game4/Game4Tables.h"
 #include "game4/NHouseMc4.h"
-#include "game4/PanelPages.h"
-#include "game4/RoomProps.h"
-#include "game4/ArrowTarget.h"
-#include "game4/quor481_245.h"
-#include "game4/quor490_271.h"
-#include "game4/quor514_304.h"
-#include "game4/quor542_444.h"
-#include "game4/quor547_516.h"
-#include "game4/quor555_67.h"
-#include "game4/quor538_416.h"
-#include "game4/quor540_427.h"
-#include "game4/quor544_492.h"
-#include "game4/quor581_369.h"
+#include "game4/RoundsBoard.h"
+#include "game4/SlidingTiles.h"
+#include "game4/SoapBox.h"
+#include "game4/SymbolSlide.h"
+#include "game4/WoodPuzzle.h"
 #include "template/document/DocumentClasses.h"
 #include "template/families/FamilyLooks.h"
 #include "template/select/SelectClasses.h"
@@ -30,7 +32,6 @@ namespace game4 {
 
 namespace {
 
-constexpr rt::Colour kArrow = 0xFF70A0E0, kText = 0xFF303030;
 
 const char* const kBarClass = "quor592_132";
 const char* const kStripClass = "quor592_132_content";
@@ -59,6 +60,7 @@ void registerTexts(rt::Registry& registry) {
 void registerContentClasses(rt::Registry& registry) {
     tpl::registerSelectBar(registry, kBarClass, kStripClass, config(), barLayout(), true);
     registerTexts(registry);
+    registry.add<quor444_52>("quor444_52", contentTimeline({}));
     registerPanel(registry);
     registerExitDoor(registry);
     registerClock(registry);
@@ -96,8 +98,8 @@ void addViewPlacements(rt::Timeline& tl) {
     rt::Placement bar = rt::place(kBarClass, "pannals", first, last, kBarX, kBarY);
     bar.scaleX = bar.scaleY = kBarScale;
     pl.push_back(bar);
-    pl.push_back(rt::place(kPanelClass, "panel", first, last, 1500, 230));
-    pl.push_back(rt::place("", "called", first, last, 1500, 0));
+    pl.push_back(rt::place(kPanelClass, "panel", first, last, kOffStageX, kPanelClosedY));
+    pl.push_back(rt::place("", "called", first, last, kOffStageX, 0));
 }
 
 }  // namespace game4

@@ -1,14 +1,13 @@
 #include "game4/Game4Hotspots.h"
+#include "game4/Game4Looks.h"
 
-#include "game4/quor444_52.h"
+#include "template/document/DocumentConfig.h"
 #include "template/families/FamilyLooks.h"
 
 namespace game4 {
 
 namespace {
 
-constexpr rt::Colour kClosed = 0xFFB8D0A8, kCloseUp = 0xFFD8D0C0, kFinished = 0xFFA8C8A0, kContent = 0xFFEDE6D6,
-                     kDown = 0xFF70A0E0;
 
 std::string whatOf(int n) {
     const HotspotRow* h = hotspot(n);
@@ -25,11 +24,11 @@ rt::Timeline hotspotTimeline(int n, int frames, const std::string& content) {
     tl.autoplay = false;
     tl.labels = {{"a2", 2}, {"a3", 3}, {"a4", tl.frames}};
     tl.doneFrom = tl.frames;
-    tl.frameLooks[1] = tpl::labelledBox(150, 110, kClosed, what);
+    tl.frameLooks[1] = tpl::labelledBox(kSpotW, kSpotH, kClosed, what);
     tl.frameLooks[2] = {rt::box(kCloseUpLeft - at.x, kCloseUpTop - at.y, kCloseUpWidth, kCloseUpHeight, kCloseUp),
                         rt::label(what, kCloseUpLeft - at.x, kCloseUpTop - at.y + 6, kCloseUpWidth, 26, 20)};
-    tl.frameLooks[3] = tpl::labelledBox(150, 110, kClosed, what + " ...");
-    tl.frameLooks[tl.frames] = tpl::labelledBox(150, 110, kFinished, what);
+    tl.frameLooks[3] = tpl::labelledBox(kSpotW, kSpotH, kClosed, what + " ...");
+    tl.frameLooks[tl.frames] = tpl::labelledBox(kSpotW, kSpotH, kFinished, what);
     if (!content.empty()) tl.placements.push_back(contentPlacement(n, content));
     return tl;
 }
@@ -44,7 +43,7 @@ rt::Timeline contentTimeline(rt::Look look, int frames) {
     tl.frames = frames;
     tl.autoplay = false;
     tl.look = std::move(look);
-    rt::Placement down = tpl::placeBox("Down_btn", 1, frames, 0, kDownY, 120, 40, kDown, "Close");
+    rt::Placement down = tpl::placeBox("Down_btn", 1, frames, 0, kDownY, 120, 40, kArrow, "Close");
     down.control = true;
     tl.placements.push_back(down);
     return tl;
@@ -57,8 +56,8 @@ void placeRewards(rt::Timeline& tl, int n, const std::vector<std::pair<std::stri
     const double w = 66, h = 22;
     for (std::size_t k = 0; k < rewards.size(); ++k) {
         const double x = rewards.size() == 1 ? 0 : (k % 2 ? 37 : -37), y = 15 + static_cast<double>(k / 2) * 26;
-        rt::Placement p = tpl::placeBox(rewards[k].first, last, last, x, y, w, h, 0xFFF0E0A0, rewards[k].second);
-        p.look = tpl::labelledBox(w, h, 0xFFF0E0A0, rewards[k].second, 11);
+        rt::Placement p = tpl::placeBox(rewards[k].first, last, last, x, y, w, h, kPickup, rewards[k].second);
+        p.look = tpl::labelledBox(w, h, kPickup, rewards[k].second, 11);
         p.control = true;
         tl.placements.push_back(p);
     }
@@ -77,17 +76,15 @@ rt::Timeline containerTimeline(const ViewRow& view) {
     return tl;
 }
 
-void registerPlaceholders(rt::Registry& registry) {
-    if (!registry.has("quor444_52")) registry.add<quor444_52>("quor444_52", contentTimeline({}));
-    for (const auto& h : hotspots()) {
-        if (registry.has(h.cls)) continue;
-        rt::Timeline tl = hotspotTimeline(h.n);
-        // The content says what the close-up is, beneath the plain content's own look.
-        tl.placements.back().look = tpl::labelledBox(360, 200, kContent, h.what);
-        registry.addPlain(h.cls, tl);
-    }
-    for (const auto& v : views())
-        if (!registry.has(v.containerClass)) registry.addPlain(v.containerClass, containerTimeline(v));
+void requireViewClasses(const rt::Registry& registry) {
+    std::string missing;
+    auto need = [&](const std::string& cls, const std::string& what) {
+        if (!registry.has(cls)) missing += "\n  " + cls + " (" + what + ")";
+    };
+    need("quor444_52", "the plain close-up content");
+    for (const auto& h : hotspots()) need(h.cls, "hotspot mv" + std::to_string(h.n));
+    for (const auto& v : views()) need(v.containerClass, "the container of view " + v.label);
+    if (!missing.empty()) throw tpl::ConfigError("game 4: classes not registered:" + missing);
 }
 
 }  // namespace game4

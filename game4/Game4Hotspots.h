@@ -4,21 +4,19 @@
 // finished look "a4", its last frame), a close-up content's timeline with its Down_btn, and
 // the view containers placing the hotspots of their views.
 //
-// Where the second half of the game plugs in: each hotspot class of the map (Game4Tables
-// `hotspots()`) and each container class of the views is registered by its own code before
-// `registerPlaceholders` runs; that step gives every class still missing a plain stand-in (a
-// hotspot whose close-up holds only its Down_btn, a container holding only its hotspots), so
-// the game runs at every stage. A class built on `hotspotTimeline` and `containerTimeline`
-// keeps the layout, the looks and the protocol the views rely on; Game4Actions holds the
-// calls their family tables repeat, HotspotPuzzle the frames a puzzle hotspot shares.
+// Each hotspot class of the map (Game4Tables `hotspots()`) and each container class of the
+// views is registered by its own code; `requireViewClasses` refuses a game where one is
+// missing. A class built on `hotspotTimeline` and `containerTimeline` keeps the layout, the
+// looks and the protocol the views rely on; Game4Actions holds the calls their family tables
+// repeat, HotspotPuzzle the frames a puzzle hotspot shares.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "game4/Game4Tables.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
-#include "game4/Game4Tables.h"
 
 namespace game4 {
 
@@ -38,8 +36,8 @@ void placeRewards(rt::Timeline& tl, int n, const std::vector<std::pair<std::stri
 // A container holding the hotspots of `view`, each of its class in the map.
 rt::Timeline containerTimeline(const ViewRow& view);
 
-// The plain content class quor444_52 and the stand-ins of every hotspot and container class
-// not registered yet.
-void registerPlaceholders(rt::Registry& registry);
+// Throws tpl::ConfigError naming every class of the views not registered in `registry`: the
+// plain content quor444_52, a hotspot's class or a view's container class.
+void requireViewClasses(const rt::Registry& registry);
 
 }  // namespace game4

@@ -10,14 +10,22 @@ using tpl::FrameKind;
 using tpl::SaveKey;
 
 const std::vector<ViewRow> kViews = {
-    {4, "main", "Washroom: the door wall", "Clip1", "Game4View1", 1, 5, "f1", "f7"},
-    {5, "f1", "Washroom: the basin", "Clip2", "quor751_233", 6, 9, "", "main"},
-    {6, "f2", "Washroom: the shelves", "Clip3", "quor752_282", 10, 13, "", "f1"},
-    {7, "f3", "Washroom: the corner", "Clip4", "quor753_341", 14, 16, "", "f7"},
-    {8, "f4", "Washroom: the exit", "Clip5", "Game4View5", 17, 22, "", "f2"},
-    {9, "f5", "Washroom: the clock wall", "Clip6", "Game4View6", 23, 25, "", "f6"},
-    {10, "f6", "Washroom: the bath", "Clip7", "Game4View7", 26, 29, "f5", "main"},
-    {11, "f7", "Washroom: the window", "Clip8", "quor757_515", 30, 34, "main", ""},
+    {.frame = 4, .label = "main", .title = "Washroom: the door wall", .container = "Clip1",
+     .containerClass = "Game4View1", .first = 1, .last = 5, .right = "f1", .left = "f7"},
+    {.frame = 5, .label = "f1", .title = "Washroom: the basin", .container = "Clip2", .containerClass = "quor751_233",
+     .first = 6, .last = 9, .right = "", .left = "main"},
+    {.frame = 6, .label = "f2", .title = "Washroom: the shelves", .container = "Clip3", .containerClass = "quor752_282",
+     .first = 10, .last = 13, .right = "", .left = "f1"},
+    {.frame = 7, .label = "f3", .title = "Washroom: the corner", .container = "Clip4", .containerClass = "quor753_341",
+     .first = 14, .last = 16, .right = "", .left = "f7"},
+    {.frame = 8, .label = "f4", .title = "Washroom: the exit", .container = "Clip5", .containerClass = "Game4View5",
+     .first = 17, .last = 22, .right = "", .left = "f2"},
+    {.frame = 9, .label = "f5", .title = "Washroom: the clock wall", .container = "Clip6",
+     .containerClass = "Game4View6", .first = 23, .last = 25, .right = "", .left = "f6"},
+    {.frame = 10, .label = "f6", .title = "Washroom: the bath", .container = "Clip7", .containerClass = "Game4View7",
+     .first = 26, .last = 29, .right = "f5", .left = "main"},
+    {.frame = 11, .label = "f7", .title = "Washroom: the window", .container = "Clip8", .containerClass = "quor757_515",
+     .first = 30, .last = 34, .right = "main", .left = ""},
 };
 
 const std::vector<FinishedLook> kFinished = {
@@ -108,8 +116,8 @@ tpl::SelectConfig build() {
                       {kBook, 7},   {kBall, 8},      {kWood2, 9},  {kPaper1, 10}};
     c.select.viewPress = tpl::ViewPress::WhenClosedOrOwnPage;
     c.panelOpen = {kPanelX, kPanelY};
-    c.panelClosed = {1500, 230};
-    c.select.goneX = 1500;
+    c.panelClosed = {kOffStageX, kPanelClosedY};
+    c.select.goneX = kOffStageX;
     c.select.goneY = 1000;
     c.select.counted = {{kRounds, "RoundCount", "txt/stext", {}},
                         {kGoldencups, "GoldencupCount", "txt/stext", {}},

@@ -71,5 +71,7 @@ inline constexpr double kDownY = 172;  // the content's Down_btn, below the cont
 // The bar, its scale, the item-name text and the item panel when open.
 inline constexpr double kBarX = 30, kBarY = 478, kBarScale = 1.4;
 inline constexpr double kPanelX = 595, kPanelY = 181;
+// Off the stage's right edge: the closed panel, the item proxy, items gone from the bar.
+inline constexpr double kOffStageX = 1500, kPanelClosedY = 230;
 
 }  // namespace game4

@@ -1,8 +1,8 @@
 #include "game4/NHouseMc4.h"
 
+#include "game4/CloseUpContent.h"
 #include "game4/HotspotPuzzle.h"
 #include "game4/PlacedSlot.h"
-#include "game4/quor444_52.h"
 
 #include "runtime/button.h"
 #include "runtime/player.h"
@@ -13,6 +13,10 @@ namespace game4 {
 namespace {
 
 const char* const kArrowNames[] = {"Right_btn", "Left_btn", "Up_btn"};
+
+// A taken item's icon turns into its slot in this time (an arrow faster); a counted piece
+// taken while the bar shows another page waits for the page back, then stays highlighted.
+constexpr int kZoomMs = 800, kArrowZoomMs = 300, kPageBackMs = 2000, kHighlightMs = 1000;
 
 std::string tapKey(const ViewRow& v) { return "bg" + std::to_string(v.frame - 3) + "_fun"; }
 
@@ -233,7 +237,7 @@ void NHouseMc4::subtakeInv(int item) {
     auto* pager = dynamic_cast<tpl::SelectPager*>(bar());
     if (pager && !pager->onFirstPage()) {
         // The bar slides back first; the item is held and stored at once, only its zoom waits.
-        pager->tweenGoFun(2.0);
+        pager->tweenGoFun(kPageBackMs / 1000.0);
         DisabledFunc();
         holdItem(item);
         setTimeout(2001, [this, item] { startZoom(item); });
@@ -256,7 +260,7 @@ void NHouseMc4::startZoom(int item) {
     else zoomfun1(*i);
 }
 
-void NHouseMc4::zoom(rt::Clip& i, double seconds, bool arrows) {
+void NHouseMc4::zoom(rt::Clip& i, int ms, bool arrows) {
     rt::Clip* anim = barContent() ? barContent()->child("anim") : nullptr;
     if (anim) anim->visible = true;
     i.scaleX = i.scaleY = 0.3;
@@ -267,7 +271,7 @@ void NHouseMc4::zoom(rt::Clip& i, double seconds, bool arrows) {
             anim->y = s->y;
         }
     rt::TweenSpec t;
-    t.duration = seconds;
+    t.duration = ms / 1000.0;
     t.scaleX = t.scaleY = 1;
     t.rotation = i.rotation + 360;
     t.onComplete = [this, arrows] {
@@ -277,14 +281,14 @@ void NHouseMc4::zoom(rt::Clip& i, double seconds, bool arrows) {
     if (player()) player()->tweens().to(&i, t);
 }
 
-void NHouseMc4::zoomfun1(rt::Clip& i) { zoom(i, 0.8, false); }
+void NHouseMc4::zoomfun1(rt::Clip& i) { zoom(i, kZoomMs, false); }
 
 void NHouseMc4::funloop1() {
     if (rt::Clip* anim = barContent() ? barContent()->child("anim") : nullptr) anim->visible = false;
     EnabledFunc();
 }
 
-void NHouseMc4::Arrowzoomfun(rt::Clip& i) { zoom(i, 0.3, true); }
+void NHouseMc4::Arrowzoomfun(rt::Clip& i) { zoom(i, kArrowZoomMs, true); }
 
 void NHouseMc4::Arrowfunloop() {
     if (rt::Clip* anim = barContent() ? barContent()->child("anim") : nullptr) anim->visible = false;
@@ -328,14 +332,14 @@ void NHouseMc4::SUBTAKE_14_FUN() {
     else MtextFun();
 }
 
-void NHouseMc4::timeOnProxy(double seconds, std::function<void()> done) {
+void NHouseMc4::timeOnProxy(int ms, std::function<void()> done) {
     rt::Clip* proxy = child("called");
     if (!proxy || !player()) {
-        setTimeout(static_cast<std::int64_t>(seconds * 1000), std::move(done));
+        setTimeout(ms, std::move(done));
         return;
     }
     rt::TweenSpec t;
-    t.duration = seconds;
+    t.duration = ms / 1000.0;
     t.scaleX = t.scaleY = 1;
     t.rotation = proxy->rotation + 360;
     t.onComplete = std::move(done);
@@ -350,16 +354,16 @@ void NHouseMc4::onePieceMore(int item) {
     DisabledFunc();
     auto* pager = dynamic_cast<tpl::SelectPager*>(bar());
     if (pager && !pager->onFirstPage()) {
-        pager->tweenGoFun(2.0);
-        timeOnProxy(2.0, [this, item, highlight] {
+        pager->tweenGoFun(kPageBackMs / 1000.0);
+        timeOnProxy(kPageBackMs, [this, item, highlight] {
             highlight(2);
-            setTimeout(1000, [highlight] { highlight(1); });
+            setTimeout(kHighlightMs, [highlight] { highlight(1); });
             showCount(item);
         });
         return;
     }
     highlight(2);
-    timeOnProxy(0.8, [this, item, highlight] {
+    timeOnProxy(kZoomMs, [this, item, highlight] {
         highlight(1);
         showCount(item);
     });

@@ -102,10 +102,10 @@ protected:
 
 private:
     void startZoom(int item);
-    void zoom(rt::Clip& icon, double seconds, bool arrows);
+    void zoom(rt::Clip& icon, int ms, bool arrows);
     void applyFinishedLooks(const ViewRow& view);
     // Times a counted item's highlight on the item proxy (or by a timeout without one).
-    void timeOnProxy(double seconds, std::function<void()> done);
+    void timeOnProxy(int ms, std::function<void()> done);
 };
 
 }  // namespace game4

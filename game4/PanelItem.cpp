@@ -1,7 +1,7 @@
 #include "game4/PanelItem.h"
 
+#include "game4/ItemPanel.h"
 #include "game4/NHouseMc4.h"
-#include "game4/quor370_97.h"
 #include "runtime/button.h"
 
 namespace game4 {

@@ -1,3 +1,4 @@
+#include "game4/Game4Looks.h"
 #include "game4/PlacedSlot.h"
 
 #include "game4/NHouseMc4.h"
@@ -45,9 +46,9 @@ void registerSlots(rt::Registry& registry, const std::vector<SlotRow>& slots) {
         tl.autoplay = false;
         tl.labels = {{"a1", 1}, {"a2", 2}, {"a3", PlacedSlot::kFrames}};
         tl.doneFrom = PlacedSlot::kFrames;
-        tl.frameLooks[1] = tpl::labelledBox(68, 60, 0xFFFFFFFF, "empty", 11);
-        tl.frameLooks[2] = tpl::labelledBox(68, 60, 0xFFF8F0D0, "...", 12);
-        tl.frameLooks[PlacedSlot::kFrames] = tpl::labelledBox(68, 60, 0xFFF0E0A0, r.what, 11);
+        tl.frameLooks[1] = tpl::labelledBox(68, 60, kSlotEmpty, "empty", 11);
+        tl.frameLooks[2] = tpl::labelledBox(68, 60, kSlotFilling, "...", 12);
+        tl.frameLooks[PlacedSlot::kFrames] = tpl::labelledBox(68, 60, kPickup, r.what, 11);
         auto desc = std::make_shared<SlotSpec>();
         desc->flag = r.flag;
         desc->consumes = !r.piece;

@@ -1,3 +1,29 @@
+// Game 4's classes, by file:
+//  class                        role                                         file
+//  NHouseMc4                    the document: views, close-ups, moves         NHouseMc4
+//  MyVar4                       the globals and the save record               MyVar4, Game4Tables
+//  quor444_52                   a close-up's plain content                    CloseUpContent
+//  quor370_97                   the item panel with its nine pages            ItemPanel, Game4Panel
+//  quor555_67                   the sliding tiles, mv2                        SlidingTiles
+//  quor481_245, quor550_252,    the ball path, mv7: hotspot, content, rotor   BallPath, BallPathContent,
+//    quor557_269                                                                BallPathRotor
+//  quor490_271                  the rounds board, mv9                         RoundsBoard
+//  quor514_304, quor832_331     the symbol slide, mv13, and its piece         SymbolSlide, SymbolSlidePiece
+//  quor803_346                  the arrow target, mv14                        ArrowTarget
+//  quor581_369, quor810_370,    the exit door, mv22: hotspot, content,        ExitDoor, ExitDoorContent,
+//    quor585_378, quor440_376     key slot, pass-through marker                 ExitDoorKeySlot, PassThrough
+//  quor538_416                  the clock, mv23                               Clock
+//  quor540_427                  the colour board, mv26                        ColourBoard
+//  quor544_492                  the soap box, mv27                            SoapBox
+//  quor542_444                  the block rotation, mv28                      BlockRotation
+//  quor547_516                  the wood press order, mv30                    WoodPuzzle
+//  quor425_92                   the button holder of view main                ButtonHolder
+//  dial locks                   twelve locks                                  Game4Locks
+//  containers, clue hotspots    the views' containers, clues, doors, boxes    Game4Props
+//  HotspotPuzzle, PlacedSlot    what puzzle hotspots and board slots share    HotspotPuzzle, PlacedSlot
+//  (hotspot frames, check)      hotspot and container timelines               Game4Hotspots
+//  (placements)                 what the views place                          Game4Content
+//  (looks)                      colours and the finished look                 Game4Looks.h
 #include "game4/register.h"
 
 #include "game4/Game4Content.h"
@@ -11,7 +37,7 @@ namespace game4 {
 void registerClasses(rt::Registry& registry) {
     tpl::registerTemplateClasses(registry);
     registerContentClasses(registry);
-    registerPlaceholders(registry);
+    requireViewClasses(registry);
     rt::Timeline timeline = tpl::documentTimeline(config());
     addViewPlacements(timeline);
     tpl::registerGame<NHouseMc4>(registry, "NHouseMc4", config(), std::move(timeline));

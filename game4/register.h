@@ -1,6 +1,6 @@
 // Game 4's classes: the document class NHouseMc4 with its timeline, its bar, item panel and
-// pages, the clips of its hotspots and close-ups (stand-ins where a hotspot's own clip is not
-// built yet), and its sounds ("bgSound", "Button", "object", "numtext").
+// pages, the clips of its hotspots, close-ups and view containers (every one its own; a missing
+// class is refused), and its sounds ("bgSound", "Button", "object", "numtext").
 #pragma once
 
 #include "runtime/registry.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game5/Game5Looks.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
 #include "template/families/StageClip.h"
@@ -36,32 +37,19 @@ struct SpotPlace {
 const std::vector<SpotPlace>& spotPlaces();
 const SpotPlace* spotPlace(int room, int spot);
 
-// Registers the spot clips of every room (Game5Spots.cpp).
+// Registers the spot clips of every room (Game5Spots.cpp, with the parts of Game5SpotParts.h).
 void registerSpotClasses(rt::Registry& registry);
-// Registers the controllers, wrappers, hotspots, the clips lying in the rooms, the panel
-// pages, the bar, the proxy and the time (Game5Views.cpp).
+// Registers the controllers, wrappers, hotspots, the clips lying in the rooms (Game5Views.cpp)
+// and the panel pages, the bar, the proxy and the time (Game5Panel.cpp).
 void registerViewClasses(rt::Registry& registry);
+void registerPanel(rt::Registry& registry);
+void registerBarAndProxy(rt::Registry& registry);
 // Adds game 5's placements to its document timeline (Game5Views.cpp).
 void addDocumentPlacements(rt::Timeline& document);
 
-// Shared looks of the content.
-rt::Look closeUpLook(const std::string& title);
-rt::Look roomLook(double x, double y, const std::string& text, rt::Colour fill);
-// An item to pick up, captioned with the item's name.
-rt::Placement itemBox(const std::string& name, int from, int to, double x, double y, int item);
 // A stage of a stage clip waiting at `where` for a tap on `area`, with item `item` selected
 // (0: none needed; a single item is used up), setting `flag` and sending the clip to `next`,
 // playing on from there when `plays`; entered with the flag set, it goes to `passed` (or `next`).
 tpl::Stage stage(tpl::ClipState where, std::string area, int item, std::string flag, tpl::ClipState next, bool plays,
                  std::optional<tpl::ClipState> passed = std::nullopt);
-// A picture with words (a clue, a state line), taking no input.
-rt::Placement noteBox(const std::string& name, int from, int to, double x, double y, double w, double h,
-                      const std::string& text, double size = 16, rt::Colour fill = 0xFFFFFFD0);
-// A plain class of still frames, frame k showing texts[k-1] on a line 140 wide.
-void registerStateLine(rt::Registry& registry, const std::string& cls, const std::vector<std::string>& texts,
-                       std::vector<std::pair<std::string, int>> labels = {});
-
-inline constexpr rt::Colour kItemFill = 0xFFF0E0A0, kAreaFill = 0xFFC8A878, kRoomFill = 0xFFB8A888,
-                            kDoneFill = 0xFFA0C0A0;
-
 }  // namespace game5

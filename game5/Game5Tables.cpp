@@ -84,10 +84,10 @@ tpl::SelectConfig build() {
                 .nameText = "",
                 .views = {{kKite, 2}, {kBox, 3}},
                 .viewPress = tpl::ViewPress::UnlessAnotherPage,
-                .goneX = 1500,
+                .goneX = kOffStageX,
                 .counted = {{kIcon, "IconCount", "gtxt", {}}, {kGold, "GoldCount", "gtxt", {}}}};
     c.panelOpen = {0, 0};
-    c.panelClosed = {1500, 230};
+    c.panelClosed = {kOffStageX, kPanelClosedY};
 
     // Close-ups in place: spot clips m1.. of the room controller; HitClip and TopCount in the
     // globals; a close-up stays open through its opening and reward frames until it is closed.

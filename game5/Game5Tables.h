@@ -14,6 +14,8 @@ namespace game5 {
 const tpl::SelectConfig& config();
 
 inline constexpr int kItemCount = 29;
+// Off the stage's right edge: the closed panel and items gone from the bar.
+inline constexpr double kOffStageX = 1500, kPanelClosedY = 230;
 inline constexpr int kMainFrame = 4, kF1Frame = 5, kF2Frame = 6, kF3Frame = 7, kBlankFrame = 8, kFinalFrame = 9;
 // Spots of rooms 1..4 (main, f1, f2, f3); index 0 unused.
 inline constexpr std::array<int, 5> kSpotCount = {0, 7, 7, 6, 3};

@@ -1,22 +1,24 @@
 // Game 5's room views: the spot table, the room controllers with their hotspots, the Down
-// wrappers, the clips lying on the room pictures, the item panel with its two pages, the bar,
-// the item proxy, the time, and the placements of the document timeline.
+// wrappers, the clips lying on the room pictures, and the placements of the document
+// timeline. The item panel, the bar, the proxy and the time are Game5Panel's.
 #include <memory>
 
 #include "game5/DownWrapper.h"
 #include "game5/Game5Content.h"
+#include "game5/Game5Looks.h"
+#include "game5/Game5SpotParts.h"
 #include "game5/Game5Tables.h"
+#include "game5/InputBlocker.h"
 #include "game5/NHouseMc5.h"
+#include "game5/RevealClue.h"
 #include "game5/RoomController.h"
-#include "game5/darf_154.h"
-#include "game5/darf_182.h"
 #include "template/document/ItemProxy.h"
 #include "template/document/DocumentClasses.h"
 #include "template/families/FamilyLooks.h"
+#include "template/families/FamilyRegistry.h"
 #include "template/families/FlagClip.h"
 #include "template/families/StageClip.h"
 #include "template/select/SelectClasses.h"
-#include "template/families/FamilyRegistry.h"
 
 namespace game5 {
 
@@ -26,18 +28,11 @@ using tpl::atFrame;
 using tpl::FamilyHost;
 using tpl::FlagClipSpec;
 
-constexpr double kCX = kRoomArea.x + kRoomArea.w / 2, kCY = kRoomArea.y + kRoomArea.h / 2;
 // The grid of the room pictures: four columns and three rows of places.
 constexpr double kCol[] = {210, 410, 610, 810}, kRow[] = {150, 290, 430};
-constexpr rt::Colour kArrowFill = 0xFF70A0E0, kButtonFill = 0xFFE0C070;
 
 const char* const kHotspotClass = "G5Hotspot";
 const char* const kControllers[] = {"", "Symbol36_41", "Symbol59_258", "Symbol143_347", "Symbol146_449"};
-
-rt::Shape decoration(rt::Shape s) {
-    s.hit = false;
-    return s;
-}
 
 int frameOfRoom(int room) { return kMainFrame + room - 1; }
 
@@ -54,11 +49,16 @@ struct LyingPickup {
 // The single pick-ups, each on the picture of its room, outside every spot.
 const std::vector<LyingPickup>& lyingPickups() {
     static const std::vector<LyingPickup> rows = {
-        {"Symbol151_147", 1, "kite1_taken", 1, 0, 2},   {"Symbol149_143", 1, "piece1_taken", 17, 1, 2},
-        {"Symbol150_145", 1, "piece2_taken", 16, 2, 2}, {"Symbol152_336", 2, "piece3_taken", 14, 3, 1},
-        {"Symbol154_338", 2, "doll1_taken", 4, 0, 2},   {"Symbol159_341", 2, "doll3_taken", 3, 1, 2},
-        {"_54g6_350", 3, "piece4_taken", 20, 3, 1},     {"Symbol155_440", 3, "doll2_taken", 2, 3, 2},
-        {"Symbol156_468", 4, "piece12_taken", 12, 0, 1}, {"Symbol158_470", 4, "soap_taken", 21, 1, 1},
+        {.cls = "Symbol151_147", .room = 1, .flag = "kite1_taken", .item = 1, .col = 0, .row = 2},
+        {.cls = "Symbol149_143", .room = 1, .flag = "piece1_taken", .item = 17, .col = 1, .row = 2},
+        {.cls = "Symbol150_145", .room = 1, .flag = "piece2_taken", .item = 16, .col = 2, .row = 2},
+        {.cls = "Symbol152_336", .room = 2, .flag = "piece3_taken", .item = 14, .col = 3, .row = 1},
+        {.cls = "Symbol154_338", .room = 2, .flag = "doll1_taken", .item = 4, .col = 0, .row = 2},
+        {.cls = "Symbol159_341", .room = 2, .flag = "doll3_taken", .item = 3, .col = 1, .row = 2},
+        {.cls = "_54g6_350", .room = 3, .flag = "piece4_taken", .item = 20, .col = 3, .row = 1},
+        {.cls = "Symbol155_440", .room = 3, .flag = "doll2_taken", .item = 2, .col = 3, .row = 2},
+        {.cls = "Symbol156_468", .room = 4, .flag = "piece12_taken", .item = 12, .col = 0, .row = 1},
+        {.cls = "Symbol158_470", .room = 4, .flag = "soap_taken", .item = 21, .col = 1, .row = 1},
     };
     return rows;
 }
@@ -101,9 +101,9 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frames = 57;
         tl.autoplay = false;
         tl.doneFrom = 57;
-        tl.frameLooks[1] = {rt::box(-80, -100, 160, 200, 0xFF806040), rt::label("Exit door", -80, -96, 160, 20, 14)};
-        tl.frameLooks[2] = tpl::labelledBox(160, 200, 0xFF403020, "the door opens...", 14);
-        tl.frameLooks[57] = tpl::labelledBox(160, 200, 0xFFB8D8B0, "open", 14);
+        tl.frameLooks[1] = {rt::box(-80, -100, 160, 200, kExitDoor), rt::label("Exit door", -80, -96, 160, 20, 14)};
+        tl.frameLooks[2] = tpl::labelledBox(160, 200, kInk, "the door opens...", 14);
+        tl.frameLooks[57] = tpl::labelledBox(160, 200, kExitOpen, "open", 14);
         tl.placements.push_back(tpl::placeControl("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, "Lock: use the screw here"));
         auto s = std::make_shared<tpl::StageClipSpec>();
         s->clip.frames[2].inputOff = true;
@@ -124,13 +124,13 @@ void registerLyingClips(rt::Registry& registry) {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
-        tl.frameLooks[2] = tpl::labelledBox(170, 100, 0xFFFFFFD0, "Sliding tiles: 1 2 3 4 _ over 1 2 3 4 5", 12);
+        tl.frameLooks[2] = tpl::labelledBox(170, 100, kClueFill, "Sliding tiles: 1 2 3 4 _ over 1 2 3 4 5", 12);
         tl.placements.push_back(tpl::placeControl("cc", 1, 1, 0, 0, 150, 90, kAreaFill, "A flap: lift it"));
         registry.add<darf_154>("darf_154", tl);
         rt::Timeline still;
         still.frames = 22;
         still.autoplay = false;
-        still.look = {rt::box(-75, -45, 150, 90, 0xFF9098B0), rt::label("a curtain", -75, -10, 150, 20, 12)};
+        still.look = {rt::box(-75, -45, 150, 90, kCurtain), rt::label("a curtain", -75, -10, 150, 20, 12)};
         registry.add<darf_182>("darf_182", still);
     }
 }
@@ -141,8 +141,8 @@ void registerRooms(rt::Registry& registry) {
     rt::Timeline hot;
     hot.frames = 2;
     hot.autoplay = false;
-    hot.frameLooks[1] = {rt::box(-75, -50, 150, 100, 0x30FFFFFF, 0xFF403020, 2)};
-    hot.frameLooks[2] = {rt::box(-75, -50, 150, 100, 0x18000000, 0xFF403020, 1)};
+    hot.frameLooks[1] = {rt::box(-75, -50, 150, 100, 0x30FFFFFF, kInk, 2)};
+    hot.frameLooks[2] = {rt::box(-75, -50, 150, 100, 0x18000000, kInk, 1)};
     registry.addPlain(kHotspotClass, hot);
 
     for (int room = 1; room <= 4; ++room) {
@@ -177,143 +177,7 @@ void registerRooms(rt::Registry& registry) {
     registry.add<DownWrapper>("Symbol141_257", wrap);
 }
 
-// ------------------------------------------------------------------ item panel, bar, proxy, time
-
-tpl::GameAction closesPanel(int leaving) {
-    return [leaving](FamilyHost& h) {
-        NHouseMc5* g = NHouseMc5::of(h);
-        if (!g) return;
-        g->PanelSpliceFun(leaving);
-        g->closePanelAfterTake();
-    };
-}
-
-// A page of the item panel: the item's close-up, whose tap area `area` (with `item` selected,
-// 0 none) plays its opening from frame 2 with input off to its last frame, where its
-// rewards lie; reopened with `flag` set, it shows its last frame at once.
-struct PageRow {
-    std::string cls;
-    int last;
-    std::string shut, opening, open;  // what the page says, before, during and after
-    std::string area, areaCaption;
-    int item;
-    std::string flag;
-};
-
-std::shared_ptr<tpl::StageClipSpec> addPageLooks(const PageRow& r, rt::Timeline& tl) {
-    tl.frames = r.last;
-    tl.autoplay = false;
-    tl.doneFrom = r.last;
-    const auto title = [](const std::string& t) { return rt::Look{tpl::words(t, kRoomArea.x, kRoomArea.y + 40, kRoomArea.w, 24, 16)}; };
-    tl.frameLooks[1] = title(r.shut);
-    tl.frameLooks[2] = title(r.opening);
-    tl.frameLooks[r.last] = title(r.open);
-    tl.placements.push_back(tpl::placeControl(r.area, 1, 1, kCX, kCY, 260, 140, kAreaFill, r.areaCaption));
-    auto s = std::make_shared<tpl::StageClipSpec>();
-    s->clip.frames[2].inputOff = true;
-    s->clip.frames[r.last - 1].inputOn = true;
-    s->clip.frames[r.last].stop = true;
-    s->stages = {stage(atFrame(1), r.area, r.item, r.flag, atFrame(2), true, atFrame(r.last))};
-    return s;
-}
-
-void registerPanel(rt::Registry& registry) {
-    // The kite's page: the chocolate opens its pocket, where doll 5 is stuck.
-    {
-        const PageRow kite{"Symbol117_162", 16, "Kite: something is stuck in its pocket", "Kite: the pocket opens...",
-                           "Kite: the pocket is open", "mc1", "Pocket: use the chocolate here", kChocolate, "choco_hitted"};
-        rt::Timeline tl;
-        auto s = addPageLooks(kite, tl);
-        tl.placements.push_back(itemBox("pt1", 16, 16, kCX, kCY, 6));
-        s->clip.frames[16].rewards = {{"pt1", "kite2_taken", 6, closesPanel(kKite)}};
-        addMember<tpl::StageClip>(registry, kite.cls, s, std::move(tl));
-    }
-    // The box's page: its lid opens on three gold coins; the last one taken takes the box away.
-    {
-        const PageRow box{"Symbol88_166", 36, "Box: its lid is shut", "Box: the lid opens...", "Box: open", "mc", "Lid: open it",
-                          0, "open5"};
-        rt::Timeline tl;
-        auto s = addPageLooks(box, tl);
-        const char* const coins[] = {"pt1", "pt2", "pt3"};
-        for (int k = 0; k < 3; ++k) tl.placements.push_back(itemBox(coins[k], 36, 36, kCX + (k - 1) * 160, kCY, kGold));
-        tpl::GameAction lastCoin = [](FamilyHost& h) {
-            for (const char* f : {"gold2_taken", "gold3_taken", "gold4_taken"})
-                if (!h.flag(f)) return;
-            closesPanel(kBox)(h);
-        };
-        s->clip.frames[36].rewards = {{"pt3", "gold2_taken", kGold, lastCoin},
-                                      {"pt2", "gold3_taken", kGold, lastCoin},
-                                      {"pt1", "gold4_taken", kGold, lastCoin}};
-        addMember<tpl::StageClip>(registry, box.cls, s, std::move(tl));
-    }
-    rt::Timeline panel;
-    panel.frames = 3;
-    panel.autoplay = false;
-    for (int f = 2; f <= 3; ++f)
-        panel.frameLooks[f] = {rt::box(kRoomArea.x, kRoomArea.y, kRoomArea.w, kRoomArea.h, 0xFFFFF8E0, 0xFF403020, 2)};
-    panel.placements.push_back(tpl::placeControl("btn", 1, 3, kRoomArea.x + kRoomArea.w - 40, kRoomArea.y + 28, 64, 40, kButtonFill,
-                                                 tpl::standardCaption("btn")));
-    panel.placements.push_back(rt::place("Symbol117_162", "Symbol117_162", 2, 2, 0, 0));
-    panel.placements.push_back(rt::place("Symbol88_166", "Symbol88_166", 3, 3, 0, 0));
-    registry.addPlain("G5Panel", panel);
-}
-
-void registerBarAndProxy(rt::Registry& registry) {
-    // Five wide, low icons a page between the arrows at the page's ends.
-    const tpl::SelectBarLayout layout{.perPage = 5, .inset = 48, .spacing = 44, .across = 42, .iconAlong = 40,
-                                      .iconAcross = 76, .depth = 84, .arrowAlong = 26};
-    tpl::registerSelectBar(registry, "Symbol47_184", "G5BarContent", config(), layout, false);
-
-    rt::Timeline proxy;
-    proxy.frames = kItemCount;
-    proxy.autoplay = false;
-    for (int n = 1; n <= kItemCount; ++n)
-        proxy.frameLooks[n] = tpl::labelledBox(80, 56, kItemFill, itemNames()[static_cast<std::size_t>(n - 1)], 12);
-    registry.add<tpl::ItemProxy>("G5Proxy", proxy);
-
-    rt::Timeline clock;
-    rt::Placement text = rt::place("TextField", "timer_txt", 1, 1, -30, -12);
-    text.look = {decoration(rt::box(0, 0, 60, 24, 0xFFFFFFFF, 0xFF605848))};
-    clock.placements.push_back(text);
-    registry.addPlain("G5Clock", clock);
-}
-
 }  // namespace
-
-// ------------------------------------------------------------------ shared looks
-
-rt::Look closeUpLook(const std::string& title) {
-    return {rt::box(kRoomArea.x, kRoomArea.y, kRoomArea.w, kRoomArea.h, 0xFFE8E0D0, 0xFF403020, 2),
-            rt::label(title, kRoomArea.x + 10, kRoomArea.y + 8, kRoomArea.w - 20, 28, 16)};
-}
-
-rt::Look roomLook(double x, double y, const std::string& text, rt::Colour fill) {
-    rt::Look l = {rt::box(x - 75, y - 50, 150, 100, fill)};
-    if (!text.empty()) l.push_back(rt::label(text, x - 75, y + 23, 150, 22, 12));
-    return l;
-}
-
-rt::Placement itemBox(const std::string& name, int from, int to, double x, double y, int item) {
-    return tpl::placeControl(name, from, to, x, y, 110, 64, kItemFill, itemNames()[static_cast<std::size_t>(item - 1)]);
-}
-
-rt::Placement noteBox(const std::string& name, int from, int to, double x, double y, double w, double h,
-                      const std::string& text, double size, rt::Colour fill) {
-    rt::Placement p = rt::place("", name, from, to, x, y);
-    p.look = {decoration(rt::box(-w / 2, -h / 2, w, h, fill, 0xFF605848)), tpl::words(text, -w / 2, -h / 2, w, h, size)};
-    return p;
-}
-
-void registerStateLine(rt::Registry& registry, const std::string& cls, const std::vector<std::string>& texts,
-                       std::vector<std::pair<std::string, int>> labels) {
-    rt::Timeline tl;
-    tl.frames = static_cast<int>(texts.size());
-    tl.autoplay = false;
-    tl.labels = std::move(labels);
-    for (std::size_t k = 0; k < texts.size(); ++k)
-        tl.frameLooks[static_cast<int>(k) + 1] = {decoration(rt::label(texts[k], -70, -11, 140, 22, 12))};
-    registry.addPlain(cls, tl);
-}
 
 const std::vector<SpotPlace>& spotPlaces() {
     auto at = [](int room, int spot, std::string cls, std::string caption, int col, int row) {
@@ -365,7 +229,7 @@ void addDocumentPlacements(rt::Timeline& tl) {
     const int first = kMainFrame, last = kF3Frame;
     // On the room pictures, beneath each room's close-ups: the clue of lock 5 in f3 and the
     // clips lying in the rooms.
-    pl.push_back(noteBox("buttons", kF3Frame, kF3Frame, kCol[3], kRow[0], 150, 100, "Lock 5: 6 5 2 4", 16, 0xFFD8D0F0));
+    pl.push_back(noteBox("buttons", kF3Frame, kF3Frame, kCol[3], kRow[0], 150, 100, "Lock 5: 6 5 2 4", 16, kButtonsClue));
     for (const auto& p : lyingPickups()) {
         const int f = frameOfRoom(p.room);
         pl.push_back(rt::place(p.cls, p.cls, f, f, kCol[p.col], kRow[p.row]));
@@ -392,7 +256,7 @@ void addDocumentPlacements(rt::Timeline& tl) {
     // The exit button of game 1, used as it is.
     pl.push_back(rt::place("Symbol224copy_170", "dm", first, last, 145, 545));
     pl.push_back(rt::place("Symbol47_184", "pannals", first, last, 8, 160));
-    pl.push_back(rt::place("G5Panel", "panel", first, last, 1500, 230));
+    pl.push_back(rt::place("G5Panel", "panel", first, last, kOffStageX, kPanelClosedY));
     pl.push_back(rt::place("G5Proxy", "called", first, last, -500, 0));
 }
 

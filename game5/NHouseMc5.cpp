@@ -16,6 +16,9 @@ namespace {
 constexpr double kFlightX = 450, kFlightY = 217, kGoldFlightY = 219;
 constexpr double kTakeScale = 2.3, kPieceScale = 4;
 constexpr double kParkX = -500;
+// The take's motions: the bar back to its first page, the proxy's flight and its shrink, an
+// icon's slide into its slot.
+constexpr int kBarBackMs = 400, kFlyMs = 500, kShrinkMs = 300, kSlideMs = 300;
 
 }  // namespace
 
@@ -118,7 +121,7 @@ void NHouseMc5::subtakeInv(int item) {
     if (rt::Clip* content = barContent()) {
         // The bar scrolls back to its first page.
         rt::TweenSpec back;
-        back.duration = 0.4;
+        back.duration = kBarBackMs / 1000.0;
         back.y = 0;
         back.ease = {rt::Transition::Sine, rt::EaseDir::In};
         back.onComplete = [this] {
@@ -127,7 +130,7 @@ void NHouseMc5::subtakeInv(int item) {
         player()->tweens().to(content, std::move(back));
     }
     rt::TweenSpec fly;
-    fly.duration = 0.5;
+    fly.duration = kFlyMs / 1000.0;
     fly.x = kFlightX;
     fly.y = kFlightY;
     fly.scaleX = fly.scaleY = kTakeScale;
@@ -139,7 +142,7 @@ void NHouseMc5::zoomfun1() {
     rt::Clip* p = proxy();
     if (!p || !player()) return;
     rt::TweenSpec shrink;
-    shrink.duration = 0.3;
+    shrink.duration = kShrinkMs / 1000.0;
     shrink.scaleX = shrink.scaleY = 1;
     shrink.onComplete = [this] { funloop1(); };
     player()->tweens().to(p, std::move(shrink));
@@ -163,7 +166,7 @@ void NHouseMc5::layOutSliding() {
             continue;
         }
         rt::TweenSpec slide;
-        slide.duration = 0.3;
+        slide.duration = kSlideMs / 1000.0;
         slide.y = s->y;
         slide.onComplete = [this] { EnabledFunc(); };
         player()->tweens().to(i, std::move(slide));
@@ -185,24 +188,18 @@ void NHouseMc5::pieceFlight(int item) {
     p->visible = true;
     p->gotoAndStop(item);
     rt::TweenSpec fly;
-    fly.duration = 0.5;
+    fly.duration = kFlyMs / 1000.0;
     fly.x = kFlightX;
     fly.y = item == kGoldItem ? kGoldFlightY : kFlightY;
     fly.scaleX = fly.scaleY = kPieceScale;
-    fly.onComplete = [this, item] {
-        rt::Clip* px = proxy();
-        if (!px || !player()) return;
-        rt::TweenSpec shrink;
-        shrink.duration = 0.3;
-        shrink.scaleX = shrink.scaleY = 1;
-        shrink.onComplete = [this, item] {
-            if (rt::Clip* pp = proxy()) pp->x = kParkX;
-            counterText(item);
-            EnabledFunc();
-        };
-        player()->tweens().to(px, std::move(shrink));
-    };
-    player()->tweens().to(p, std::move(fly));
+    rt::TweenSpec shrink;
+    shrink.duration = kShrinkMs / 1000.0;
+    shrink.scaleX = shrink.scaleY = 1;
+    player()->tweens().sequence(p, {std::move(fly), std::move(shrink)}, [this, item] {
+        if (rt::Clip* pp = proxy()) pp->x = kParkX;
+        counterText(item);
+        EnabledFunc();
+    });
 }
 
 // ------------------------------------------------------------------ counters and removal
@@ -239,7 +236,7 @@ void NHouseMc5::iconPressed(int) {
 void NHouseMc5::closePanelAfterTake() {
     rt::Clip* p = itemPanel();
     if (!p) return;
-    p->x = 1500;
+    p->x = kOffStageX;
     p->y = 0;
     p->gotoAndStop(1);
     shadePanel();

@@ -1,3 +1,20 @@
+// Game 5's classes, by file:
+//  class                        role                                         file
+//  NHouseMc5                    the document: rooms, spots, moves             NHouseMc5
+//  MyVar5                       the globals and the save record               MyVar5, Game5Tables
+//  RoomController, DownWrapper  a room's hotspots, its Down button            RoomController, DownWrapper
+//  wdrfawg_62, Symbol57_92      the picture board spot and its board          PictureBoardSpot, PictureBoard
+//  Symbol115_309                the sliding puzzle                            SlidingPuzzle
+//  PlacingSlot                  a slot of a board                             PlacingSlot
+//  darf_154                     the reveal clue of room main                  RevealClue
+//  darf_182                     an input-blocking animation                   InputBlocker
+//  dial locks                   the rooms' locks                              Game5Locks
+//  tile puzzles                 the sliding and swap puzzles' spots           Game5Puzzles
+//  boards                       boards filled piece by piece                  Game5Boards
+//  small spots                  pick-ups, openables, targets, clues           Game5Spots
+//  (views, placements)          rooms, lying clips, what the document places  Game5Views
+//  panel, bar, proxy, time      the item panel and its pages, the bar          Game5Panel
+//  (looks)                      colours and look builders                     Game5Looks
 #include "game5/register.h"
 
 #include "game5/Game5Content.h"

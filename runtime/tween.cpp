@@ -158,6 +158,22 @@ void Tweens::applyAt(Tween& t, double progress) {
     }
 }
 
+TweenId Tweens::sequence(Clip* clip, std::vector<TweenSpec> steps, std::function<void()> done) {
+    if (!clip) return 0;
+    if (steps.empty()) {
+        if (done) done();
+        return 0;
+    }
+    TweenSpec first = std::move(steps.front());
+    steps.erase(steps.begin());
+    first.onComplete = [this, clip = clip->weak_from_this(), own = std::move(first.onComplete),
+                        rest = std::move(steps), done = std::move(done)]() mutable {
+        if (own) own();
+        if (auto c = clip.lock()) sequence(c.get(), std::move(rest), std::move(done));
+    };
+    return to(clip, std::move(first));
+}
+
 void Tweens::finish(TweenId id) {
     auto it = std::find_if(tweens_.begin(), tweens_.end(), [&](auto& t) { return t->id == id; });
     if (it == tweens_.end()) return;

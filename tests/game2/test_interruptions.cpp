@@ -2,7 +2,7 @@
 // hands out the assembled paper across the shell's second read, a drag started inside the
 // drop guard of the one before, a save during a battery drag, a record saved during the exit,
 // and delayed steps of clips and of the game once they are gone.
-#include "game2/Symbol1copy14_453.h"
+#include "game2/DotPath.h"
 #include "tests/game2/fixture.h"
 
 namespace game2test {

@@ -1,7 +1,7 @@
 // Game 2's puzzles in the app: the ten dial locks and their clue gates, the chair's cover,
 // the dot path and its rubber band, the ball board and its tile swap, and the props and
 // targets whose edge cases matter.
-#include "game2/Symbol1copy14_453.h"
+#include "game2/DotPath.h"
 #include "tests/game2/fixture.h"
 
 namespace game2test {

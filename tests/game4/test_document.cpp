@@ -3,6 +3,10 @@
 // store "tollimer" (clue list, header, 176 globals in order), and records not trusted.
 #include "tests/game4/fixture.h"
 
+#include "game4/Game4Hotspots.h"
+#include "game4/register.h"
+#include "template/document/DocumentConfig.h"
+
 namespace game4test {
 
 using Game4Document = Game4Test;
@@ -208,6 +212,29 @@ TEST_F(Game4Document, ARecordThatCannotBeTrustedOffersANewGameOnly) {
             "expect trace \"saved record ignored\"\n"
             "tap game/loadbtn\n"
             "expect game label \"playpage\"\n");
+    }
+}
+
+}  // namespace game4test
+
+namespace game4test {
+
+// Every hotspot and view container of the map has its own class: the registered game passes
+// the check, and a registry without them is refused with a line for each class it lacks.
+TEST(Game4Classes, EveryClassOfTheViewsIsRegisteredAndAMissingOneIsRefused) {
+    rt::Registry full;
+    game4::registerClasses(full);
+    EXPECT_NO_THROW(game4::requireViewClasses(full));
+
+    rt::Registry empty;
+    try {
+        game4::requireViewClasses(empty);
+        FAIL() << "an empty registry passed";
+    } catch (const tpl::ConfigError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("quor444_52 (the plain close-up content)"), std::string::npos) << what;
+        EXPECT_NE(what.find("(hotspot mv34)"), std::string::npos) << what;
+        EXPECT_NE(what.find("Game4View7 (the container of view f6)"), std::string::npos) << what;
     }
 }
 

@@ -4,7 +4,7 @@
 // later with the arrows back, and the finished look's rewards are taken, the last one
 // finishing the hotspot. Also: no solve before the clue, dials that stop on their last face,
 // a lock solved before a save that comes back open, the clue item selected as it leaves.
-#include "game4/DialLocks.h"
+#include "game4/Game4Locks.h"
 #include "tests/game4/fixture.h"
 
 namespace game4test {

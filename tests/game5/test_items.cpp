@@ -2,7 +2,7 @@
 // counted icon and coin, the kite and box pages of the item panel, the bar's five pages, and
 // the pick-ups, covers, targets and clue views of the rooms; a take never adds an item
 // already held.
-#include "game5/darf_154.h"
+#include "game5/RevealClue.h"
 #include "tests/game5/fixture.h"
 
 namespace game5test {

@@ -135,6 +135,43 @@ TEST_F(Core, TweenEndsExactlyOnTimeReplacesPropertiesAndCompletesOnce) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(Core, ASequenceRunsItsStepsInTurnAndStopsWhereAStepIsTakenOver) {
+    reg.addPlain("Box", rt::Timeline{.look = square()});
+    start();
+    auto box = player->create("Box");
+    player->stage().addChild(box);
+    std::vector<std::string> log;
+    auto step = [&](double seconds, double x, const std::string& name) {
+        rt::TweenSpec s;
+        s.duration = seconds;
+        s.x = x;
+        s.onComplete = [&log, name] { log.push_back(name); };
+        return s;
+    };
+    player->tweens().sequence(box.get(), {step(0.5, 100, "fly"), step(0.3, 40, "shrink")}, [&] { log.push_back("done"); });
+    player->advance(499);
+    EXPECT_TRUE(log.empty());
+    player->advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"fly"}));
+    EXPECT_DOUBLE_EQ(box->x, 100);
+    player->advance(300);
+    EXPECT_EQ(log, (std::vector<std::string>{"fly", "shrink", "done"}));
+    EXPECT_DOUBLE_EQ(box->x, 40);
+
+    // A step taken over by another tween of the same property ends the sequence uncompleted.
+    log.clear();
+    player->tweens().sequence(box.get(), {step(0.5, 0, "fly"), step(0.3, 10, "shrink")}, [&] { log.push_back("done"); });
+    player->advance(200);
+    player->tweens().to(box.get(), step(0.1, 500, "other"));
+    player->advance(2000);
+    EXPECT_EQ(log, (std::vector<std::string>{"other"}));
+
+    // No steps: done at once.
+    bool empty = false;
+    EXPECT_EQ(player->tweens().sequence(box.get(), {}, [&] { empty = true; }), 0);
+    EXPECT_TRUE(empty);
+}
+
 TEST_F(Core, CurveTweenPassesNearItsControlPoint) {
     reg.addPlain("Box", rt::Timeline{.look = square()});
     start();
