@@ -6,8 +6,8 @@ namespace game1 {
 
 namespace {
 
-std::shared_ptr<const tpl::FlagClipSpec> flowersSpec() {
-    auto s = std::make_shared<tpl::FlagClipSpec>();
+std::shared_ptr<const tpl::FlagClipDesc> flowersDesc() {
+    auto s = std::make_shared<tpl::FlagClipDesc>();
     s->restores = {{{"flowers_count_used"}, tpl::atFrame(4)}};
     s->frames[2].inputOff = true;
     s->frames[2].setFlags = {"designs_seen"};
@@ -21,7 +21,7 @@ std::shared_ptr<const tpl::FlagClipSpec> flowersSpec() {
 
 }  // namespace
 
-plimythnkjm_294::plimythnkjm_294() : FlagClip(flowersSpec(), true) {
+plimythnkjm_294::plimythnkjm_294() : FlagClip(flowersDesc(), true) {
     fields().add("d1count", d1count_);
     fields().add("d2count", d2count_);
 }

@@ -145,7 +145,7 @@ void registerLocks(rt::Registry& registry) {
     // Dial locks and their twins.
     for (const auto& l : kLocks) {
         const int dials = static_cast<int>(l.answers.size());
-        auto desc = std::make_shared<tpl::DialLockSpec>(
+        auto desc = std::make_shared<tpl::DialLockDesc>(
             tpl::standardDialLock(l.answers, l.clue, l.solved, {{"pt1", l.reward, l.item}}));
         addMember<tpl::DialLock>(registry, l.cls, desc, lockTimeline(dials, Form::Live, l.item));
         FrameScript last;
@@ -157,7 +157,7 @@ void registerLocks(rt::Registry& registry) {
 
     // Click-to-reveal close-ups and their twins.
     for (const auto& r : kReveals) {
-        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(r.coverFlag, r.last, revealLast(r), r.animated, r.onAt));
+        auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal(r.coverFlag, r.last, revealLast(r), r.animated, r.onAt));
         addMember<tpl::ClickReveal>(registry, r.cls, desc, revealTimeline(r, Form::Live));
         auto twin = twinOf({{{r.coverFlag}, atFrame(r.last)}}, {{r.last, revealLast(r)}});
         twin->captions = StateWords{{1, "closed"}, {r.last, "open"}};

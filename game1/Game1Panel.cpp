@@ -21,7 +21,7 @@ void registerPanelPages(rt::Registry& registry) {
                     const std::string& clueText) {
         FrameScript s;
         s.setFlags = {clueFlag};
-        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(coverFlag, 2, s));
+        auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal(coverFlag, 2, s));
         const std::string name = config().itemName(item);
         rt::Timeline tl;
         tl.frames = 2;

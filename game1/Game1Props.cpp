@@ -29,7 +29,7 @@ using tpl::addMember;
 using tpl::addTwin;
 using tpl::atFrame;
 using tpl::atLabel;
-using tpl::FlagClipSpec;
+using tpl::FlagClipDesc;
 using tpl::FrameScript;
 using tpl::twinOf;
 
@@ -85,8 +85,8 @@ rt::Timeline targetTimeline(int frames, double w, double h, std::vector<std::pai
     return tl;
 }
 
-std::shared_ptr<FlagClipSpec> openerBoxSpec() {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<FlagClipDesc> openerBoxDesc() {
+    auto s = std::make_shared<FlagClipDesc>();
     s->restores = {{{"opener_hitted"}, atFrame(35)}};
     s->frames[2].inputOff = true;
     s->frames[34].inputOn = true;
@@ -100,8 +100,8 @@ std::shared_ptr<FlagClipSpec> openerBoxSpec() {
 const std::vector<std::pair<std::string, int>> kScaleLabels = {{"w1", 2}, {"w2", 5},  {"w3", 6},  {"w4", 9},
                                                                {"w5", 10}, {"w6", 13}, {"w7", 14}, {"w8", 18}};
 
-std::shared_ptr<FlagClipSpec> scaleSpec(bool twin) {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<FlagClipDesc> scaleDesc(bool twin) {
+    auto s = std::make_shared<FlagClipDesc>();
     s->restores = {{{"weight_hitted1"}, atLabel("w8")},
                    {{"weight_hitted2"}, atLabel("w6")},
                    {{"weight_hitted3"}, atLabel("w4")},
@@ -116,8 +116,8 @@ std::shared_ptr<FlagClipSpec> scaleSpec(bool twin) {
     return s;
 }
 
-std::shared_ptr<FlagClipSpec> holderSpec(bool twin) {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<FlagClipDesc> holderDesc(bool twin) {
+    auto s = std::make_shared<FlagClipDesc>();
     s->restores = {{{"bell_hitted4"}, atFrame(12)},
                    {{"bell_hitted3"}, atFrame(4)},
                    {{"bell_hitted2"}, atFrame(3)},
@@ -157,8 +157,8 @@ const std::vector<PassiveRow> kPassive = {
      .item = 11},
 };
 
-std::shared_ptr<FlagClipSpec> passiveSpec(const PassiveRow& r) {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<FlagClipDesc> passiveDesc(const PassiveRow& r) {
+    auto s = std::make_shared<FlagClipDesc>();
     s->restores = {{{r.hitFlag}, atFrame(r.restoreTo)}};
     s->frames[2].setFlags = {r.clueFlag};
     if (r.offAt) s->frames[r.offAt].inputOff = true;
@@ -208,7 +208,7 @@ void registerProps(rt::Registry& registry) {
             tl.placements.push_back(reward(form, "pt1", 35, 35, 0, 0, 80, 80, 4));
             return tl;
         };
-        addMember<tpl::DropTarget>(registry, "plimSymbol48_280", openerBoxSpec(), box(Form::Live));
+        addMember<tpl::DropTarget>(registry, "plimSymbol48_280", openerBoxDesc(), box(Form::Live));
         FrameScript last;
         last.rewards = {{"pt1", "green_taken", 4}};
         auto twin = twinOf({{{"opener_hitted"}, atFrame(35)}}, {{35, last}});
@@ -224,8 +224,8 @@ void registerProps(rt::Registry& registry) {
             tl.placements.push_back(reward(form, "pt1", 18, 18, 0, -20, 70, 70, kBell));
             return tl;
         };
-        addMember<tpl::DropTarget>(registry, "_8kjil_286", scaleSpec(false), scale(Form::Live));
-        auto twin = scaleSpec(true);
+        addMember<tpl::DropTarget>(registry, "_8kjil_286", scaleDesc(false), scale(Form::Live));
+        auto twin = scaleDesc(true);
         twin->captions = weights;
         addTwin(registry, "plimyfuhjgjghjhj_251", twin, scale(Form::Copy));
     }
@@ -239,8 +239,8 @@ void registerProps(rt::Registry& registry) {
             tl.placements.push_back(reward(form, "pt", 12, 12, 0, -20, 70, 70, 10));
             return tl;
         };
-        addMember<tpl::DropTarget>(registry, "_8ikl_290", holderSpec(false), holder(Form::Live));
-        auto twin = holderSpec(true);
+        addMember<tpl::DropTarget>(registry, "_8ikl_290", holderDesc(false), holder(Form::Live));
+        auto twin = holderDesc(true);
         twin->captions = bells;
         addTwin(registry, "plimsfsddghfhh_254", twin, holder(Form::Copy));
     }
@@ -259,7 +259,7 @@ void registerProps(rt::Registry& registry) {
         }
         tl.frameLooks[2] = tpl::labelledBox(200, 60, kClue, r.clueText, 18);
         for (auto& shape : tl.frameLooks[2]) shape.y -= 35;  // above the drop zone
-        addMember<tpl::DropTarget>(registry, r.cls, passiveSpec(r), tl);
+        addMember<tpl::DropTarget>(registry, r.cls, passiveDesc(r), tl);
     }
 
     // The flowers count and its twin: two targets d1 and d2 (100 x 100).

@@ -24,7 +24,7 @@ using tpl::addMember;
 using tpl::addTwin;
 using tpl::atFrame;
 using tpl::ChildRule;
-using tpl::FlagClipSpec;
+using tpl::FlagClipDesc;
 
 const char* const kRoundTileClass = "G1RoundTile";  // six faces
 const char* const kOvalTileClass = "G1OvalTile";    // thirteen faces
@@ -86,8 +86,8 @@ rt::Timeline roundTimeline(Form form) {
     return tl;
 }
 
-std::shared_ptr<tpl::SwapPuzzleSpec> roundSpec() {
-    auto s = std::make_shared<tpl::SwapPuzzleSpec>();
+std::shared_ptr<tpl::SwapPuzzleDesc> roundDesc() {
+    auto s = std::make_shared<tpl::SwapPuzzleDesc>();
     s->clip.restores = {{{"round_puzzle_used"}, atFrame(4)}};
     s->clip.frames[2].inputOff = true;
     s->clip.frames[3].inputOn = true;
@@ -107,8 +107,8 @@ std::shared_ptr<tpl::SwapPuzzleSpec> roundSpec() {
     return s;
 }
 
-std::shared_ptr<FlagClipSpec> roundTwinSpec() {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<FlagClipDesc> roundTwinDesc() {
+    auto s = std::make_shared<FlagClipDesc>();
     s->restores = {{{"round_puzzle_used"}, atFrame(4)}};
     const auto faces = roundStartFaces();
     for (int k = 1; k <= 41; ++k)
@@ -164,8 +164,8 @@ std::vector<ChildRule> ovalSlotRules() {
     return r;
 }
 
-std::shared_ptr<tpl::SwapPuzzleSpec> ovalSpec() {
-    auto s = std::make_shared<tpl::SwapPuzzleSpec>();
+std::shared_ptr<tpl::SwapPuzzleDesc> ovalDesc() {
+    auto s = std::make_shared<tpl::SwapPuzzleDesc>();
     s->clip.restores = {{{"oval_puzzle_used"}, atFrame(6)}, {{"all_shapes_hit"}, atFrame(2)}};
     s->clip.afterRestore = ovalSlotRules();
     s->clip.frames[3].inputOff = true;
@@ -186,8 +186,8 @@ std::shared_ptr<tpl::SwapPuzzleSpec> ovalSpec() {
     return s;
 }
 
-std::shared_ptr<FlagClipSpec> ovalTwinSpec() {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<FlagClipDesc> ovalTwinDesc() {
+    auto s = std::make_shared<FlagClipDesc>();
     s->restores = {{{"oval_puzzle_used"}, atFrame(6)}, {{"all_shapes_hit"}, atFrame(2)}};
     s->afterRestore = ovalSlotRules();
     s->frames[2].stop = true;
@@ -210,14 +210,14 @@ void registerPuzzles(rt::Registry& registry) {
         registry.addPlain(kSlotClass, slot);
     }
     // The swap puzzles and their twins.
-    addMember<tpl::SwapPuzzle>(registry, "plim87ikj_298", roundSpec(), roundTimeline(Form::Live));
+    addMember<tpl::SwapPuzzle>(registry, "plim87ikj_298", roundDesc(), roundTimeline(Form::Live));
     {
-        auto twin = roundTwinSpec();
+        auto twin = roundTwinDesc();
         twin->captions = StateWords{{1, "unsolved"}, {4, "solved"}};
         addTwin(registry, "dfgdgfdggffg_113", twin, roundTimeline(Form::Copy));
     }
-    addMember<tpl::SwapPuzzle>(registry, "rfeghtbn_302", ovalSpec(), ovalTimeline(Form::Live));
-    addTwin(registry, "fgbccnvgjj_56", ovalTwinSpec(), ovalTimeline(Form::Copy));
+    addMember<tpl::SwapPuzzle>(registry, "rfeghtbn_302", ovalDesc(), ovalTimeline(Form::Live));
+    addTwin(registry, "fgbccnvgjj_56", ovalTwinDesc(), ovalTimeline(Form::Copy));
 }
 
 }  // namespace game1

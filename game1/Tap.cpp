@@ -5,8 +5,8 @@
 
 namespace game1 {
 
-std::shared_ptr<const tpl::FlagClipSpec> Timeline_277::makeSpec() {
-    auto s = std::make_shared<tpl::FlagClipSpec>();
+std::shared_ptr<const tpl::FlagClipDesc> Timeline_277::makeDesc() {
+    auto s = std::make_shared<tpl::FlagClipDesc>();
     s->restores = {{{"towel_hitted"}, tpl::atLabel("s3")}, {{"tap_on"}, tpl::atLabel("s1")}};
     // A tap restored as turned on shows its knob turned.
     s->afterRestore = {{"w1", {"tap_on"}, false, false, 4}};
@@ -19,7 +19,7 @@ std::shared_ptr<const tpl::FlagClipSpec> Timeline_277::makeSpec() {
     return s;
 }
 
-Timeline_277::Timeline_277() : FlagClip(makeSpec(), true) {}
+Timeline_277::Timeline_277() : FlagClip(makeDesc(), true) {}
 
 void Timeline_277::unrestored() { Click_Fun(); }
 

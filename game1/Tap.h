@@ -20,7 +20,7 @@ public:
     void w2_clk();
 
     // The clip's frames and restores (shared with its state twin's restores).
-    static std::shared_ptr<const tpl::FlagClipSpec> makeSpec();
+    static std::shared_ptr<const tpl::FlagClipDesc> makeDesc();
 
 protected:
     void unrestored() override;

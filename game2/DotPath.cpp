@@ -14,8 +14,8 @@ namespace {
 constexpr rt::Colour kLine = 0xFFFF66FF;
 constexpr double kLineWidth = 3;
 
-std::shared_ptr<const tpl::FlagClipSpec> pathSpec() {
-    auto s = std::make_shared<tpl::FlagClipSpec>();
+std::shared_ptr<const tpl::FlagClipDesc> pathDesc() {
+    auto s = std::make_shared<tpl::FlagClipDesc>();
     s->restores = {{{"paper_clue_used"}, tpl::atFrame(Symbol1copy14_453::kLastFrame)}};
     s->frames[2].inputOff = true;
     s->frames[14].inputOn = true;
@@ -40,7 +40,7 @@ rt::Value layerNames(const std::vector<std::weak_ptr<rt::Clip>>& layers) {
 
 }  // namespace
 
-Symbol1copy14_453::Symbol1copy14_453() : FlagClip(pathSpec(), true), glow(pathGlow()) {
+Symbol1copy14_453::Symbol1copy14_453() : FlagClip(pathDesc(), true), glow(pathGlow()) {
     fields().add("ptArr1", ptArr1);
     fields().add("hitArr", hitArr);
     fields().add("eArr", [this] { return layerNames(eArr); }, {});

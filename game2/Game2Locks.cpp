@@ -131,7 +131,7 @@ void registerDials(rt::Registry& registry) {
 
 void registerLocks(rt::Registry& registry) {
     for (const auto& l : kLocks) {
-        auto s = std::make_shared<tpl::DialLockSpec>(
+        auto s = std::make_shared<tpl::DialLockDesc>(
             tpl::standardDialLock(l.answers, l.clue, l.solved, {{"pt1", l.taken, l.item}}));
         s->openFrom = atFrame(l.off);
         s->offFrame = l.off;

@@ -37,7 +37,7 @@ void registerPages(rt::Registry& registry) {
     }
     // The shoe (page 2) and the coloured arrow (page 4): showing the page is reading its clue.
     auto cluePage = [&](const std::string& cls, const std::string& flag, const std::string& text) {
-        auto s = std::make_shared<tpl::FlagClipSpec>();
+        auto s = std::make_shared<tpl::FlagClipDesc>();
         s->frames[1].setFlags = {flag};
         rt::Timeline tl;
         tl.look = {tpl::labelledBox(460, 260, kClue, text, 18)};
@@ -48,7 +48,7 @@ void registerPages(rt::Registry& registry) {
 
     // The paper of page 3: unfolding it (input off) shows the symbols, the clue of lock "f4".
     {
-        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("paper_click", 21, {}, true, 20));
+        auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("paper_click", 21, {}, true, 20));
         desc->clip.frames[2].setFlags = {"symbols_seen"};
         rt::Timeline tl;
         tl.frames = 21;
@@ -61,7 +61,7 @@ void registerPages(rt::Registry& registry) {
     }
     // The board of page 5 `cc`: the two places b1 and b2; both pieces on it, the whole paper.
     {
-        auto s = std::make_shared<tpl::FlagClipSpec>();
+        auto s = std::make_shared<tpl::FlagClipDesc>();
         s->restores = {{{"all_paperpiece_hit"}, atFrame(2)}};
         s->afterRestore = {{"b1", {"paper_piece_hitted1"}, false, false, 2}, {"b2", {"paper_piece_hitted2"}, false, false, 2}};
         s->frames[2].stop = true;

@@ -66,7 +66,7 @@ void registerProps(rt::Registry& registry) {
     for (const auto& p : kProps) {
         FrameScript open;
         open.rewards = {{"pt1", p.taken, p.item}};
-        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(p.coverFlag, p.last, open, true, p.onAt));
+        auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal(p.coverFlag, p.last, open, true, p.onAt));
         tpl::addMember<tpl::ClickReveal>(registry, p.cls, desc, propTimeline(p.what, p.last, p.last, p.item, true));
         if (p.twin.empty()) continue;
         auto twin = tpl::twinOf({{{p.coverFlag}, atFrame(p.last)}}, {{p.last, open}});
@@ -79,7 +79,7 @@ void registerProps(rt::Registry& registry) {
     {
         FrameScript open;
         open.rewards = {{"pt1", "key_taken3", 26, tpl::jumpsClip("hgfjncopy_423", atFrame(9))}};
-        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("cap_click", 8, open, true, 7));
+        auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("cap_click", 8, open, true, 7));
         desc->clip.restores.insert(desc->clip.restores.begin(), tpl::Restore{{"key_taken3"}, atFrame(9)});
         desc->clip.frames[9].stop = true;
         rt::Timeline tl = propTimeline("Cap", 9, 8, 26, true, {{9, "empty"}});
@@ -92,7 +92,7 @@ void registerProps(rt::Registry& registry) {
     {
         FrameScript ball;
         ball.rewards = {{"pt1", "ball_taken4", 22}};
-        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("wall_click", 2, {}, false));
+        auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("wall_click", 2, {}, false));
         desc->clip.restores.insert(desc->clip.restores.begin(), tpl::Restore{{"key_hitted3"}, atFrame(31)});
         desc->clip.frames[3].inputOff = true;
         desc->clip.frames[30].inputOn = true;
@@ -129,8 +129,8 @@ tpl::GameAction endsRun(int finalDelayMs) {
 
 // A target that plays on a drop: restored to `last` by `flag`; input off
 // on 2, on at `onAt`; the last frame stops and offers `rewards`.
-std::shared_ptr<tpl::FlagClipSpec> targetSpec(const std::string& flag, int onAt, int last, std::vector<tpl::Reward> rewards) {
-    auto s = std::make_shared<tpl::FlagClipSpec>();
+std::shared_ptr<tpl::FlagClipDesc> targetDesc(const std::string& flag, int onAt, int last, std::vector<tpl::Reward> rewards) {
+    auto s = std::make_shared<tpl::FlagClipDesc>();
     s->restores = {{{flag}, atFrame(last)}};
     s->frames[2].inputOff = true;
     if (onAt) s->frames[onAt].inputOn = true;
@@ -140,7 +140,7 @@ std::shared_ptr<tpl::FlagClipSpec> targetSpec(const std::string& flag, int onAt,
 }
 
 // A twin of a target: the same restores and last frame, never played, saying its state.
-std::shared_ptr<tpl::FlagClipSpec> twinOfTarget(const tpl::FlagClipSpec& target, int last,
+std::shared_ptr<tpl::FlagClipDesc> twinOfTarget(const tpl::FlagClipDesc& target, int last,
                                                  std::map<int, std::string> states) {
     auto s = tpl::twinOf(target.restores, {{last, target.frames.at(last)}});
     s->afterRestore = target.afterRestore;
@@ -178,14 +178,14 @@ void registerPlaces(rt::Registry& registry) {
 void registerTargets(rt::Registry& registry) {
     // The arrow holder `hh` in "main": the arrow in, the coloured arrow comes out.
     {
-        auto s = targetSpec("arrow_hitted", 24, 25, {{"pt", "colored_arrow_taken", 4}});
+        auto s = targetDesc("arrow_hitted", 24, 25, {{"pt", "colored_arrow_taken", 4}});
         rt::Timeline tl = boxTimeline(25, "Holder with an arrow slot", 240, 170, kProp, {{2, "turning..."}}, 25);
         tl.placements.push_back(pickup("pt", 25, 0, 15, 4, true));
         tpl::addMember<tpl::DropTarget>(registry, "yetdujhe_59", s, tl);
     }
     // The screw box `bgx` of "f26": the tool opens it; its colours are the clue of lock "f27".
     {
-        auto s = targetSpec("tool_hitted", 25, 26, {});
+        auto s = targetDesc("tool_hitted", 25, 26, {});
         s->frames[2].setFlags = {"tool_colors_seen"};
         rt::Timeline tl = boxTimeline(26, "Box held by a screw: use a tool", 340, 200, kProp, {}, 26);
         for (int f : {2, 26}) tl.frameLooks[f] = {tpl::labelledBox(300, 70, kClue, "green  blue  purple", 20)};
@@ -193,7 +193,7 @@ void registerTargets(rt::Registry& registry) {
     }
     // The sack `spx` of "f14": the knife cuts its seam `ss`; three balls come out.
     {
-        auto s = targetSpec("knife_hitted1", 121, 122,
+        auto s = targetDesc("knife_hitted1", 121, 122,
                             {{"pt1", "ball_taken1", 19}, {"pt2", "ball_taken2", 20}, {"pt3", "ball_taken3", 21}});
         auto timeline = [](bool live) {
             rt::Timeline tl = boxTimeline(122, "Sack", 360, 230, kProp, {{2, "cutting..."}, {122, "cut open"}}, 122);
@@ -207,7 +207,7 @@ void registerTargets(rt::Registry& registry) {
     }
     // The cushion `pbx` of "f20": the knife cuts it; a star comes out.
     {
-        auto s = targetSpec("knife_hitted2", 11, 12, {{"pt1", "star_taken2", 13}});
+        auto s = targetDesc("knife_hitted2", 11, 12, {{"pt1", "star_taken2", 13}});
         auto timeline = [](bool live) {
             rt::Timeline tl = boxTimeline(12, "Cushion: cut it", 300, 200, kProp, {{2, "cutting..."}, {12, "cut open"}}, 12);
             tl.placements.push_back(pickup("pt1", 12, 0, 10, 13, live));
@@ -218,7 +218,7 @@ void registerTargets(rt::Registry& registry) {
     }
     // The star board `sst` of "f21": five star places; the fifth star plays it; a ball.
     {
-        auto s = targetSpec("all_stars_hit", 13, 14, {{"pt1", "ball_taken5", 24}});
+        auto s = targetDesc("all_stars_hit", 13, 14, {{"pt1", "ball_taken5", 24}});
         s->afterRestore = placeRules("star_hitted", 5);
         auto timeline = [](bool live) {
             rt::Timeline tl =
@@ -270,7 +270,7 @@ rt::Timeline boardTimeline(bool live) {
 }  // namespace
 
 void registerBoard(rt::Registry& registry) {
-    auto s = std::make_shared<tpl::SwapPuzzleSpec>();
+    auto s = std::make_shared<tpl::SwapPuzzleDesc>();
     s->clip.restores = {{{"puzzle_solved"}, atFrame(21)}, {{"all_balls_hit"}, atFrame(2)}};
     s->clip.afterRestore = placeRules("ball_hitted", 6);
     s->clip.frames[3].inputOff = true;
@@ -305,7 +305,7 @@ namespace {
 void registerDoors(rt::Registry& registry) {
     // Door 1 `drs1` of "f6": key 5 into its keyhole `dd`; open, it shows the way up to "f1".
     {
-        auto s = targetSpec("key_hitted1", 23, 24, {});
+        auto s = targetDesc("key_hitted1", 23, 24, {});
         s->frames[24].call = showsArrow("Up_btn", true);
         rt::Timeline tl = boxTimeline(24, "Door", 260, 380, kDoor, {{2, "opening..."}, {24, "open: go up"}}, 24);
         tl.placements.push_back(part(true, "dd", 1, 23, 70, 0, 60, 70, kHole, "Keyhole"));
@@ -320,7 +320,7 @@ void registerDoors(rt::Registry& registry) {
     }
     // Door 2 `drs2` in "f1": key 11 onto it; open, it shows the way right to "f2".
     {
-        auto s = targetSpec("key_hitted2", 24, 25, {});
+        auto s = targetDesc("key_hitted2", 24, 25, {});
         s->frames[25].call = showsArrow("Right_btn", true);
         tpl::addMember<tpl::DropTarget>(registry, "tyht_243", s,
                                         boxTimeline(25, "Door to room 3", 120, 170, kDoor,
@@ -329,7 +329,7 @@ void registerDoors(rt::Registry& registry) {
     // The exit door `drs3` of "f29": key 25 onto it; while it opens the close-up cannot be
     // left; open, the run ends (clean-up, the final page 200 ms later).
     {
-        auto s = targetSpec("key_hitted4", 0, 50, {});
+        auto s = targetDesc("key_hitted4", 0, 50, {});
         s->frames[2].call = showsArrow("Down_btn", false);
         s->frames[50].call = endsRun(200);
         tpl::addMember<tpl::DropTarget>(registry, "grdh_407", s,

@@ -22,8 +22,8 @@ constexpr PhoneTap kTaps[] = {
     {6, "mobile_again_click", 7, false}, {7, "btns_click", 8, true},
 };
 
-std::shared_ptr<const tpl::FlagClipSpec> phoneSpec() {
-    auto s = std::make_shared<tpl::FlagClipSpec>();
+std::shared_ptr<const tpl::FlagClipDesc> phoneDesc() {
+    auto s = std::make_shared<tpl::FlagClipDesc>();
     s->restores = {{{"btns_click"}, tpl::atFrame(yeruh_200::kLastFrame)},
                    {{"mobile_again_click"}, tpl::atFrame(7)},
                    {{"mobile_again_back"}, tpl::atFrame(6)},
@@ -40,7 +40,7 @@ std::shared_ptr<const tpl::FlagClipSpec> phoneSpec() {
 
 }  // namespace
 
-yeruh_200::yeruh_200() : FlagClip(phoneSpec(), true) {}
+yeruh_200::yeruh_200() : FlagClip(phoneDesc(), true) {}
 
 void yeruh_200::entered(int frame) {
     for (int k = 1; k <= 5; ++k)

@@ -162,8 +162,8 @@ rt::Timeline lockTimeline(const LockRow& l) {
     return tl;
 }
 
-tpl::DialLockSpec lockSpec(const LockRow& l) {
-    tpl::DialLockSpec s;
+tpl::DialLockDesc lockDesc(const LockRow& l) {
+    tpl::DialLockDesc s;
     s.dialPrefix = l.prefix;
     s.answers = l.answers;
     s.gates = l.gates;
@@ -187,7 +187,7 @@ tpl::DialLockSpec lockSpec(const LockRow& l) {
 
 // The twin: the solved lock on its last frame (rewards hidden once taken), the lock that
 // waits for an item on frame 2 once it came, the rose marks of the dots lock.
-std::shared_ptr<tpl::FlagClipSpec> lockTwin(const LockRow& l) {
+std::shared_ptr<tpl::FlagClipDesc> lockTwin(const LockRow& l) {
     std::vector<tpl::Restore> restores = {{{l.solved}, atFrame(l.lastFrame)}};
     std::map<int, FrameScript> frames;
     frames[l.lastFrame].rewards = l.rewards;
@@ -207,7 +207,7 @@ void registerLocks(rt::Registry& registry) {
     for (const auto& [cls, faces] : dialFaces()) tpl::registerFaces(registry, cls, faces, 60, 60, kDialColour);
     registry.addPlain("G3RoseMark", roundStates(44, kRoseOff, "rose?", kRoseOn, "rose"));
     for (const auto& l : locks()) {
-        tpl::addMember<tpl::DialLock>(registry, l.cls, std::make_shared<tpl::DialLockSpec>(lockSpec(l)), lockTimeline(l));
+        tpl::addMember<tpl::DialLock>(registry, l.cls, std::make_shared<tpl::DialLockDesc>(lockDesc(l)), lockTimeline(l));
         tpl::addTwin(registry, l.twin, lockTwin(l), lockTimeline(l));
     }
 }

@@ -21,7 +21,7 @@ namespace game3 {
 namespace {
 
 using tpl::atFrame;
-using tpl::FlagClipSpec;
+using tpl::FlagClipDesc;
 using tpl::FrameScript;
 
 struct CardRow {
@@ -111,16 +111,16 @@ std::vector<tpl::ChildRule> slotRules(const std::string& flagStem, int slots) {
 }
 
 // A holder: complete (frame 2) once `complete` is set, its slots showing the papers placed.
-std::shared_ptr<FlagClipSpec> holderSpec(const std::string& complete, const std::string& flagStem, int slots) {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<FlagClipDesc> holderDesc(const std::string& complete, const std::string& flagStem, int slots) {
+    auto s = std::make_shared<FlagClipDesc>();
     s->restores = {{{complete}, atFrame(2)}};
     s->afterRestore = slotRules(flagStem, slots);
     s->frames[2].stop = true;
     return s;
 }
 
-std::shared_ptr<FlagClipSpec> papersHolderSpec() {
-    auto s = holderSpec("all_papers_hitted", "paper_hitted", 5);
+std::shared_ptr<FlagClipDesc> papersHolderDesc() {
+    auto s = holderDesc("all_papers_hitted", "paper_hitted", 5);
     // Completed with the roman board on screen: the board takes taps at once.
     s->frames[2].call = [](tpl::FamilyHost& h) {
         if (h.document().currentLabel() != "f8") return;
@@ -129,8 +129,8 @@ std::shared_ptr<FlagClipSpec> papersHolderSpec() {
     return s;
 }
 
-std::shared_ptr<FlagClipSpec> roundHolderSpec() {
-    auto s = holderSpec("all_round_papers_hitted", "round_paper_hitted", 4);
+std::shared_ptr<FlagClipDesc> roundHolderDesc() {
+    auto s = holderDesc("all_round_papers_hitted", "round_paper_hitted", 4);
     s->frames[2].rewards = {{"pt1", "full_round_taken", 28}};  // the holder leaves the bar
     return s;
 }
@@ -162,14 +162,14 @@ void registerPanelPages(rt::Registry& registry) {
     for (const auto& c : cards()) {
         FrameScript unfolded;
         unfolded.setFlags = {c.clueFlag};
-        auto desc = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal(c.coverFlag, 2, unfolded));
+        auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal(c.coverFlag, 2, unfolded));
         tpl::addMember<tpl::ClickReveal>(registry, c.cls, desc, cardTimeline(c));
     }
     {
         FrameScript open;
         open.rewards = {{"pt1", "timebomb_taken", kBomb}};  // the safeguard leaves the bar (NHouseMc3::takeItem)
         tpl::addMember<tpl::ClickReveal>(registry, "Symbol13_111",
-                                         std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("safeguard_clicked", 2, open)),
+                                         std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("safeguard_clicked", 2, open)),
                                          openerPage("Safeguard case", 2, kCaseColour, kBomb));
     }
     {
@@ -177,15 +177,15 @@ void registerPanelPages(rt::Registry& registry) {
         open.rewards = {{"pt1", "paper_taken3", 8}};  // the bag leaves the bar
         tpl::addMember<tpl::ClickReveal>(
             registry, "cgxcgxcgresxcvyhcvhcvhSymbol34_146",
-            std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("bag_clicked", 11, open, true, 10)),
+            std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("bag_clicked", 11, open, true, 10)),
             openerPage("Bag", 11, kBagColour, 8));
     }
     std::vector<std::string> pairs(std::begin(kPaperPairs), std::end(kPaperPairs));
     registerSlots(registry, "G3PaperSlot", 5, "slot", pairs);
     registerSlots(registry, "G3RoundSlot", 4, "slot", {"", "quarter 1", "quarter 2", "quarter 3", "quarter 4"});
-    tpl::addMember<tpl::DropTarget>(registry, "Symbol79copy_116", papersHolderSpec(),
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol79copy_116", papersHolderDesc(),
                                     holderTimeline("Five-papers holder", "G3PaperSlot", 5, false));
-    tpl::addMember<tpl::DropTarget>(registry, "Symbol41_134", roundHolderSpec(),
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol41_134", roundHolderDesc(),
                                     holderTimeline("Round-papers holder", "G3RoundSlot", 4, true));
     Symbol59_164::registerClasses(registry);
 

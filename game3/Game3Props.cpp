@@ -25,15 +25,15 @@ namespace {
 
 using tpl::atFrame;
 using tpl::atLabel;
-using tpl::FlagClipSpec;
+using tpl::FlagClipDesc;
 using tpl::FrameScript;
 using tpl::Restore;
 using tpl::Reward;
 
 // The frames of an animation the game or a tap plays from frame 2: input off there, on again
 // at `onAt`, the last frame `last` stops.
-std::shared_ptr<FlagClipSpec> animation(int onAt, int last) {
-    auto s = std::make_shared<FlagClipSpec>();
+std::shared_ptr<FlagClipDesc> animation(int onAt, int last) {
+    auto s = std::make_shared<FlagClipDesc>();
     s->frames[2].inputOff = true;
     s->frames[onAt].inputOn = true;
     s->frames[last].stop = true;
@@ -136,7 +136,7 @@ const std::vector<ContainerRow>& containers() {
     return rows;
 }
 
-std::shared_ptr<FlagClipSpec> containerFrames(const ContainerRow& c) {
+std::shared_ptr<FlagClipDesc> containerFrames(const ContainerRow& c) {
     auto s = animation(c.onAt, c.rewardFrame);
     s->restores = c.restores;
     for (const auto& [f, script] : c.more) s->frames[f] = script;
@@ -169,7 +169,7 @@ rt::Timeline containerTimeline(const ContainerRow& c) {
     return tl;
 }
 
-std::shared_ptr<FlagClipSpec> containerTwin(const ContainerRow& c) {
+std::shared_ptr<FlagClipDesc> containerTwin(const ContainerRow& c) {
     std::map<int, FrameScript> frames;
     frames[c.rewardFrame].rewards = c.rewards;
     for (const auto& [f, s] : c.more)
@@ -183,7 +183,7 @@ std::shared_ptr<FlagClipSpec> containerTwin(const ContainerRow& c) {
 
 constexpr int kNetFrames = 11, kScrewFrames = 15, kDoorFrames = 15;
 
-std::shared_ptr<FlagClipSpec> netSpec() {
+std::shared_ptr<FlagClipDesc> netDesc() {
     auto s = animation(10, kNetFrames);
     s->restores = {{{"all_net_removed"}, atFrame(kNetFrames)}};
     for (int k = 1; k <= 4; ++k)
@@ -218,7 +218,7 @@ rt::Timeline screwTimeline() {
     return tl;
 }
 
-std::shared_ptr<FlagClipSpec> doorSpec() {
+std::shared_ptr<FlagClipDesc> doorDesc() {
     auto s = animation(14, kDoorFrames);
     s->restores = {{{"all_net_removed"}, atFrame(kDoorFrames)}};
     s->frames[2].setFlags = {"door_opened"};
@@ -283,8 +283,8 @@ rt::Timeline tileSwapTimeline() {
 
 std::vector<Reward> tileRewards() { return {{"pt1", "paper_roll", 24}, {"pt2", "key_taken", 25}}; }
 
-std::shared_ptr<tpl::SwapPuzzleSpec> tileSwapSpec() {
-    auto s = std::make_shared<tpl::SwapPuzzleSpec>();
+std::shared_ptr<tpl::SwapPuzzleDesc> tileSwapDesc() {
+    auto s = std::make_shared<tpl::SwapPuzzleDesc>();
     s->clip.restores = {{{"triangle_puzzle_solved"}, atFrame(16)}};
     s->clip.frames[2].inputOff = true;
     s->clip.frames[15].inputOn = true;
@@ -300,7 +300,7 @@ std::shared_ptr<tpl::SwapPuzzleSpec> tileSwapSpec() {
     return s;
 }
 
-std::shared_ptr<FlagClipSpec> tileSwapTwin() {
+std::shared_ptr<FlagClipDesc> tileSwapTwin() {
     auto s = tpl::twinOf({{{"triangle_puzzle_solved"}, atFrame(16)}}, {{16, {}}});
     s->frames[16].rewards = tileRewards();
     s->captions = {{1, "unsolved"}, {16, "solved"}};
@@ -310,7 +310,7 @@ std::shared_ptr<FlagClipSpec> tileSwapTwin() {
 }
 
 // A twin that offers its puzzle's rewards as pick-ups, under the puzzle's taken flags.
-void addOfferingTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
+void addOfferingTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipDesc> desc, rt::Timeline tl) {
     tpl::addTwin(registry, cls, std::move(desc), std::move(tl), true);
 }
 
@@ -319,7 +319,7 @@ void addOfferingTwin(rt::Registry& registry, const std::string& cls, std::shared
 void registerProps(rt::Registry& registry) {
     for (const auto& c : containers()) {
         if (c.byCover) {
-            auto desc = std::make_shared<tpl::ClickRevealSpec>();
+            auto desc = std::make_shared<tpl::ClickRevealDesc>();
             desc->clip = *containerFrames(c);
             desc->coverFlag = c.openedFlag;
             desc->animated = true;
@@ -330,8 +330,8 @@ void registerProps(rt::Registry& registry) {
         if (!c.twin.empty()) tpl::addTwin(registry, c.twin, containerTwin(c), containerTimeline(c));
     }
 
-    tpl::addMember<tpl::DropTarget>(registry, "Symbol8copy5_361", netSpec(), netTimeline(true));
-    auto withWords = [](std::shared_ptr<FlagClipSpec> s, std::map<int, std::string> words) {
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol8copy5_361", netDesc(), netTimeline(true));
+    auto withWords = [](std::shared_ptr<FlagClipDesc> s, std::map<int, std::string> words) {
         s->captions = std::move(words);
         return s;
     };
@@ -340,14 +340,14 @@ void registerProps(rt::Registry& registry) {
                            {{1, "net on"}, {kNetFrames, "net off"}}),
                  netTimeline(false));
     tpl::addMember<tpl::DropTarget>(registry, "Symbol9copy6_362", animation(14, kScrewFrames), screwTimeline());
-    tpl::addMember<tpl::DropTarget>(registry, "Symbol10copy5_364", doorSpec(), doorTimeline());
+    tpl::addMember<tpl::DropTarget>(registry, "Symbol10copy5_364", doorDesc(), doorTimeline());
     tpl::addTwin(registry, "Symbol10_96",
                  withWords(tpl::twinOf({{{"door_opened"}, atFrame(kDoorFrames)}}, {{kDoorFrames, {}}}),
                            {{1, "door shut"}, {kDoorFrames, "door open"}}),
                  doorTimeline());
 
     tpl::registerTiles(registry, "G3Tile", 9, 70, 70, kTileColour);
-    tpl::addMember<tpl::SwapPuzzle>(registry, "Symbol82_427", tileSwapSpec(), tileSwapTimeline());
+    tpl::addMember<tpl::SwapPuzzle>(registry, "Symbol82_427", tileSwapDesc(), tileSwapTimeline());
     addOfferingTwin(registry, "eeertgrdtgdf_300", tileSwapTwin(), tileSwapTimeline());
 
     Symbol19_404::registerClasses(registry);

@@ -25,7 +25,7 @@ const Hit kHits[] = {{1, 2, "a1", "a2"}, {8, 9, "a3", "a4"}, {15, 16, "a5", "a6"
 }  // namespace
 
 void registerArrowTarget(rt::Registry& registry) {
-    auto face = std::make_shared<tpl::StageClipSpec>();
+    auto face = std::make_shared<tpl::StageClipDesc>();
     rt::Timeline tl = contentTimeline({rt::box(-200, -120, 400, 240, kTargetFace)}, kFrames);
     int k = 0;
     for (const auto& h : kHits) {
@@ -54,7 +54,7 @@ void registerArrowTarget(rt::Registry& registry) {
     tl.doneFrom = kFrames;
     tpl::addMember<tpl::StageClip>(registry, "quor893_347", face, tl);
 
-    auto hot = std::make_shared<tpl::StageClipSpec>();
+    auto hot = std::make_shared<tpl::StageClipDesc>();
     hot->clip.frames[2].stop = true;
     // Every arrow taken counts as held again.
     hot->clip.frames[2].call = [](tpl::FamilyHost& host) {

@@ -121,7 +121,7 @@ void quor542_444::fun2(int k) {
     for (int i = 0; i < 4; ++i) {
         auto* moving = dynamic_cast<tpl::SwapTile*>(part("m" + std::to_string(turn.rot[i])));
         auto* to = dynamic_cast<tpl::SwapTile*>(part("m" + std::to_string(turn.to[i])));
-        rt::TweenSpec s;
+        rt::TweenDesc s;
         s.duration = 0.5;
         s.x = to->dx;
         s.y = to->dy;

@@ -73,8 +73,8 @@ const DialLockRow* dialLock(int hotspot) {
     return nullptr;
 }
 
-std::shared_ptr<tpl::DialLockSpec> dialLockSpec(const DialLockRow& row) {
-    auto s = std::make_shared<tpl::DialLockSpec>();
+std::shared_ptr<tpl::DialLockDesc> dialLockDesc(const DialLockRow& row) {
+    auto s = std::make_shared<tpl::DialLockDesc>();
     s->answers = row.answers;
     s->gates = {row.stem + "Clue"};
     s->solvedFlag = row.stem + "Done";
@@ -129,7 +129,7 @@ void registerDialLocks(rt::Registry& registry) {
     }
     for (const auto& row : dialLocks()) {
         if (row.cls == "quor544_492") continue;
-        tpl::addMember<tpl::DialLock>(registry, row.cls, dialLockSpec(row),
+        tpl::addMember<tpl::DialLock>(registry, row.cls, dialLockDesc(row),
                                       dialLockTimeline(row, dialContent(static_cast<int>(row.answers.size()))));
     }
 }

@@ -52,7 +52,7 @@ struct DialLockRow {
 const std::vector<DialLockRow>& dialLocks();
 const DialLockRow* dialLock(int hotspot);
 // The lock's family desc and its hotspot timeline (content class `content` as MClip1).
-std::shared_ptr<tpl::DialLockSpec> dialLockSpec(const DialLockRow& row);
+std::shared_ptr<tpl::DialLockDesc> dialLockDesc(const DialLockRow& row);
 rt::Timeline dialLockTimeline(const DialLockRow& row, const std::string& content);
 // The dials' class, and a content holding N of them (with the close-up's Down_btn).
 inline constexpr const char* kDialClass = "Game4Dial";

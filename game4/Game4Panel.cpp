@@ -52,9 +52,9 @@ void registerLocks(rt::Registry& registry) {
     registry.addPlain(kLockClass, lock);
 }
 
-std::shared_ptr<PanelItemSpec> itemSpec(int lock, int viewed, const std::string& opened, std::vector<PanelReward> rewards,
+std::shared_ptr<PanelItemDesc> itemDesc(int lock, int viewed, const std::string& opened, std::vector<PanelReward> rewards,
                                         int iconFrame = 2) {
-    auto s = std::make_shared<PanelItemSpec>();
+    auto s = std::make_shared<PanelItemDesc>();
     s->lock = lock;
     s->viewed = viewed;
     s->opened = atLabel(opened);
@@ -69,19 +69,19 @@ rt::Placement reward(const std::string& name, int from, int to, double x, double
 
 void registerItems(rt::Registry& registry) {
     // Page 2: paper 2 takes the tape piece; taped, it holds the fingerprint.
-    tpl::addMember<tpl::StageClip>(registry, "quor742_101", holderSpec(kTapePiece, "cellotapepiece_hitted", "a2", false, "a2", true),
+    tpl::addMember<tpl::StageClip>(registry, "quor742_101", holderDesc(kTapePiece, "cellotapepiece_hitted", "a2", false, "a2", true),
                              holding("quor659_102"));
     {
         rt::Timeline tl = stoppedFrames(2, {{"a2", 2}});
         tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, "Paper 2 (torn)");
         tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, "Paper 2 (taped)");
         tl.placements.push_back(reward("fingerprint1", 2, 2, 0, 40, "Fingerprint"));
-        tpl::addMember<PanelItem>(registry, "quor659_102", itemSpec(1, kPaper2, "a2", {{"fingerprint1", "fingerprint1Num", kFingerprint}}),
+        tpl::addMember<PanelItem>(registry, "quor659_102", itemDesc(1, kPaper2, "a2", {{"fingerprint1", "fingerprint1Num", kFingerprint}}),
                             tl);
     }
     // Page 3: the cellotape's door opens by a tap; inside lies the tape piece.
     {
-        auto s = itemSpec(2, kCellotape, "a2", {{"cellotapepiece", "cellotapepieceNum", kTapePiece}});
+        auto s = itemDesc(2, kCellotape, "a2", {{"cellotapepiece", "cellotapepieceNum", kTapePiece}});
         s->stages.stages = {tpl::stageAt(atFrame(1), "open2door", 0, "open2", atLabel("a2"))};
         rt::Timeline tl = stoppedFrames(2, {{"a2", 2}});
         tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, "Cellotape");
@@ -91,10 +91,10 @@ void registerItems(rt::Registry& registry) {
         tpl::addMember<PanelItem>(registry, "quor743_108", s, tl);
     }
     // Page 5: the toy key opens the toy; inside lie symbols 3 and 4.
-    tpl::addMember<tpl::StageClip>(registry, "quor744_114", holderSpec(kToyKey, "toykey_hitted", "a2", true, "a3"),
+    tpl::addMember<tpl::StageClip>(registry, "quor744_114", holderDesc(kToyKey, "toykey_hitted", "a2", true, "a3"),
                              holding("quor665_115"));
     {
-        auto s = itemSpec(4, kToy, "a3", {{"symbolicon3", "symbolicon3Num", kSymbol3}, {"symbolicon4", "symbolicon4Num", kSymbol4}});
+        auto s = itemDesc(4, kToy, "a3", {{"symbolicon3", "symbolicon3Num", kSymbol3}, {"symbolicon4", "symbolicon4Num", kSymbol4}});
         s->oneLeftFrame = 3;
         animates(s->stages.clip, 2, 19, true);
         rt::Timeline tl = stoppedFrames(20, {{"a2", 2}, {"a3", 20}});
@@ -107,10 +107,10 @@ void registerItems(rt::Registry& registry) {
     }
     // Page 8: the knife cuts the ball open; inside lies symbol 1.
     {
-        auto holder = holderSpec(kKnife, "knife1_hitted", "a2", true, "a3");
+        auto holder = holderDesc(kKnife, "knife1_hitted", "a2", true, "a3");
         holder->clip.frames[1].call = marksIcon(kBall, 2);
         tpl::addMember<tpl::StageClip>(registry, "quor746_122", holder, holding("quor897_123"));
-        auto s = itemSpec(3, kBall, "a3", {{"symbolicon1", "symbolicon1Num", kSymbol1}}, 3);
+        auto s = itemDesc(3, kBall, "a3", {{"symbolicon1", "symbolicon1Num", kSymbol1}}, 3);
         animates(s->stages.clip, 2, 15, true);
         rt::Timeline tl = stoppedFrames(16, {{"a2", 2}, {"a3", 16}});
         tl.frameLooks[1] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label("Ball", -100, -80, 200, 160, 16)};
@@ -139,12 +139,12 @@ const CluePage kCluePages[] = {
 
 void registerCluePages(rt::Registry& registry) {
     for (const auto& c : kCluePages) {
-        auto s = std::make_shared<tpl::FlagClipSpec>();
+        auto s = std::make_shared<tpl::FlagClipDesc>();
         s->frames[1].setFlags = {c.flag};
         if (c.icon) s->frames[1].call = marksIcon(c.icon, 2);
         rt::Timeline tl;
         tl.look = tpl::labelledBox(420, 200, kClue, c.text, 20);
-        tpl::addMember<tpl::StageClip>(registry, c.cls, std::make_shared<tpl::StageClipSpec>(tpl::StageClipSpec{*s, {}}), tl);
+        tpl::addMember<tpl::StageClip>(registry, c.cls, std::make_shared<tpl::StageClipDesc>(tpl::StageClipDesc{*s, {}}), tl);
     }
 }
 

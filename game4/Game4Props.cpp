@@ -23,7 +23,7 @@ using tpl::atFrame;
 using tpl::atLabel;
 using tpl::GameAction;
 using tpl::Reward;
-using tpl::StageClipSpec;
+using tpl::StageClipDesc;
 
 constexpr double kRow2 = 285, kStrip = 415;
 constexpr double kColumns[] = {235, 512, 789};
@@ -43,7 +43,7 @@ rt::Placement door(const std::string& name, int frame, double x, double y, doubl
 }
 
 template <class T = tpl::StageClip>
-void add(rt::Registry& registry, const std::string& cls, std::shared_ptr<StageClipSpec> desc, rt::Timeline tl) {
+void add(rt::Registry& registry, const std::string& cls, std::shared_ptr<StageClipDesc> desc, rt::Timeline tl) {
     tpl::addMember<T>(registry, cls, std::move(desc), std::move(tl));
 }
 
@@ -62,7 +62,7 @@ void contentSays(rt::Timeline& hotspot, const std::string& text, double w = 420,
 // The frames of a door or box hotspot opened with a tool: its use animation from "a3"
 // (input off, the tool used up, the close-up ended), input on at `on`, the finished look
 // (its last frame) showing the view's arrows.
-void useAnimation(tpl::FlagClipSpec& clip, int on, int last) {
+void useAnimation(tpl::FlagClipDesc& clip, int on, int last) {
     clip.frames[3].inputOff = true;
     clip.frames[3].call = all({tpl::consumesSelected(), closeUpEnds()});
     clip.frames[on].inputOn = true;
@@ -73,7 +73,7 @@ void useAnimation(tpl::FlagClipSpec& clip, int on, int last) {
 // ------------------------------------------------------------------ placed props
 
 void registerMainCupboard(rt::Registry& registry) {
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     tpl::Stage open = tpl::stageAt(atFrame(1), "open1door", 0, "open1", atLabel("a2"), true);
     open.passed = atLabel("a3");
     s->stages = {open};
@@ -102,7 +102,7 @@ void registerButtonHolder(rt::Registry& registry) {
 }
 
 void registerMachineBox(rt::Registry& registry) {
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     tpl::Stage use = tpl::stageAt(atFrame(1), "", 3, "laserpen_hitted", atLabel("a2"), true);
     use.passed = atLabel("a3");
     s->stages = {use};
@@ -119,7 +119,7 @@ void registerMachineBox(rt::Registry& registry) {
 }
 
 void registerClothCupboard(rt::Registry& registry) {
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     // No open flag: left with the cloth inside, it is closed again on the next visit.
     s->stages = {tpl::stageAt(atFrame(1), "door1", 0, "", atLabel("a2"), true)};
     s->clip.restores = {{{"cloth1Num"}, atLabel("a5")}};
@@ -141,8 +141,8 @@ void registerClothCupboard(rt::Registry& registry) {
 
 void registerTimeClueBox(rt::Registry& registry) {
     // The holder takes the cloth on its picture box1, which then shows the clock's clue.
-    add(registry, "quor804_350", holderSpec(15, "cloth1_hitted", "a2", true, "a3"), holding("quor571_351"));
-    auto s = std::make_shared<StageClipSpec>();
+    add(registry, "quor804_350", holderDesc(15, "cloth1_hitted", "a2", true, "a3"), holding("quor571_351"));
+    auto s = std::make_shared<StageClipDesc>();
     animates(s->clip, 2, 24, true);
     s->clip.frames[25].stop = true;
     s->clip.frames[25].setFlags = {"TimeClue"};
@@ -163,7 +163,7 @@ void container(rt::Registry& registry, const std::string& label, std::vector<rt:
     const ViewRow* v = viewOf(label);
     rt::Timeline tl = containerTimeline(*v);
     for (auto& p : extra) tl.placements.push_back(std::move(p));
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     s->clip.frames[1].rewards = std::move(rewards);
     add(registry, v->containerClass, s, tl);
 }
@@ -207,7 +207,7 @@ const ClueRow kClues[] = {
 
 void registerClueHotspots(rt::Registry& registry) {
     for (const auto& c : kClues) {
-        auto s = std::make_shared<StageClipSpec>();
+        auto s = std::make_shared<StageClipDesc>();
         s->clip.frames[2].stop = true;
         s->clip.frames[2].setFlags = {c.flag};
         rt::Timeline tl = hotspotTimeline(c.hotspot);
@@ -229,7 +229,7 @@ tpl::Stage toolOnContent(int tool, const std::string& flag, std::vector<std::str
 
 void registerKeyDoor(rt::Registry& registry) {
     constexpr int kOn = 12, kLast = 13;
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     s->stages = {toolOnContent(17, "key1_hitted", {"mv8Done"}), wayOn(kLast, "f2")};
     useAnimation(s->clip, kOn, kLast);
     rt::Timeline tl = hotspotTimeline(8, kLast);
@@ -242,7 +242,7 @@ void registerKeyDoor(rt::Registry& registry) {
 void registerScannerDoor(rt::Registry& registry) {
     constexpr int kOn = 17, kLast = 18;
     // The machine clip in the door's scanner slot.
-    auto m = std::make_shared<StageClipSpec>();
+    auto m = std::make_shared<StageClipDesc>();
     m->clip.restores = {{{"machine1_hitted"}, atLabel("a3")}};
     animates(m->clip, 2, 9, true);
     m->clip.frames[10].stop = true;
@@ -256,7 +256,7 @@ void registerScannerDoor(rt::Registry& registry) {
     face.placements.push_back(rt::place("quor881_294", "machine1", 1, 1, 0, 10));
     registry.add<quor444_52>("Game4ScannerFace", face);
 
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     tpl::Stage fit = tpl::stageAt(atFrame(2), "MClip1", 4, "machine1_hitted", atLabel("a2"), true);
     fit.moves = "MClip1/machine1";
     fit.passed = atLabel("a3");
@@ -273,7 +273,7 @@ void registerScannerDoor(rt::Registry& registry) {
 
 void registerSoapClueBox(rt::Registry& registry) {
     constexpr int kOn = 14, kLast = 15;
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     // Its door deselects first, so the tap that opens it is never a knife's use too.
     tpl::Stage open = tpl::stageAt(atFrame(1), "open4door", 0, "open4", atLabel("a2"));
     open.deselects = true;
@@ -303,7 +303,7 @@ void registerSoapClueBox(rt::Registry& registry) {
 
 void registerColorClueCupboard(rt::Registry& registry) {
     // The inner clue: the closed cupboard, then (label "a2") the open one showing the clue.
-    auto c = std::make_shared<StageClipSpec>();
+    auto c = std::make_shared<StageClipDesc>();
     c->clip.frames[2].stop = true;
     c->clip.frames[2].setFlags = {"ColorClue"};
     rt::Timeline inner = contentTimeline({}, 2);
@@ -312,7 +312,7 @@ void registerColorClueCupboard(rt::Registry& registry) {
     inner.frameLooks[2] = tpl::labelledBox(420, 200, kClue, "Colours: 4 2 3 1", 20);
     add(registry, "quor895_399", c, inner);
 
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     tpl::Stage open = tpl::stageAt(atFrame(2), "open3door", 0, "open3", atLabel("a2"));
     open.moves = "MClip1";
     open.passed = atLabel("a2");
@@ -331,7 +331,7 @@ void registerColorClueCupboard(rt::Registry& registry) {
 
 void registerPipeBox(rt::Registry& registry) {
     constexpr int kOn = 26, kLast = 27;
-    auto s = std::make_shared<StageClipSpec>();
+    auto s = std::make_shared<StageClipDesc>();
     s->stages = {toolOnContent(kPipe, "pipe1_hitted", {"mv20Done"})};
     useAnimation(s->clip, kOn, kLast);
     s->clip.frames[kLast].rewards = {{"goldencup5", "goldencup5Num", kGoldencups}, {"goldencup6", "goldencup6Num", kGoldencups}};

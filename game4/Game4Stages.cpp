@@ -4,9 +4,9 @@
 
 namespace game4 {
 
-std::shared_ptr<tpl::StageClipSpec> holderSpec(int tool, const std::string& flag, const std::string& next, bool plays,
+std::shared_ptr<tpl::StageClipDesc> holderDesc(int tool, const std::string& flag, const std::string& next, bool plays,
                                                const std::string& passed, bool consumes) {
-    auto s = std::make_shared<tpl::StageClipSpec>();
+    auto s = std::make_shared<tpl::StageClipDesc>();
     tpl::Stage st = tpl::stageAt(tpl::atFrame(1), "box1", tool, flag, tpl::atLabel(next), plays);
     st.moves = "box1";
     st.passed = tpl::atLabel(passed);
@@ -15,7 +15,7 @@ std::shared_ptr<tpl::StageClipSpec> holderSpec(int tool, const std::string& flag
     return s;
 }
 
-void animates(tpl::FlagClipSpec& clip, int off, int on, bool consumes) {
+void animates(tpl::FlagClipDesc& clip, int off, int on, bool consumes) {
     clip.frames[off].inputOff = true;
     if (consumes) clip.frames[off].call = tpl::consumesSelected();
     clip.frames[on].inputOn = true;

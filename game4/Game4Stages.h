@@ -15,11 +15,11 @@ namespace game4 {
 // A holder whose item `box1` takes the selected `tool`: `flag` set, the item sent to `next`
 // (played when `plays`), or straight to `passed` when the flag is already set; the tool is
 // used up at the tap when `consumes`.
-std::shared_ptr<tpl::StageClipSpec> holderSpec(int tool, const std::string& flag, const std::string& next, bool plays,
+std::shared_ptr<tpl::StageClipDesc> holderDesc(int tool, const std::string& flag, const std::string& next, bool plays,
                                                const std::string& passed, bool consumes = false);
 // An animation from frame `off`: input off there (and the selected item used up there when
 // `consumes`), on again at `on`.
-void animates(tpl::FlagClipSpec& clip, int off, int on, bool consumes);
+void animates(tpl::FlagClipDesc& clip, int off, int on, bool consumes);
 // A holder's timeline: the item `cls` as its box1, a control.
 rt::Timeline holding(const std::string& cls);
 // A timeline of `n` stopped frames with these labels.

@@ -270,7 +270,7 @@ void NHouseMc4::zoom(rt::Clip& i, int ms, bool arrows) {
             anim->x = s->x;
             anim->y = s->y;
         }
-    rt::TweenSpec t;
+    rt::TweenDesc t;
     t.duration = ms / 1000.0;
     t.scaleX = t.scaleY = 1;
     t.rotation = i.rotation + 360;
@@ -338,7 +338,7 @@ void NHouseMc4::timeOnProxy(int ms, std::function<void()> done) {
         setTimeout(ms, std::move(done));
         return;
     }
-    rt::TweenSpec t;
+    rt::TweenDesc t;
     t.duration = ms / 1000.0;
     t.scaleX = t.scaleY = 1;
     t.rotation = proxy->rotation + 360;

@@ -6,8 +6,8 @@
 
 namespace game4 {
 
-PanelItem::PanelItem(std::shared_ptr<const PanelItemSpec> desc)
-    : StageClip(std::shared_ptr<const tpl::StageClipSpec>(desc, &desc->stages)), item_(std::move(desc)) {}
+PanelItem::PanelItem(std::shared_ptr<const PanelItemDesc> desc)
+    : StageClip(std::shared_ptr<const tpl::StageClipDesc>(desc, &desc->stages)), item_(std::move(desc)) {}
 
 bool PanelItem::showsOpened() const { return tpl::showsState(*this, item_->opened); }
 

@@ -20,8 +20,8 @@ struct PanelReward {
     int item = 0;
 };
 
-struct PanelItemSpec {
-    tpl::StageClipSpec stages;
+struct PanelItemDesc {
+    tpl::StageClipDesc stages;
     int lock = 0;            // the page's lock, lock<N>
     int viewed = 0;          // the item the page shows
     tpl::ClipState opened;   // its opened look
@@ -32,12 +32,12 @@ struct PanelItemSpec {
 
 class PanelItem : public tpl::StageClip {
 public:
-    explicit PanelItem(std::shared_ptr<const PanelItemSpec> desc);
+    explicit PanelItem(std::shared_ptr<const PanelItemDesc> desc);
 
     // The rewards not taken yet become buttons (the lock is open).
     void lockFun();
     void rewardFun(const PanelReward& reward);
-    const PanelItemSpec& item() const { return *item_; }
+    const PanelItemDesc& item() const { return *item_; }
     bool showsOpened() const;
 
 protected:
@@ -46,7 +46,7 @@ protected:
 private:
     int left() const;
     void markIcon();
-    std::shared_ptr<const PanelItemSpec> item_;
+    std::shared_ptr<const PanelItemDesc> item_;
 };
 
 }  // namespace game4

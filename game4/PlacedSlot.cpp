@@ -11,11 +11,11 @@ void PlacedSlot::frameScript(int frame) {
     NHouseMc4* g = NHouseMc4::of(*this);
     if (frame == 1) {
         stop();
-        if (g && g->flag(spec_->flag)) gotoAndStop(std::string_view("a3"));
+        if (g && g->flag(desc_->flag)) gotoAndStop(std::string_view("a3"));
     } else if (frame == 2) {
         if (!g) return;
         g->DisabledFunc();
-        if (spec_->consumes) g->coomonremo();
+        if (desc_->consumes) g->coomonremo();
     } else if (frame == 9) {
         if (g) g->EnabledFunc();
     } else if (frame == kFrames) {
@@ -27,8 +27,8 @@ void PlacedSlot::frameScript(int frame) {
     }
 }
 
-std::shared_ptr<tpl::StageClipSpec> slotBoard(const std::vector<SlotRow>& slots) {
-    auto s = std::make_shared<tpl::StageClipSpec>();
+std::shared_ptr<tpl::StageClipDesc> slotBoard(const std::vector<SlotRow>& slots) {
+    auto s = std::make_shared<tpl::StageClipDesc>();
     for (const auto& r : slots) {
         tpl::Stage st = tpl::stageAt(tpl::atFrame(1), "", r.item, r.flag, tpl::atLabel("a2"), true);
         st.piece = r.piece;
@@ -49,7 +49,7 @@ void registerSlots(rt::Registry& registry, const std::vector<SlotRow>& slots) {
         tl.frameLooks[1] = tpl::labelledBox(68, 60, kSlotEmpty, "empty", 11);
         tl.frameLooks[2] = tpl::labelledBox(68, 60, kSlotFilling, "...", 12);
         tl.frameLooks[PlacedSlot::kFrames] = tpl::labelledBox(68, 60, kPickup, r.what, 11);
-        auto desc = std::make_shared<SlotSpec>();
+        auto desc = std::make_shared<SlotDesc>();
         desc->flag = r.flag;
         desc->consumes = !r.piece;
         tpl::addMember<PlacedSlot>(registry, r.cls, desc, std::move(tl));

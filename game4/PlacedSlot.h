@@ -31,20 +31,20 @@ public:
     virtual void reread() = 0;
 };
 
-struct SlotSpec {
+struct SlotDesc {
     std::string flag;       // "goldencup1_hitted"
     bool consumes = false;  // the selected item is used up as the placement starts
 };
 
 class PlacedSlot : public rt::Clip {
 public:
-    explicit PlacedSlot(std::shared_ptr<const SlotSpec> desc) : spec_(std::move(desc)) {}
+    explicit PlacedSlot(std::shared_ptr<const SlotDesc> desc) : desc_(std::move(desc)) {}
     void frameScript(int frame) override;
 
     static constexpr int kFrames = 10;
 
 private:
-    std::shared_ptr<const SlotSpec> spec_;
+    std::shared_ptr<const SlotDesc> desc_;
 };
 
 // One slot of a board: its instance in the board's content, its class, what it takes and
@@ -59,7 +59,7 @@ struct SlotRow {
 };
 
 // The content's stages: a tap on the content fills the first slot that can take it.
-std::shared_ptr<tpl::StageClipSpec> slotBoard(const std::vector<SlotRow>& slots);
+std::shared_ptr<tpl::StageClipDesc> slotBoard(const std::vector<SlotRow>& slots);
 // Registers the slots' classes.
 void registerSlots(rt::Registry& registry, const std::vector<SlotRow>& slots);
 // Every slot filled (its flag set).

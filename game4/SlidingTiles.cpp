@@ -41,8 +41,8 @@ rt::Point tileAt(int k) {
     return {right ? kLeft + 4 * kPitch + 16 : kLeft - kPitch - 16, bottom ? kTop + 3 * kPitch : kTop};
 }
 
-std::shared_ptr<tpl::SwapPuzzleSpec> desc() {
-    auto s = std::make_shared<tpl::SwapPuzzleSpec>();
+std::shared_ptr<tpl::SwapPuzzleDesc> desc() {
+    auto s = std::make_shared<tpl::SwapPuzzleDesc>();
     s->tiles = kTiles;
     s->startFaces = {0, 4, 3, 2, 1, 5, 5, 6, 9, 9, 6, 7, 7, 8, 5, 8, 6, 8, 7, 6, 7};
     s->neighbours = {{},

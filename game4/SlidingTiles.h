@@ -17,7 +17,7 @@ namespace game4 {
 
 class quor555_67 : public tpl::SwapPuzzle, public SlotBoard {
 public:
-    explicit quor555_67(std::shared_ptr<const tpl::SwapPuzzleSpec> desc) : SwapPuzzle(std::move(desc)) {}
+    explicit quor555_67(std::shared_ptr<const tpl::SwapPuzzleDesc> desc) : SwapPuzzle(std::move(desc)) {}
 
     // The slot test: the four symbols in shows the board; otherwise the content takes the next.
     void SymboliconFun();

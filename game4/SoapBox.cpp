@@ -70,7 +70,7 @@ void registerSoapBox(rt::Registry& registry) {
     tpl::addMember<tpl::StageClip>(registry, kFaceClass, slotBoard(cupSlots()), std::move(face));
 
     const DialLockRow* row = dialLock(kHotspot);
-    tpl::addMember<quor544_492>(registry, "quor544_492", dialLockSpec(*row), dialLockTimeline(*row, kFaceClass));
+    tpl::addMember<quor544_492>(registry, "quor544_492", dialLockDesc(*row), dialLockTimeline(*row, kFaceClass));
 }
 
 }  // namespace game4

@@ -13,7 +13,7 @@ namespace game4 {
 
 class quor544_492 : public tpl::DialLock, public SlotBoard {
 public:
-    explicit quor544_492(std::shared_ptr<const tpl::DialLockSpec> desc) : DialLock(std::move(desc)) {}
+    explicit quor544_492(std::shared_ptr<const tpl::DialLockDesc> desc) : DialLock(std::move(desc)) {}
 
     // The gate: all six cups in opens the dial face; otherwise the face takes the next cup.
     void GoldencupFun();

@@ -173,7 +173,7 @@ void quor514_304::rewards() {
 void registerSymbolSlide(rt::Registry& registry) {
     // The symbol strip and the try-again sign play from frame 2 and stop on their last frame.
     auto stopsAtEnd = [&](const std::string& cls, int frames, rt::Timeline tl) {
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[frames].stop = true;
         tpl::addMember<tpl::StageClip>(registry, cls, s, std::move(tl));
     };

@@ -42,8 +42,8 @@ rt::Timeline slotTimeline(int last, double w, double h, const std::string& what)
     return tl;
 }
 
-void addSlot(rt::Registry& registry, const std::string& cls, PlacingSlotSpec desc, rt::Timeline tl) {
-    auto s = std::make_shared<const PlacingSlotSpec>(std::move(desc));
+void addSlot(rt::Registry& registry, const std::string& cls, PlacingSlotDesc desc, rt::Timeline tl) {
+    auto s = std::make_shared<const PlacingSlotDesc>(std::move(desc));
     registry.add(cls, [s] { return std::make_shared<PlacingSlot>(s); }, std::move(tl));
 }
 
@@ -111,7 +111,7 @@ void addSlotBoard(rt::Registry& registry, const SlotBoard& b) {
         tl.placements.push_back(rt::place(b.slotClasses[k], "s" + std::to_string(k + 1), 2, b.slotsUntil,
                                           kCX + (static_cast<double>(k) - 2) * b.spacing, kCY - 20));
     tl.placements.push_back(reward("pt1", b.rewardFrame, b.rewardFrame, kCX, kCY, b.rewardItem));
-    auto s = std::make_shared<tpl::StageClipSpec>();
+    auto s = std::make_shared<tpl::StageClipDesc>();
     s->clip.restores = {{{b.rewardFlag}, atFrame(last)}};
     for (int k = 1; k <= b.rowDots; ++k)
         s->clip.frames[1].children.push_back({"g1/s" + std::to_string(k), {b.flags[static_cast<std::size_t>(k - 1)]}, false, false, 2});
@@ -169,7 +169,7 @@ void registerBoards(rt::Registry& registry) {
     const PieceSlot pieces[] = {{"Symbol12copy2_67", 25, 26}, {"Symbol11copy3_69", 23, 24}, {"Tween9copy2_75", 22, 23},
                                 {"Symbol8copy_77", 24, 25},  {"Symbol2copy2_85", 19, 20}};
     for (const auto& ps : pieces) {
-        PlacingSlotSpec desc{ps.test, ps.last,
+        PlacingSlotDesc desc{ps.test, ps.last,
                              [](NHouseMc5& g) { return g.myVar().PieceCount >= Symbol57_92::kPieces; },
                              [](rt::Clip& board) { board.gotoAndStop(2); }};
         addSlot(registry, ps.cls, std::move(desc), slotTimeline(ps.last, 64, 48, "piece"));
@@ -285,7 +285,7 @@ void registerBoards(rt::Registry& registry) {
         tl.frameLooks[40] = closeUpLook("Coin board: all four coins placed");
         tl.placements.push_back(noteBox("clue", 40, 40, kCX, kCY + 110, 320, 50, "Lock 2: 2 4 1 3", 20));
         tl.placements.push_back(reward("pt1", 40, 40, kCX, kCY - 20, kIcon));
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         const char* const stageLabels[] = {"", "a2", "a4", "a6", "a8"};
         const char* const playLabels[] = {"", "a3", "a5", "a7"};
         for (int k = 1; k <= 4; ++k) {

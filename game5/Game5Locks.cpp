@@ -92,7 +92,7 @@ void registerLocks(rt::Registry& registry) {
         }
         tl.placements.push_back(reward("pt1", l.rewardFrame, l.rewardFrame, kCX, kCY, l.item));
 
-        auto s = std::make_shared<tpl::DialLockSpec>();
+        auto s = std::make_shared<tpl::DialLockDesc>();
         s->clip.restores = {{{l.rewardFlag}, atFrame(last)}};
         s->clip.frames[1].children = {{"g1", {l.solved}, false, false, 2}};
         s->clip.frames[last].stop = true;

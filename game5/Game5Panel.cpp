@@ -44,7 +44,7 @@ struct PageRow {
     std::string flag;
 };
 
-std::shared_ptr<tpl::StageClipSpec> addPageLooks(const PageRow& r, rt::Timeline& tl) {
+std::shared_ptr<tpl::StageClipDesc> addPageLooks(const PageRow& r, rt::Timeline& tl) {
     tl.frames = r.last;
     tl.autoplay = false;
     tl.doneFrom = r.last;
@@ -53,7 +53,7 @@ std::shared_ptr<tpl::StageClipSpec> addPageLooks(const PageRow& r, rt::Timeline&
     tl.frameLooks[2] = title(r.opening);
     tl.frameLooks[r.last] = title(r.open);
     tl.placements.push_back(tpl::placeControl(r.area, 1, 1, kCX, kCY, 260, 140, kAreaFill, r.areaCaption));
-    auto s = std::make_shared<tpl::StageClipSpec>();
+    auto s = std::make_shared<tpl::StageClipDesc>();
     s->clip.frames[2].inputOff = true;
     s->clip.frames[r.last - 1].inputOn = true;
     s->clip.frames[r.last].stop = true;

@@ -75,7 +75,7 @@ void addTilePuzzle(rt::Registry& registry, const TilePuzzle& t) {
         tl.placements.push_back(tile);
     }
     tl.placements.push_back(itemBox("pt1", reward, reward, kCX, kCY, kIcon));
-    auto s = std::make_shared<tpl::SwapPuzzleSpec>();
+    auto s = std::make_shared<tpl::SwapPuzzleDesc>();
     s->clip.restores = {{t.emptiedBy, atFrame(last)}};
     if (!t.stateClass.empty()) s->clip.frames[1].children = {{"g1", {t.solvedFlag}, false, false, 2}};
     s->clip.frames[2].jumps = {{{t.solvedFlag}, atLabel("a2")}};

@@ -26,10 +26,10 @@ using tpl::atFrame;
 using tpl::atLabel;
 using tpl::GameAction;
 using tpl::FamilyHost;
-using tpl::FlagClipSpec;
+using tpl::FlagClipDesc;
 using tpl::Stage;
 
-void addFlagClip(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl) {
+void addFlagClip(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipDesc> desc, rt::Timeline tl) {
     tpl::addFlagClip(registry, cls, std::move(desc), std::move(tl), true);
 }
 
@@ -47,7 +47,7 @@ void addSpotPickups(rt::Registry& registry, const std::string& cls, int room, in
     emptiedLook(tl, 3, p, "empty");
     std::vector<std::string> flags;
     for (const auto& i : items) flags.push_back(i.flag);
-    auto s = std::make_shared<FlagClipSpec>();
+    auto s = std::make_shared<FlagClipDesc>();
     s->restores = {{flags, atFrame(3)}};
     if (copies) {
         rt::Timeline g1;
@@ -85,7 +85,7 @@ void addClueView(rt::Registry& registry, const std::string& cls, int room, int s
     const rt::Point p = at(room, spot);
     rt::Timeline tl = spotTimeline(2, p, roomText, title);
     tl.placements.push_back(noteBox("clue", 2, 2, kCX, kCY, 620, 200, clue, 22));
-    auto s = std::make_shared<FlagClipSpec>();
+    auto s = std::make_shared<FlagClipDesc>();
     s->frames[1].stop = true;
     s->frames[2].stop = true;
     s->frames[2].setFlags = {flag};
@@ -162,7 +162,7 @@ void registerSmallSpots(rt::Registry& registry) {
         rt::Timeline tl = spotTimeline(3, p, "a small cover", "Small cover");
         tl.placements.push_back(tpl::placeControl("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Lift the cover"));
         tl.placements.push_back(noteBox("clue", 3, 3, kCX, kCY, 560, 120, "Lock 6 answers the sums in the first room", 20));
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[3].stop = true;
         s->stages = {stage(atFrame(2), "mc", 0, "open2", atFrame(3), false)};
         addMember<tpl::StageClip>(registry, "Symbol78copy_303", s, std::move(tl));
@@ -177,7 +177,7 @@ void registerSmallSpots(rt::Registry& registry) {
         emptiedLook(tl, 11, p, "cover lifted");
         tl.placements.push_back(tpl::placeControl("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Lift the cover"));
         tl.placements.push_back(noteBox("clue", 10, 10, kCX, kCY, 420, 120, "Lock 1: 8 7 10 3 5", 24));
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.restores = {{{"open3"}, atFrame(11)}};
         s->clip.frames[3].inputOff = true;
         s->clip.frames[9].inputOn = true;
@@ -203,7 +203,7 @@ void registerSmallSpots(rt::Registry& registry) {
         tl.placements.push_back(tpl::placeControl("mc", 3, 3, kCX, kCY, 300, 160, kAreaFill, "Open the panel"));
         tl.placements.push_back(tpl::placeControl("mc2", 20, 20, kCX, kCY, 300, 160, kAreaFill, "Use the brush here"));
         tl.placements.push_back(noteBox("clue", 46, 46, kCX, kCY, 420, 120, "Lock 4: 3 4 1 5 2", 24));
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.restores = {{{"brush_hitted"}, atFrame(47)}};
         s->clip.frames[3].stop = true;
         s->clip.frames[4].inputOff = true;
@@ -232,7 +232,7 @@ void registerSmallSpots(rt::Registry& registry) {
         tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Use the soap here"));
         tl.placements.push_back(tpl::placeControl("mc2", 19, 19, kCX, kCY, 300, 160, kAreaFill, "Wipe with the clean cloth"));
         tl.placements.push_back(noteBox("clue", 38, 38, kCX, kCY, 420, 120, "Lock 3: 3 2 4 1 5", 24));
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[1].children = {{"g1", {"soap_hitted"}, false, false, 2}, {"g1", {"cloth2_hitted"}, false, false, 3}};
         s->clip.frames[3].inputOff = true;
         s->clip.frames[18].inputOn = true;
@@ -275,7 +275,7 @@ void registerSmallSpots(rt::Registry& registry) {
         tl.placements.push_back(stateLine(g.cls + "_state", p));
         tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, g.area));
         tl.placements.push_back(reward("pt1", 21, 21, kCX, kCY, g.gives));
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.restores = {{{g.takenFlag}, atFrame(22)}};
         s->clip.frames[1].children = {{"g1", {g.usedFlag}, false, false, 2}};
         if (g.locksInput) {

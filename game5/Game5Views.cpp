@@ -26,7 +26,7 @@ namespace {
 
 using tpl::atFrame;
 using tpl::FamilyHost;
-using tpl::FlagClipSpec;
+using tpl::FlagClipDesc;
 
 // The grid of the room pictures: four columns and three rows of places.
 constexpr double kCol[] = {210, 410, 610, 810}, kRow[] = {150, 290, 430};
@@ -69,7 +69,7 @@ void registerLyingClips(rt::Registry& registry) {
     for (const auto& p : lyingPickups()) {
         rt::Timeline tl;
         tl.placements.push_back(itemBox("pt1", 1, 1, 0, 0, p.item));
-        auto s = std::make_shared<FlagClipSpec>();
+        auto s = std::make_shared<FlagClipDesc>();
         s->frames[1].stop = true;
         s->frames[1].rewards = {{"pt1", p.flag, p.item, {}}};
         tpl::addFlagClip(registry, p.cls, s, std::move(tl), true);
@@ -86,7 +86,7 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frameLooks[27] = {rt::box(-75, -50, 150, 100, kDoneFill), rt::label("doll box, open", -75, 23, 150, 22, 12)};
         tl.placements.push_back(tpl::placeControl("mc", 1, 1, 0, 0, 130, 80, kAreaFill, "Doll box: open the lid"));
         tl.placements.push_back(itemBox("pt1", 27, 27, 0, -8, 5));  // above the words "doll box, open"
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[2].inputOff = true;
         s->clip.frames[26].inputOn = true;
         s->clip.frames[27].stop = true;
@@ -105,7 +105,7 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frameLooks[2] = tpl::labelledBox(160, 200, kInk, "the door opens...", 14);
         tl.frameLooks[57] = tpl::labelledBox(160, 200, kExitOpen, "open", 14);
         tl.placements.push_back(tpl::placeControl("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, "Lock: use the screw here"));
-        auto s = std::make_shared<tpl::StageClipSpec>();
+        auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[2].inputOff = true;
         s->clip.frames[2].call = [](FamilyHost& h) {
             if (NHouseMc5* g = NHouseMc5::of(h))

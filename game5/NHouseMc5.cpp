@@ -120,7 +120,7 @@ void NHouseMc5::subtakeInv(int item) {
     p->y = at.y;
     if (rt::Clip* content = barContent()) {
         // The bar scrolls back to its first page.
-        rt::TweenSpec back;
+        rt::TweenDesc back;
         back.duration = kBarBackMs / 1000.0;
         back.y = 0;
         back.ease = {rt::Transition::Sine, rt::EaseDir::In};
@@ -129,7 +129,7 @@ void NHouseMc5::subtakeInv(int item) {
         };
         player()->tweens().to(content, std::move(back));
     }
-    rt::TweenSpec fly;
+    rt::TweenDesc fly;
     fly.duration = kFlyMs / 1000.0;
     fly.x = kFlightX;
     fly.y = kFlightY;
@@ -141,7 +141,7 @@ void NHouseMc5::subtakeInv(int item) {
 void NHouseMc5::zoomfun1() {
     rt::Clip* p = proxy();
     if (!p || !player()) return;
-    rt::TweenSpec shrink;
+    rt::TweenDesc shrink;
     shrink.duration = kShrinkMs / 1000.0;
     shrink.scaleX = shrink.scaleY = 1;
     shrink.onComplete = [this] { funloop1(); };
@@ -165,7 +165,7 @@ void NHouseMc5::layOutSliding() {
             EnabledFunc();
             continue;
         }
-        rt::TweenSpec slide;
+        rt::TweenDesc slide;
         slide.duration = kSlideMs / 1000.0;
         slide.y = s->y;
         slide.onComplete = [this] { EnabledFunc(); };
@@ -187,12 +187,12 @@ void NHouseMc5::pieceFlight(int item) {
     p->alpha = 1;
     p->visible = true;
     p->gotoAndStop(item);
-    rt::TweenSpec fly;
+    rt::TweenDesc fly;
     fly.duration = kFlyMs / 1000.0;
     fly.x = kFlightX;
     fly.y = item == kGoldItem ? kGoldFlightY : kFlightY;
     fly.scaleX = fly.scaleY = kPieceScale;
-    rt::TweenSpec shrink;
+    rt::TweenDesc shrink;
     shrink.duration = kShrinkMs / 1000.0;
     shrink.scaleX = shrink.scaleY = 1;
     player()->tweens().sequence(p, {std::move(fly), std::move(shrink)}, [this, item] {

@@ -6,7 +6,7 @@ namespace game5 {
 
 void PlacingSlot::frameScript(int frame) {
     NHouseMc5* g = NHouseMc5::of(*this);
-    if (frame == 1 || frame == spec_->lastFrame) {
+    if (frame == 1 || frame == desc_->lastFrame) {
         stop();
         return;
     }
@@ -14,9 +14,9 @@ void PlacingSlot::frameScript(int frame) {
         if (g) g->DisabledFunc();
         return;
     }
-    if (frame != spec_->testFrame || !g) return;
-    if (spec_->completes && spec_->completes(*g)) {
-        if (spec_->onComplete && parent()) spec_->onComplete(*parent());
+    if (frame != desc_->testFrame || !g) return;
+    if (desc_->completes && desc_->completes(*g)) {
+        if (desc_->onComplete && parent()) desc_->onComplete(*parent());
     } else {
         g->EnabledFunc();
     }

@@ -14,7 +14,7 @@ namespace game5 {
 
 class NHouseMc5;
 
-struct PlacingSlotSpec {
+struct PlacingSlotDesc {
     int testFrame = 0;
     int lastFrame = 0;
     // The board is complete (always false: the slot only switches input on again).
@@ -25,11 +25,11 @@ struct PlacingSlotSpec {
 
 class PlacingSlot : public rt::Clip {
 public:
-    explicit PlacingSlot(std::shared_ptr<const PlacingSlotSpec> desc) : spec_(std::move(desc)) {}
+    explicit PlacingSlot(std::shared_ptr<const PlacingSlotDesc> desc) : desc_(std::move(desc)) {}
     void frameScript(int frame) override;
 
 private:
-    std::shared_ptr<const PlacingSlotSpec> spec_;
+    std::shared_ptr<const PlacingSlotDesc> desc_;
 };
 
 }  // namespace game5

@@ -12,7 +12,7 @@ namespace game5 {
 
 class Symbol115_309 : public tpl::SwapPuzzle {
 public:
-    explicit Symbol115_309(std::shared_ptr<const tpl::SwapPuzzleSpec> desc) : SwapPuzzle(std::move(desc)) {}
+    explicit Symbol115_309(std::shared_ptr<const tpl::SwapPuzzleDesc> desc) : SwapPuzzle(std::move(desc)) {}
     static constexpr int kBlank = 6;
 
     // A tap on tile `k`: it slides into the blank when the blank lies beside it.

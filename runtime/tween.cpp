@@ -59,7 +59,7 @@ struct Tweens::Tween {
     TweenId id = 0;
     std::weak_ptr<Clip> clip;
     const Clip* raw = nullptr;
-    TweenSpec desc;
+    TweenDesc desc;
     bool has[PCOUNT] = {};
     double from[PCOUNT] = {};
     double to[PCOUNT] = {};
@@ -80,7 +80,7 @@ static double* propOf(Clip& c, int p) {
     }
 }
 
-TweenId Tweens::to(Clip* clip, TweenSpec desc) {
+TweenId Tweens::to(Clip* clip, TweenDesc desc) {
     if (!clip) return 0;
     auto t = std::make_shared<Tween>();
     t->id = nextId_++;
@@ -158,13 +158,13 @@ void Tweens::applyAt(Tween& t, double progress) {
     }
 }
 
-TweenId Tweens::sequence(Clip* clip, std::vector<TweenSpec> steps, std::function<void()> done) {
+TweenId Tweens::sequence(Clip* clip, std::vector<TweenDesc> steps, std::function<void()> done) {
     if (!clip) return 0;
     if (steps.empty()) {
         if (done) done();
         return 0;
     }
-    TweenSpec first = std::move(steps.front());
+    TweenDesc first = std::move(steps.front());
     steps.erase(steps.begin());
     first.onComplete = [this, clip = clip->weak_from_this(), own = std::move(first.onComplete),
                         rest = std::move(steps), done = std::move(done)]() mutable {

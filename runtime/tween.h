@@ -24,7 +24,7 @@ struct Ease {
 };
 double applyEase(Ease e, double t);  // t in [0, 1] -> eased progress
 
-struct TweenSpec {
+struct TweenDesc {
     double duration = 0;  // seconds
     double delay = 0;     // seconds before it starts
     Ease ease;
@@ -45,12 +45,12 @@ public:
     // property up to the new one (a tween left with no property is dropped uncompleted).
     // The end values and the completion come exactly at start + delay + duration on the clock;
     // in between, values are updated on every frame tick.
-    TweenId to(Clip* clip, TweenSpec desc);
+    TweenId to(Clip* clip, TweenDesc desc);
     // Runs `steps` on `clip` one after another, each starting as the one before completes
     // (after that step's own onComplete), then calls `done`. A step that never completes
     // (killed, taken over, its clip gone) ends the sequence there. Returns the first step's id
     // (0 and `done` at once when there are no steps).
-    TweenId sequence(Clip* clip, std::vector<TweenSpec> steps, std::function<void()> done = {});
+    TweenId sequence(Clip* clip, std::vector<TweenDesc> steps, std::function<void()> done = {});
     void kill(TweenId id);         // stops where it stands, no completion
     void killOf(const Clip* clip); // every tween of the clip
     bool running(const Clip* clip) const;

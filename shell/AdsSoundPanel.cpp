@@ -19,7 +19,7 @@ void Ads::muteFun() {
     stopPlayTimers();
     if (auto* s = panel->child("bg_snd")) s->gotoAndStop(g->bg_mut ? 2 : 1);
     if (auto* s = panel->child("e_snd")) s->gotoAndStop(g->ef_mut ? 2 : 1);
-    rt::TweenSpec desc;
+    rt::TweenDesc desc;
     desc.duration = kPanelSlideSeconds;
     desc.x = 0;
     desc.y = 0;
@@ -47,7 +47,7 @@ void Ads::cls_fun() {
         g->gametimePause = false;
     }
     DisFunc();
-    rt::TweenSpec desc;
+    rt::TweenDesc desc;
     desc.duration = kPanelSlideSeconds;
     desc.x = 0;
     desc.y = kPanelClosedY;

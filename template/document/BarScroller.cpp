@@ -120,7 +120,7 @@ void BarScroller::slideTo(double target, double seconds) {
     auto* strip = content();
     if (!strip || !player()) return;
     if (auto* game = DocumentGame::of(*this)) game->DisabledFunc();
-    rt::TweenSpec desc;
+    rt::TweenDesc desc;
     desc.duration = seconds;
     if (params_.axis == BarAxis::Vertical) desc.y = target;
     else desc.x = target;

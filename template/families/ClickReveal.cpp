@@ -6,14 +6,14 @@ namespace tpl {
 
 namespace {
 
-std::shared_ptr<const FlagClipSpec> clipPart(const std::shared_ptr<const ClickRevealSpec>& s) {
-    return std::shared_ptr<const FlagClipSpec>(s, &s->clip);
+std::shared_ptr<const FlagClipDesc> clipPart(const std::shared_ptr<const ClickRevealDesc>& s) {
+    return std::shared_ptr<const FlagClipDesc>(s, &s->clip);
 }
 
 }  // namespace
 
-ClickRevealSpec clickReveal(std::string coverFlag, int last, FrameScript lastScript, bool animated, int onAt) {
-    ClickRevealSpec s;
+ClickRevealDesc clickReveal(std::string coverFlag, int last, FrameScript lastScript, bool animated, int onAt) {
+    ClickRevealDesc s;
     s.coverFlag = coverFlag;
     s.animated = animated;
     if (!coverFlag.empty()) s.clip.restores = {{{coverFlag}, atFrame(last)}};
@@ -26,7 +26,7 @@ ClickRevealSpec clickReveal(std::string coverFlag, int last, FrameScript lastScr
     return s;
 }
 
-ClickReveal::ClickReveal(std::shared_ptr<const ClickRevealSpec> desc) : FlagClip(clipPart(desc), true), reveal_(std::move(desc)) {}
+ClickReveal::ClickReveal(std::shared_ptr<const ClickRevealDesc> desc) : FlagClip(clipPart(desc), true), reveal_(std::move(desc)) {}
 
 void ClickReveal::unrestored() { Click_Fun(); }
 

@@ -3,7 +3,7 @@
 // handler, sets the cover flag and goes to frame 2 (a plain member stops there, an animated
 // one plays on to its last frame). What the uncovered look offers (a reward to pick up, a
 // clue flag set by the last frame, input off and on during an animation) is the member's
-// FlagClipSpec.
+// FlagClipDesc.
 #pragma once
 
 #include <memory>
@@ -13,8 +13,8 @@
 
 namespace tpl {
 
-struct ClickRevealSpec {
-    FlagClipSpec clip;
+struct ClickRevealDesc {
+    FlagClipDesc clip;
     std::string cover = "w1";
     std::string coverFlag;  // "" when the opened cover is not remembered
     bool animated = false;  // the tap plays on from frame 2
@@ -22,12 +22,12 @@ struct ClickRevealSpec {
 
 // A member whose uncovered look is frame `last`, restored from the cover flag; `lastScript`
 // runs there (stop is added). Animated members switch input off on frame 2 and on at `onAt`.
-ClickRevealSpec clickReveal(std::string coverFlag, int last, FrameScript lastScript, bool animated = false,
+ClickRevealDesc clickReveal(std::string coverFlag, int last, FrameScript lastScript, bool animated = false,
                             int onAt = 0);
 
 class ClickReveal : public FlagClip {
 public:
-    explicit ClickReveal(std::shared_ptr<const ClickRevealSpec> desc);
+    explicit ClickReveal(std::shared_ptr<const ClickRevealDesc> desc);
 
     void Click_Fun();
     void w1_clk();
@@ -36,7 +36,7 @@ protected:
     void unrestored() override;
 
 private:
-    std::shared_ptr<const ClickRevealSpec> reveal_;
+    std::shared_ptr<const ClickRevealDesc> reveal_;
 };
 
 }  // namespace tpl

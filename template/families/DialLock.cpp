@@ -4,9 +4,9 @@
 
 namespace tpl {
 
-DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::string solvedFlag,
+DialLockDesc standardDialLock(std::vector<int> answers, std::string gate, std::string solvedFlag,
                               std::vector<Reward> rewards) {
-    DialLockSpec s;
+    DialLockDesc s;
     s.answers = std::move(answers);
     s.gates = {std::move(gate)};
     s.solvedFlag = std::move(solvedFlag);
@@ -14,8 +14,8 @@ DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::s
     return s;
 }
 
-std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& lock) {
-    auto out = std::make_shared<FlagClipSpec>(lock.clip);
+std::shared_ptr<const FlagClipDesc> dialLockFrames(const DialLockDesc& lock) {
+    auto out = std::make_shared<FlagClipDesc>(lock.clip);
     if (lock.solvedRestoresLast && !lock.solvedFlag.empty() && lock.lastFrame > 0)
         out->restores.insert(out->restores.begin(), Restore{{lock.solvedFlag}, atFrame(lock.lastFrame)});
     if (lock.offFrame > 0) out->frames[lock.offFrame].inputOff = true;
@@ -28,7 +28,7 @@ std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& lock) {
     return out;
 }
 
-DialLock::DialLock(std::shared_ptr<const DialLockSpec> desc)
+DialLock::DialLock(std::shared_ptr<const DialLockDesc> desc)
     : FlagClip(dialLockFrames(*desc), true), lock_(std::move(desc)) {
     fields().add("Dclip", [this] {
         auto d = Dclip.lock();

@@ -21,8 +21,8 @@
 
 namespace tpl {
 
-struct DialLockSpec {
-    FlagClipSpec clip;                // further restores and frame scripts, merged with those below
+struct DialLockDesc {
+    FlagClipDesc clip;                // further restores and frame scripts, merged with those below
     std::string dialPrefix = "d";     // dials d1..dN
     std::vector<int> answers;         // answer frame of dial k at index k-1
     std::vector<std::string> gates;   // flags that must all be set (the clue)
@@ -64,16 +64,16 @@ struct DialLockSpec {
 };
 
 // The plain layout with these answers, clue gate, solved flag and rewards.
-DialLockSpec standardDialLock(std::vector<int> answers, std::string gate, std::string solvedFlag,
+DialLockDesc standardDialLock(std::vector<int> answers, std::string gate, std::string solvedFlag,
                               std::vector<Reward> rewards);
 
 // The clip table a lock runs on: `clip` with the solved flag's restore of the last frame put
 // first and the input switches, stop and rewards of the lock's frames merged in.
-std::shared_ptr<const FlagClipSpec> dialLockFrames(const DialLockSpec& lock);
+std::shared_ptr<const FlagClipDesc> dialLockFrames(const DialLockDesc& lock);
 
 class DialLock : public FlagClip {
 public:
-    explicit DialLock(std::shared_ptr<const DialLockSpec> desc);
+    explicit DialLock(std::shared_ptr<const DialLockDesc> desc);
 
     void DiscountFun();
     void FunCall(rt::Clip& dial);
@@ -83,7 +83,7 @@ public:
 
     rt::Clip* dial(int k) const;  // 1-based
     int dialCount() const { return static_cast<int>(lock_->answers.size()); }
-    const DialLockSpec& lock() const { return *lock_; }
+    const DialLockDesc& lock() const { return *lock_; }
     std::weak_ptr<rt::Clip> Dclip;  // the dial tapped last
 
 protected:
@@ -91,7 +91,7 @@ protected:
     void entered(int frame) override;
 
 private:
-    std::shared_ptr<const DialLockSpec> lock_;
+    std::shared_ptr<const DialLockDesc> lock_;
 };
 
 }  // namespace tpl

@@ -2,6 +2,6 @@
 
 namespace tpl {
 
-DropTarget::DropTarget(std::shared_ptr<const FlagClipSpec> desc) : FlagClip(std::move(desc), true) {}
+DropTarget::DropTarget(std::shared_ptr<const FlagClipDesc> desc) : FlagClip(std::move(desc), true) {}
 
 }  // namespace tpl

@@ -4,7 +4,7 @@
 // drops made so far; the frames of its animations switch input off and on, set the clue
 // flags that locks need and arm the rewards it then offers. Passive targets, the tap-free
 // props that step on with each drop (a scale, a bell holder) and boxes that open on a drop
-// are all members, described by their FlagClipSpec.
+// are all members, described by their FlagClipDesc.
 #pragma once
 
 #include <memory>
@@ -15,7 +15,7 @@ namespace tpl {
 
 class DropTarget : public FlagClip {
 public:
-    explicit DropTarget(std::shared_ptr<const FlagClipSpec> desc);
+    explicit DropTarget(std::shared_ptr<const FlagClipDesc> desc);
 };
 
 }  // namespace tpl

@@ -58,7 +58,7 @@ struct FrameScript {
     std::string gameGoto;  // label the game timeline goes to ("" for none)
 };
 
-struct FlagClipSpec {
+struct FlagClipDesc {
     std::vector<Restore> restores;
     std::map<int, FrameScript> frames;  // frame number -> script (frame 1's runs when no restore applies)
     std::vector<ChildRule> afterRestore; // applied at the end of frame 1's script, on the frame landed on

@@ -53,7 +53,7 @@ void checkNumbered(NameCheck& check, const rt::Timeline& own, const std::string&
 
 }  // namespace
 
-void checkMemberNames(const FlagClipSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+void checkMemberNames(const FlagClipDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
     const std::string member = "member " + cls;
     checkRestores(desc.restores, check, own, member + ": restore");
     checkRules(desc.afterRestore, check, own, member + ": afterRestore", cls);
@@ -68,7 +68,7 @@ void checkMemberNames(const FlagClipSpec& desc, NameCheck& check, const rt::Time
     }
 }
 
-void checkMemberNames(const DialLockSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+void checkMemberNames(const DialLockDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
     checkMemberNames(desc.clip, check, own, cls);
     const std::string member = "member " + cls;
     check.flags(member + ": gates", desc.gates);
@@ -83,7 +83,7 @@ void checkMemberNames(const DialLockSpec& desc, NameCheck& check, const rt::Time
         if (f > own.frames) check.problem(member, "no " + frameText(f) + " in " + cls);
 }
 
-void checkMemberNames(const SwapPuzzleSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+void checkMemberNames(const SwapPuzzleDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
     checkMemberNames(desc.clip, check, own, cls);
     const std::string member = "member " + cls;
     check.flags(member + ": gates", desc.gates);
@@ -91,14 +91,14 @@ void checkMemberNames(const SwapPuzzleSpec& desc, NameCheck& check, const rt::Ti
     checkNumbered(check, own, desc.tileHolder, desc.tilePrefix, desc.tiles, member + ": tiles", cls);
 }
 
-void checkMemberNames(const ClickRevealSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+void checkMemberNames(const ClickRevealDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
     checkMemberNames(desc.clip, check, own, cls);
     const std::string member = "member " + cls;
     if (!desc.coverFlag.empty()) check.flag(member + ": coverFlag", desc.coverFlag);
     check.pathIn(member + ": cover", own, desc.cover, cls);
 }
 
-void checkMemberNames(const StageClipSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+void checkMemberNames(const StageClipDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
     checkMemberNames(desc.clip, check, own, cls);
     for (std::size_t i = 0; i < desc.stages.size(); ++i) {
         const Stage& s = desc.stages[i];

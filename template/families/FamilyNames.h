@@ -16,10 +16,10 @@
 namespace tpl {
 
 // `cls` is the member's class, `own` its timeline; each line names the member and its row.
-void checkMemberNames(const FlagClipSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
-void checkMemberNames(const DialLockSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
-void checkMemberNames(const SwapPuzzleSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
-void checkMemberNames(const ClickRevealSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
-void checkMemberNames(const StageClipSpec& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const FlagClipDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const DialLockDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const SwapPuzzleDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const ClickRevealDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const StageClipDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
 
 }  // namespace tpl

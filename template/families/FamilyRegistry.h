@@ -27,16 +27,16 @@ void addMember(rt::Registry& registry, const std::string& cls, std::shared_ptr<D
 
 // Registers `cls` as a state twin (no input of its own) driven by `desc`; one that
 // `offersRewards` arms its rewards as pick-ups.
-void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl,
+void addTwin(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipDesc> desc, rt::Timeline tl,
              bool offersRewards = false);
 
 // Registers `cls` as a plain FlagClip driven by `desc`; a `live` one arms its rewards as
 // pick-ups, another only shows or hides them.
-void addFlagClip(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipSpec> desc, rt::Timeline tl,
+void addFlagClip(rt::Registry& registry, const std::string& cls, std::shared_ptr<FlagClipDesc> desc, rt::Timeline tl,
                  bool live);
 
 // A twin's desc: the restores of the clip it mirrors and the scripts of the frames they land
 // on, each stopping; no input frames (a twin is never played).
-std::shared_ptr<FlagClipSpec> twinOf(std::vector<Restore> restores, std::map<int, FrameScript> frames);
+std::shared_ptr<FlagClipDesc> twinOf(std::vector<Restore> restores, std::map<int, FrameScript> frames);
 
 }  // namespace tpl

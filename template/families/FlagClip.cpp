@@ -5,8 +5,8 @@
 
 namespace tpl {
 
-FlagClip::FlagClip(std::shared_ptr<const FlagClipSpec> desc, bool live) : spec_(std::move(desc)), live_(live) {
-    if (!spec_) spec_ = std::make_shared<FlagClipSpec>();
+FlagClip::FlagClip(std::shared_ptr<const FlagClipDesc> desc, bool live) : desc_(std::move(desc)), live_(live) {
+    if (!desc_) desc_ = std::make_shared<FlagClipDesc>();
 }
 
 FamilyHost* FlagClip::host() const { return FamilyHost::of(*this); }
@@ -50,15 +50,15 @@ void FlagClip::frameScript(int frame) {
     if (frame == 1) {
         enterFirstFrame();
     } else {
-        auto it = spec_->frames.find(frame);
+        auto it = desc_->frames.find(frame);
         // A jump of the script went on to another frame, whose entry did the rest.
-        if (it == spec_->frames.end() || runScript(it->second)) entered(frame);
+        if (it == desc_->frames.end() || runScript(it->second)) entered(frame);
     }
     showStateCaption();
 }
 
 void FlagClip::showStateCaption() {
-    const auto& table = spec_->captions;
+    const auto& table = desc_->captions;
     if (table.empty()) return;
     // A restore's jump ran the landing frame's entry inside frame 1's: the frame shown counts.
     auto it = table.upper_bound(currentFrame());
@@ -69,17 +69,17 @@ void FlagClip::showStateCaption() {
 void FlagClip::enterFirstFrame() {
     stop();
     bool restored = false;
-    for (const auto& r : spec_->restores) {
+    for (const auto& r : desc_->restores) {
         if (allOn(r.allOf)) {
             restored = show(r.to);
             break;
         }
     }
     if (!restored) {
-        auto it = spec_->frames.find(1);
-        if (it == spec_->frames.end() || runScript(it->second)) unrestored();
+        auto it = desc_->frames.find(1);
+        if (it == desc_->frames.end() || runScript(it->second)) unrestored();
     }
-    applyRules(spec_->afterRestore);
+    applyRules(desc_->afterRestore);
 }
 
 bool FlagClip::runScript(const FrameScript& s) {

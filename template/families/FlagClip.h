@@ -1,4 +1,4 @@
-// The base of the family clips: a clip whose frames are driven by a FlagClipSpec. Frame 1
+// The base of the family clips: a clip whose frames are driven by a FlagClipDesc. Frame 1
 // stops and restores the most advanced state from the game's progress (a jump runs the
 // landing frame's script); when no restore applies it runs frame 1's own script and lets the
 // member arm what the closed state offers (`unrestored`). Every other scripted frame runs its
@@ -21,7 +21,7 @@ namespace tpl {
 class FlagClip : public rt::Clip {
 public:
     // `live` clips arm their rewards as pick-ups; others (state twins) only show or hide them.
-    FlagClip(std::shared_ptr<const FlagClipSpec> desc, bool live);
+    FlagClip(std::shared_ptr<const FlagClipDesc> desc, bool live);
 
     void frameScript(int frame) override;
 
@@ -39,7 +39,7 @@ public:
     bool show(const ClipState& s) { return showState(*this, s); }
     bool playFrom(const ClipState& s) { return playState(*this, s); }
 
-    const FlagClipSpec& desc() const { return *spec_; }
+    const FlagClipDesc& desc() const { return *desc_; }
     bool live() const { return live_; }
 
 protected:
@@ -57,7 +57,7 @@ protected:
 private:
     void enterFirstFrame();
     void showStateCaption();
-    std::shared_ptr<const FlagClipSpec> spec_;
+    std::shared_ptr<const FlagClipDesc> desc_;
     bool live_;
 };
 

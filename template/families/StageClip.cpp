@@ -23,8 +23,8 @@ Stage stageAt(ClipState at, std::string area, int item, std::string flag, ClipSt
     return st;
 }
 
-StageClip::StageClip(std::shared_ptr<const StageClipSpec> desc)
-    : FlagClip(std::shared_ptr<const FlagClipSpec>(desc, &desc->clip), true), stages_(std::move(desc)) {}
+StageClip::StageClip(std::shared_ptr<const StageClipDesc> desc)
+    : FlagClip(std::shared_ptr<const FlagClipDesc>(desc, &desc->clip), true), stages_(std::move(desc)) {}
 
 int StageClip::frameOfState(const ClipState& s) const { return s.frame > 0 ? s.frame : frameOf(s.label); }
 

@@ -13,7 +13,7 @@
 // selection as it is.
 //
 // The frames around the stages (input off and on during an animation, an item used up on its
-// first frame, a clue flag set on its last, rewards) are the member's FlagClipSpec.
+// first frame, a clue flag set on its last, rewards) are the member's FlagClipDesc.
 #pragma once
 
 #include <memory>
@@ -49,14 +49,14 @@ struct Stage {
 // `flag` and shows `next` (plays from it when `plays`); the other settings keep their defaults.
 Stage stageAt(ClipState at, std::string area, int item, std::string flag, ClipState next, bool plays = false);
 
-struct StageClipSpec {
-    FlagClipSpec clip;
+struct StageClipDesc {
+    FlagClipDesc clip;
     std::vector<Stage> stages;
 };
 
 class StageClip : public FlagClip {
 public:
-    explicit StageClip(std::shared_ptr<const StageClipSpec> desc);
+    explicit StageClip(std::shared_ptr<const StageClipDesc> desc);
 
     // Arms the areas of the stages waiting on `frame`, or passes a stage already done.
     void armStages(int frame);
@@ -65,7 +65,7 @@ public:
     // Tries one stage: its conditions, then the use. False when a condition fails.
     bool use(const Stage& stage);
 
-    const StageClipSpec& stages() const { return *stages_; }
+    const StageClipDesc& stages() const { return *stages_; }
 
 protected:
     void unrestored() override { armStages(1); }
@@ -73,7 +73,7 @@ protected:
 
 private:
     int frameOfState(const ClipState& s) const;
-    std::shared_ptr<const StageClipSpec> stages_;
+    std::shared_ptr<const StageClipDesc> stages_;
 };
 
 }  // namespace tpl

@@ -2,7 +2,7 @@
 
 namespace tpl {
 
-StateTwin::StateTwin(std::shared_ptr<const FlagClipSpec> desc, bool offersRewards)
+StateTwin::StateTwin(std::shared_ptr<const FlagClipDesc> desc, bool offersRewards)
     : FlagClip(std::move(desc), offersRewards) {}
 
 }  // namespace tpl

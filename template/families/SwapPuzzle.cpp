@@ -10,8 +10,8 @@ namespace tpl {
 
 namespace {
 
-std::shared_ptr<const FlagClipSpec> clipPart(const std::shared_ptr<const SwapPuzzleSpec>& s) {
-    return std::shared_ptr<const FlagClipSpec>(s, &s->clip);
+std::shared_ptr<const FlagClipDesc> clipPart(const std::shared_ptr<const SwapPuzzleDesc>& s) {
+    return std::shared_ptr<const FlagClipDesc>(s, &s->clip);
 }
 
 rt::Value handleName(const std::weak_ptr<rt::Clip>& w) {
@@ -32,7 +32,7 @@ rt::Glow swapGlow() {
     return g;
 }
 
-SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> desc)
+SwapPuzzle::SwapPuzzle(std::shared_ptr<const SwapPuzzleDesc> desc)
     : FlagClip(clipPart(desc), true), glow(desc->glow.value_or(swapGlow())), puzzle_(std::move(desc)) {
     fields().add("correctCount", correctCount);
     fields().add("temp", [this] { return handleName(temp); }, {});
@@ -123,7 +123,7 @@ void SwapPuzzle::fun1(SwapTile& t) {
     lockInput();
     if (!player()) return;
     auto glide = [this](rt::Clip* c, double x, double y) {
-        rt::TweenSpec s;
+        rt::TweenDesc s;
         s.duration = puzzle_->glideSeconds;
         s.x = x;
         s.y = y;

@@ -9,7 +9,7 @@
 // The tiles are armed (`MoveFun1`) on the member's tile frame: by frame 1's script when it is
 // 1, else by that frame's script (0: only when the member calls MoveFun1). The frames around
 // (restores, slots to fill, input off and on, the last frame with its rewards) are the
-// member's FlagClipSpec.
+// member's FlagClipDesc.
 //
 // A sliding member names a blank face: a move is then legal only between a tile and a
 // listed neighbour when exactly one of the two shows the blank (the picture slides into the
@@ -29,8 +29,8 @@ namespace tpl {
 
 class SwapTile;
 
-struct SwapPuzzleSpec {
-    FlagClipSpec clip;
+struct SwapPuzzleDesc {
+    FlagClipDesc clip;
     int tiles = 0;
     std::vector<int> startFaces;               // face of tile k at index k (index 0 unused)
     std::vector<std::vector<int>> neighbours;  // tiles selectable second, by first tile (index 0 unused)
@@ -60,7 +60,7 @@ rt::Glow swapGlow();
 
 class SwapPuzzle : public FlagClip {
 public:
-    explicit SwapPuzzle(std::shared_ptr<const SwapPuzzleSpec> desc);
+    explicit SwapPuzzle(std::shared_ptr<const SwapPuzzleDesc> desc);
 
     void MoveFun1();
     void fun1(SwapTile& tile);
@@ -68,7 +68,7 @@ public:
     void checkFun();
 
     SwapTile* tile(int k) const;
-    const SwapPuzzleSpec& puzzle() const { return *puzzle_; }
+    const SwapPuzzleDesc& puzzle() const { return *puzzle_; }
 
     std::weak_ptr<rt::Clip> temp, secondclip, clip;
     int correctCount = 0;
@@ -81,7 +81,7 @@ protected:
 private:
     void setUp();
     void dropChoices();
-    std::shared_ptr<const SwapPuzzleSpec> puzzle_;
+    std::shared_ptr<const SwapPuzzleDesc> puzzle_;
 };
 
 }  // namespace tpl

@@ -187,7 +187,7 @@ void RoomGame::allhidefun() {
         coomonboo = false;
         return;
     }
-    rt::TweenSpec desc;
+    rt::TweenDesc desc;
     desc.duration = config_.drag.flyBackSeconds;
     desc.x = valx;
     desc.y = valy;

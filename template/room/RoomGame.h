@@ -124,7 +124,7 @@ private:
     void applyRow(const DropRow& row);
     void reuseEnd(const DropRow& row, int item);
     // Tweens the item proxy; false (and nothing) without a proxy or a player.
-    bool tweenProxy(rt::TweenSpec desc);
+    bool tweenProxy(rt::TweenDesc desc);
     void unhookRelease();
     void unhookWatch();
     rt::Clip* handlerHost();

@@ -29,8 +29,8 @@ void RoomGame::takeItem(int item) {
 namespace {
 
 // The legs of the take flight and of the counted item's zoom.
-rt::TweenSpec toMiddle(double scale, std::function<void()> then) {
-    rt::TweenSpec d;
+rt::TweenDesc toMiddle(double scale, std::function<void()> then) {
+    rt::TweenDesc d;
     d.duration = 0.5;
     d.x = 450;
     d.y = 217;
@@ -39,16 +39,16 @@ rt::TweenSpec toMiddle(double scale, std::function<void()> then) {
     return d;
 }
 
-rt::TweenSpec shrinkBack(std::function<void()> then) {
-    rt::TweenSpec d;
+rt::TweenDesc shrinkBack(std::function<void()> then) {
+    rt::TweenDesc d;
     d.duration = 0.3;
     d.scaleX = d.scaleY = 1;
     d.onComplete = std::move(then);
     return d;
 }
 
-rt::TweenSpec toBar(std::function<void()> then) {
-    rt::TweenSpec d;
+rt::TweenDesc toBar(std::function<void()> then) {
+    rt::TweenDesc d;
     d.duration = 0.3;
     d.x = 40;
     d.y = 110;
@@ -59,7 +59,7 @@ rt::TweenSpec toBar(std::function<void()> then) {
 
 }  // namespace
 
-bool RoomGame::tweenProxy(rt::TweenSpec desc) {
+bool RoomGame::tweenProxy(rt::TweenDesc desc) {
     auto* p = proxy();
     if (!p || !player()) return false;
     player()->tweens().to(p, std::move(desc));

@@ -26,7 +26,7 @@ struct SlideSearch {
     std::size_t reachable = 0;
 };
 
-SlideSearch searchSlide(const tpl::SwapPuzzleSpec& s) {
+SlideSearch searchSlide(const tpl::SwapPuzzleDesc& s) {
     Faces start{}, goal{};
     for (int k = 1; k <= 10; ++k) {
         start[static_cast<std::size_t>(k - 1)] = s.startFaces[static_cast<std::size_t>(k)];

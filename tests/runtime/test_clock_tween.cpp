@@ -90,7 +90,7 @@ TEST_F(Core, TimersAndTweensBoundToAClipDieWithIt) {
     player->stage().addChild(box);
     bool fired = false, completed = false;
     box->setTimeout(100, [&] { fired = true; });
-    rt::TweenSpec desc;
+    rt::TweenDesc desc;
     desc.duration = 0.2;
     desc.x = 100;
     desc.onComplete = [&] { completed = true; };
@@ -108,7 +108,7 @@ TEST_F(Core, TweenEndsExactlyOnTimeReplacesPropertiesAndCompletesOnce) {
     auto box = player->create("Box");
     player->stage().addChild(box);
     int done = 0, replacedDone = 0;
-    rt::TweenSpec first;
+    rt::TweenDesc first;
     first.duration = 1;
     first.x = 100;
     first.y = 50;
@@ -117,7 +117,7 @@ TEST_F(Core, TweenEndsExactlyOnTimeReplacesPropertiesAndCompletesOnce) {
     player->advance(500);
     EXPECT_GT(box->x, 50);  // quadratic ease-out is past half way at half time
     EXPECT_LT(box->x, 100);
-    rt::TweenSpec second;
+    rt::TweenDesc second;
     second.duration = 0.5;
     second.delay = 0.1;
     second.x = -500;
@@ -142,7 +142,7 @@ TEST_F(Core, ASequenceRunsItsStepsInTurnAndStopsWhereAStepIsTakenOver) {
     player->stage().addChild(box);
     std::vector<std::string> log;
     auto step = [&](double seconds, double x, const std::string& name) {
-        rt::TweenSpec s;
+        rt::TweenDesc s;
         s.duration = seconds;
         s.x = x;
         s.onComplete = [&log, name] { log.push_back(name); };
@@ -177,7 +177,7 @@ TEST_F(Core, CurveTweenPassesNearItsControlPoint) {
     start();
     auto box = player->create("Box");
     player->stage().addChild(box);
-    rt::TweenSpec desc;
+    rt::TweenDesc desc;
     desc.duration = 1;
     desc.ease = {rt::Transition::Linear, rt::EaseDir::In};
     desc.x = 100;

@@ -59,8 +59,8 @@ tpl::BarPagerParams docBar() {
 
 namespace {
 
-std::shared_ptr<const tpl::DialLockSpec> lockSpec() {
-    auto s = std::make_shared<tpl::DialLockSpec>();
+std::shared_ptr<const tpl::DialLockDesc> lockDesc() {
+    auto s = std::make_shared<tpl::DialLockDesc>();
     s->answers = {3, 1, 2};
     s->gates = {"lockClue"};
     s->solvedFlag = "lockDone";
@@ -76,8 +76,8 @@ std::shared_ptr<const tpl::DialLockSpec> lockSpec() {
     return s;
 }
 
-std::shared_ptr<const tpl::DialLockSpec> innerSpec() {
-    auto s = std::make_shared<tpl::DialLockSpec>();
+std::shared_ptr<const tpl::DialLockDesc> innerDesc() {
+    auto s = std::make_shared<tpl::DialLockDesc>();
     s->answers = {2};
     s->solvedFlag = "caseDone";
     s->openOnParent = true;
@@ -178,13 +178,13 @@ void registerDocumentClasses(rt::Registry& registry) {
     lock.frameLooks[6] = tpl::labelledBox(260, 120, 0xFFA0C0A0, "open");
     for (int k = 1; k <= 3; ++k) lock.placements.push_back(rt::place("DocDial", "d" + std::to_string(k), 2, 2, (k - 2) * 70.0, 0));
     lock.placements.push_back(tpl::placeBox("pt", 6, 6, 0, -110, 60, 60, 0xFFF0E0A0, "item 2"));
-    auto ls = lockSpec();
+    auto ls = lockDesc();
     registry.add("DocLock", [ls] { return std::make_shared<tpl::DialLock>(ls); }, lock);
 
     rt::Timeline inner;
     inner.look = {rt::box(-50, -50, 100, 100, 0xFF8090A0)};
     inner.placements.push_back(rt::place("DocDial", "d1", 1, 1, 0, 0));
-    auto is = innerSpec();
+    auto is = innerDesc();
     registry.add("DocInner", [is] { return std::make_shared<tpl::DialLock>(is); }, inner);
 
     rt::Timeline box;
@@ -198,13 +198,13 @@ void registerDocumentClasses(rt::Registry& registry) {
 
     tpl::FrameScript clueSeen;
     clueSeen.setFlags = {"lockClue"};
-    auto clue = std::make_shared<tpl::ClickRevealSpec>(tpl::clickReveal("clueCover", 2, clueSeen));
+    auto clue = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("clueCover", 2, clueSeen));
     rt::Timeline clueTl;
     clueTl.frames = 2;
     clueTl.autoplay = false;
     clueTl.frameLooks[2] = tpl::labelledBox(240, 120, 0xFFFFFFD0, "3 1 2");
     clueTl.placements.push_back(tpl::placeBox("w1", 1, 1, 0, 0, 240, 120, 0xFF907050, "cover"));
-    std::shared_ptr<const tpl::ClickRevealSpec> cs = clue;
+    std::shared_ptr<const tpl::ClickRevealDesc> cs = clue;
     registry.add("DocClue", [cs] { return std::make_shared<tpl::ClickReveal>(cs); }, clueTl);
 
     rt::Timeline exit;

@@ -185,8 +185,8 @@ public:
 };
 
 // The chest: its reward (item 5) takes item 1 off the bar and shows slot2's frame 3.
-std::shared_ptr<const tpl::FlagClipSpec> chestSpec() {
-    auto s = std::make_shared<tpl::FlagClipSpec>();
+std::shared_ptr<const tpl::FlagClipDesc> chestDesc() {
+    auto s = std::make_shared<tpl::FlagClipDesc>();
     tpl::GameAction removes = tpl::removesFromBar(1);
     tpl::GameAction jumps = tpl::jumpsClip("slot2", tpl::atFrame(3));
     s->frames[1].rewards = {{"pt", "chest_taken", 5, [removes, jumps](tpl::FamilyHost& h) {
@@ -221,7 +221,7 @@ void registerAll(rt::Registry& registry) {
     rt::Timeline chest;
     chest.look = {rt::box(-70, -70, 140, 140, 0xFFB08860)};
     chest.placements.push_back(tpl::placeBox("pt", 1, 1, 0, 0, 60, 60, 0xFFF0E0A0, "item 5"));
-    registry.add("TestChest", [] { return std::make_shared<tpl::DropTarget>(chestSpec()); }, chest);
+    registry.add("TestChest", [] { return std::make_shared<tpl::DropTarget>(chestDesc()); }, chest);
     rt::Timeline door = three;
     registry.add<TestDoor>("TestDoor", door);
     registry.add<TestRoom>("TestRoom", timeline);

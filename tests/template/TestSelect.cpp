@@ -86,8 +86,8 @@ rt::Timeline hotspotTimeline(const std::string& what, double hx, double hy) {
 
 // A hotspot whose close-up content MClip1 is one stage: `item` selected (0: none) sets `flag`
 // and sends the hotspot to `next`, playing on when `plays`; passed, it shows "a4".
-std::shared_ptr<tpl::StageClipSpec> hotspotStage(int item, const std::string& flag, const std::string& next, bool plays) {
-    auto s = std::make_shared<tpl::StageClipSpec>();
+std::shared_ptr<tpl::StageClipDesc> hotspotStage(int item, const std::string& flag, const std::string& next, bool plays) {
+    auto s = std::make_shared<tpl::StageClipDesc>();
     tpl::Stage st = tpl::stageAt(atFrame(2), "MClip1", item, flag, atLabel(next), plays);
     st.passed = atLabel("a4");
     s->stages = {st};
@@ -95,7 +95,7 @@ std::shared_ptr<tpl::StageClipSpec> hotspotStage(int item, const std::string& fl
     return s;
 }
 
-std::shared_ptr<const tpl::StageClipSpec> keyHotspot() {
+std::shared_ptr<const tpl::StageClipDesc> keyHotspot() {
     auto s = hotspotStage(1, "keyUsed", "a3", true);
     s->clip.frames[3].inputOff = true;
     s->clip.frames[3].call = [](tpl::FamilyHost& h) {
@@ -106,7 +106,7 @@ std::shared_ptr<const tpl::StageClipSpec> keyHotspot() {
     return s;
 }
 
-std::shared_ptr<const tpl::StageClipSpec> shelfHotspot() {
+std::shared_ptr<const tpl::StageClipDesc> shelfHotspot() {
     auto s = hotspotStage(0, "shelfDone", "a4", false);
     s->clip.frames[6].call = tpl::endsCloseUp();
     return s;
@@ -116,24 +116,24 @@ tpl::Stage stage(int at, std::string area, int item, std::string flag, int next)
     return tpl::stageAt(atFrame(at), std::move(area), item, std::move(flag), atFrame(next));
 }
 
-std::shared_ptr<const tpl::StageClipSpec> cupSpec() {
-    auto s = std::make_shared<tpl::StageClipSpec>();
+std::shared_ptr<const tpl::StageClipDesc> cupDesc() {
+    auto s = std::make_shared<tpl::StageClipDesc>();
     auto st = stage(1, "", 4, "cupUsed", 2);
     st.consumes = true;
     s->stages = {st};
     return s;
 }
 
-std::shared_ptr<const tpl::StageClipSpec> jarSpec() {
-    auto s = std::make_shared<tpl::StageClipSpec>();
+std::shared_ptr<const tpl::StageClipDesc> jarDesc() {
+    auto s = std::make_shared<tpl::StageClipDesc>();
     auto one = stage(1, "", 3, "jar1", 2), two = stage(2, "", 3, "jar2", 3);
     one.piece = two.piece = true;
     s->stages = {one, two};
     return s;
 }
 
-std::shared_ptr<const tpl::StageClipSpec> boxSpec() {
-    auto s = std::make_shared<tpl::StageClipSpec>();
+std::shared_ptr<const tpl::StageClipDesc> boxDesc() {
+    auto s = std::make_shared<tpl::StageClipDesc>();
     auto lid = stage(1, "lid", 0, "boxOpen", 2), stone = stage(2, "", 5, "boxDone", 3);
     lid.deselects = true;
     stone.consumes = true;
@@ -141,8 +141,8 @@ std::shared_ptr<const tpl::StageClipSpec> boxSpec() {
     return s;
 }
 
-std::shared_ptr<const tpl::StageClipSpec> doorSpec() {
-    auto s = std::make_shared<tpl::StageClipSpec>();
+std::shared_ptr<const tpl::StageClipDesc> doorDesc() {
+    auto s = std::make_shared<tpl::StageClipDesc>();
     auto brush = stage(1, "", 6, "doorBrush", 2), key = stage(1, "", 1, "doorKey", 3);
     brush.moves = "knob";
     brush.keepsArmed = true;
@@ -282,17 +282,17 @@ void registerSelectTestClasses(rt::Registry& registry) {
     container.placements.push_back(rt::place("SelShelfHotspot", "mv3", 1, 1, 440, 200));
     registry.addPlain("SelContainer", container);
 
-    addStage(registry, "SelCup", cupSpec(), steps(2, "cup target", 100, 80));
-    addStage(registry, "SelJar", jarSpec(), steps(3, "jar", 100, 80));
+    addStage(registry, "SelCup", cupDesc(), steps(2, "cup target", 100, 80));
+    addStage(registry, "SelJar", jarDesc(), steps(3, "jar", 100, 80));
     rt::Timeline box = steps(3, "box", 140, 100);
     box.placements.push_back(tpl::placeBox("lid", 1, 1, 0, 0, 80, 50, 0xFF907050, "lid"));
-    addStage(registry, "SelBox", boxSpec(), box);
+    addStage(registry, "SelBox", boxDesc(), box);
     rt::Timeline door = steps(3, "door", 120, 140);
     rt::Timeline knob = steps(2, "knob", 40, 30);
     knob.doneFrom = 0;
     registry.addPlain("SelKnob", knob);
     door.placements.push_back(rt::place("SelKnob", "knob", 1, 3, 0, -40));
-    addStage(registry, "SelDoor", doorSpec(), door);
+    addStage(registry, "SelDoor", doorDesc(), door);
 
     rt::Timeline names;
     names.frames = 8;

@@ -205,7 +205,7 @@ TEST(Config, AFamilyMembersMisspeltNamesAreRefusedWhenItsGameRegisters) {
     tpl::registerTemplateClasses(registry);
     // Two dials of which only d1 is placed, a clue gate and a reward flag misspelt, a child
     // rule on a child it lacks and a jump of the game to a label it lacks.
-    auto lock = std::make_shared<tpl::DialLockSpec>(
+    auto lock = std::make_shared<tpl::DialLockDesc>(
         tpl::standardDialLock({2, 2}, "lockClu", "lockDone", {{"pt", "item1Nun", 1, {}}}));
     lock->clip.frames[4].children.push_back({"g7", {}, true});
     lock->clip.frames[4].gameGoto = "mian";

@@ -92,7 +92,7 @@ void registerFamilies(rt::Registry& reg) {
 
     // c1: dials behind a cover that is not remembered; the dial frame 2 arms them; the
     // opening plays from 3 (input off), input on at 5, the reward on 6; two gate flags.
-    auto covered = std::make_shared<DialLockSpec>();
+    auto covered = std::make_shared<DialLockDesc>();
     covered->dialPrefix = "p";
     covered->answers = {3, 1, 2};
     covered->gates = {"clue_a", "clue_b"};
@@ -106,12 +106,12 @@ void registerFamilies(rt::Registry& reg) {
     covered->lastFrame = 6;
     covered->rewards = {{"pt1", "reward_a", 1}, {"pt2", "reward_b", 2}};
     covered->clip.captions = {{1, "covered"}, {2, "shut"}, {3, "opening"}, {6, "open"}};
-    std::shared_ptr<const DialLockSpec> c1 = covered;
+    std::shared_ptr<const DialLockDesc> c1 = covered;
     reg.add("FamilyCovered", [c1] { return std::make_shared<DialLock>(c1); }, lockTimeline(6, 2, 3, true, {"pt1", "pt2"}));
 
     // c2: waits for an item (frame 2 once `round_placed`), whose frame arms a remembered
     // cover; the cover leads to the dial frame 3; opening from 4, the last frame 5.
-    auto arrows = std::make_shared<DialLockSpec>();
+    auto arrows = std::make_shared<DialLockDesc>();
     arrows->dialPrefix = "p";
     arrows->answers = {2, 2, 2};
     arrows->gates = {"clue_a"};
@@ -125,16 +125,16 @@ void registerFamilies(rt::Registry& reg) {
     arrows->onFrame = 5;
     arrows->lastFrame = 5;
     arrows->clip.restores = {{{"round_placed"}, atFrame(2)}};
-    std::shared_ptr<const DialLockSpec> c2 = arrows;
+    std::shared_ptr<const DialLockDesc> c2 = arrows;
     reg.add("FamilyArrows", [c2] { return std::make_shared<DialLock>(c2); }, lockTimeline(5, 3, 3, true, {}));
 
     // c3 and the room view: a state twin of c1 that offers its reward.
-    auto twin = std::make_shared<FlagClipSpec>();
+    auto twin = std::make_shared<FlagClipDesc>();
     twin->restores = {{{"covered_used"}, atFrame(6)}};
     twin->frames[6].stop = true;
     twin->frames[6].rewards = {{"pt1", "offered_taken", 3}};
     twin->captions = {{1, "shut"}, {6, "open"}};
-    std::shared_ptr<const FlagClipSpec> tw = twin;
+    std::shared_ptr<const FlagClipDesc> tw = twin;
     reg.add("FamilyTwin", [tw] { return std::make_shared<StateTwin>(tw, true); }, lockTimeline(6, 2, 3, true, {"pt1"}));
 
     rt::Timeline game = roomTimeline(familyConfig(), names, [](rt::Timeline& tl) {
