@@ -7,7 +7,7 @@
 #include "game4/Game4Stages.h"
 #include "game4/Game4Tables.h"
 #include "game4/NHouseMc4.h"
-#include "game4/SymbolSlidePiece.h"
+#include "game4/SymbolSlider.h"
 #include "runtime/button.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"

@@ -8,7 +8,7 @@
 //  quor481_245, quor550_252,    the ball path, mv7: hotspot, content, rotor   BallPath, BallPathContent,
 //    quor557_269                                                                BallPathRotor
 //  quor490_271                  the rounds board, mv9                         RoundsBoard
-//  quor514_304, quor832_331     the symbol slide, mv13, and its piece         SymbolSlide, SymbolSlidePiece
+//  quor514_304, quor832_331     the symbol slide, mv13, and its piece         SymbolSlide, SymbolSlider
 //  quor803_346                  the arrow target, mv14                        ArrowTarget
 //  quor581_369, quor810_370,    the exit door, mv22: hotspot, content,        ExitDoor, ExitDoorContent,
 //    quor585_378, quor440_376     key slot, pass-through marker                 ExitDoorKeySlot, PassThrough

@@ -1,4 +1,4 @@
-#include "game4/SymbolSlidePiece.h"
+#include "game4/SymbolSlider.h"
 
 #include "game4/NHouseMc4.h"
 #include "game4/SymbolSlide.h"
