@@ -10,6 +10,7 @@
 
 #include "runtime/sim_services.h"
 #include "runtime/trace.h"
+#include "tests/common/TempDir.h"
 #include "tests/common/OddFiles.h"
 #include "tests/common/Utf8.h"
 
@@ -21,11 +22,8 @@ namespace {
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "escapepack-store-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        ASSERT_NE(::mkdtemp(buf.data()), nullptr);
-        root_ = buf.data();
+        root_ = apptest::makeTempFolder("escapepack-store");
+        ASSERT_FALSE(root_.empty());
         dir_ = root_ / "data";  // not there yet: the first flush creates it
     }
     void TearDown() override {

@@ -22,6 +22,7 @@
 
 #include "runtime/sim_services.h"
 #include "runtime/trace.h"
+#include "tests/common/TempDir.h"
 
 using namespace rt;
 namespace fs = std::filesystem;
@@ -31,11 +32,8 @@ namespace {
 class StoreSurroundings : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "escapepack-surroundings-XXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back('\0');
-        ASSERT_NE(::mkdtemp(buf.data()), nullptr);
-        root_ = buf.data();
+        root_ = apptest::makeTempFolder("escapepack-surroundings");
+        ASSERT_FALSE(root_.empty());
         dir_ = root_ / "data";
         fs::create_directories(dir_);
     }
