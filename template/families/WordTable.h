@@ -1,0 +1,39 @@
+// The words a game's placeholder looks say, in one table per game (its looks file): captions
+// of boxes, controls and pictures, keyed by the clip that shows them (a class or an instance
+// name) and, where a clip says different things on different frames, by frame. Rewording a
+// game, or putting art in place of its boxes, replaces that one table and touches no puzzle.
+//
+// A lookup of a clip the table has no row for throws ConfigError naming the clip and frame;
+// lookups run while a game registers its classes, so a missing row fails at start-up.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace tpl {
+
+struct WordRow {
+    std::string clip;   // class or instance name ("quor601_494", "open1door")
+    int frame = 0;      // 0: every frame of the clip without a row of its own
+    std::string words;  // in the player's words ("Golden cup")
+};
+
+class WordTable {
+public:
+    WordTable(std::string game, std::initializer_list<WordRow> rows);
+
+    // The words of `clip` on `frame`: its row for that frame, else its row for every frame.
+    const std::string& operator()(std::string_view clip, int frame = 0) const;
+    bool has(std::string_view clip, int frame = 0) const;
+
+private:
+    const std::string* find(std::string_view clip, int frame) const;
+
+    std::string game_;
+    std::map<std::pair<std::string, int>, std::string, std::less<>> rows_;
+};
+
+}  // namespace tpl
