@@ -105,16 +105,21 @@ tpl::SelectConfig build() {
     c.resetClearsSoundSwitches = true;  // a new game and the final page switch both sounds on
     c.againOutOfTab = true;
 
-    // The bar: three pages of 321 side by side, two seconds a slide, both arrows on their press.
+    // The bar: three pages of 321 side by side, two seconds a slide, both arrows on their press;
+    // five slots a page, clear of the paging arrows inside the window's ends.
     c.bar = {.axis = tpl::BarAxis::Horizontal, .step = 321, .first = 0, .pages = 3, .slideSeconds = 2,
-             .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true};
+             .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true,
+             .slotsPerPage = 5, .slotInset = 56, .slotSpacing = 52, .slotAcross = 42};
 
     c.select.pressAgainDeselects = true;
     c.select.lightSlots = true;
     c.select.nameText = "ntxt";
-    c.select.views = {{kPaper2, 2}, {kCellotape, 3}, {kPaper3, 4}, {kToy, 5}, {kWood1, 6},
-                      {kBook, 7},   {kBall, 8},      {kWood2, 9},  {kPaper1, 10}};
-    c.select.viewPress = tpl::ViewPress::WhenClosedOrOwnPage;
+    // The viewable items: a press on one's icon opens its page of the item panel while the
+    // panel is closed or shows that page, and leaves the icon unselected.
+    const std::pair<int, int> views[] = {{kPaper2, 2}, {kCellotape, 3}, {kPaper3, 4}, {kToy, 5}, {kWood1, 6},
+                                         {kBook, 7},   {kBall, 8},      {kWood2, 9},  {kPaper1, 10}};
+    for (const auto& [item, page] : views) c.panelRoutes.push_back({{item}, page, {1, page}, {}});
+    c.select.viewPress = tpl::ViewPress::LeavesUnselected;
     c.panelOpen = {kPanelX, kPanelY};
     c.panelClosed = {kOffStageX, kPanelClosedY};
     c.select.goneX = kOffStageX;
@@ -227,9 +232,7 @@ const tpl::SelectConfig& config() {
 }
 
 const tpl::SelectBarLayout& barLayout() {
-    // Five slots a page, clear of the paging arrows inside the window's ends.
-    static const tpl::SelectBarLayout l{.perPage = 5, .inset = 56, .spacing = 52, .iconAlong = 48, .iconAcross = 66,
-                                        .zoomMark = true};
+    static const tpl::SelectBarLayout l{.iconAlong = 48, .iconAcross = 66, .zoomMark = true};
     return l;
 }
 

@@ -123,9 +123,8 @@ void registerPanel(rt::Registry& registry) {
 }
 
 void registerBarAndProxy(rt::Registry& registry) {
-    // Five wide, low icons a page between the arrows at the page's ends.
-    const tpl::SelectBarLayout layout{.perPage = 5, .inset = 48, .spacing = 44, .across = 42, .iconAlong = 40,
-                                      .iconAcross = 76, .depth = 84, .arrowAlong = 26};
+    // Wide, low icons (the slots are the bar's, Game5Tables).
+    const tpl::SelectBarLayout layout{.iconAlong = 40, .iconAcross = 76, .depth = 84, .arrowAlong = 26};
     tpl::registerSelectBar(registry, "Symbol47_184", "G5BarContent", config(), layout, false);
 
     rt::Timeline proxy;

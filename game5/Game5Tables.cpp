@@ -73,17 +73,19 @@ tpl::SelectConfig build() {
     c.clockText = "0";
 
     // The bar: five pages of 270 one under the other; `mov_up1` shows the next page and
-    // `mov_dwn` the one before, each on its press, a second a slide; five slots a page.
+    // `mov_dwn` the one before, each on its press, a second a slide; five slots a page between
+    // the arrows at the page's ends.
     c.bar = {.axis = tpl::BarAxis::Vertical, .step = 270, .first = 0, .pages = 5, .slideSeconds = 1,
-             .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true, .slotsPerPage = 5};
+             .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true,
+             .slotsPerPage = 5, .slotInset = 48, .slotSpacing = 44, .slotAcross = 42};
 
     // A press selects (again); nothing deselects but another press or a use. The kite and the
-    // box open their pages unless the other one's page shows.
+    // box open their pages unless the other one's page shows, and stay selected.
+    c.panelRoutes = {{{kKite}, 2, {1, 2}, {}}, {{kBox}, 3, {1, 3}, {}}};
     c.select = {.pressAgainDeselects = false,
                 .panelCloseDeselects = false,
                 .nameText = "",
-                .views = {{kKite, 2}, {kBox, 3}},
-                .viewPress = tpl::ViewPress::UnlessAnotherPage,
+                .viewPress = tpl::ViewPress::KeepsSelected,
                 .goneX = kOffStageX,
                 .counted = {{kIcon, "IconCount", "gtxt", {}}, {kGold, "GoldCount", "gtxt", {}}}};
     c.panelOpen = {0, 0};

@@ -13,7 +13,7 @@ double BarPagerParams::pagePosition(int p) const { return first.value_or(0) - p 
 
 rt::Point BarPagerParams::slotPosition(int k) const {
     const int per = slotsPerPage > 0 ? slotsPerPage : 1;
-    const double spacing = step.value_or(0) / per;
+    const double spacing = slotSpacing.value_or(step.value_or(0) / per);
     const double along = slotInset.value_or(spacing / 2) + (k / per) * step.value_or(0) + (k % per) * spacing;
     return axis == BarAxis::Vertical ? rt::Point{slotAcross, along} : rt::Point{along, slotAcross};
 }
@@ -26,7 +26,11 @@ std::vector<std::string> BarPagerParams::problems() const {
     if (!pages) out.push_back("pages: the number of pages is not set");
     else if (*pages < 1) out.push_back("pages: fewer than one page");
     if (slotsPerPage < 1) out.push_back("slotsPerPage: fewer than one slot per page");
-    if (step && slotInset && (*slotInset < 0 || *slotInset >= *step / (slotsPerPage > 0 ? slotsPerPage : 1)))
+    if (slotSpacing && *slotSpacing <= 0) out.push_back("slotSpacing: a spacing of 0 or less");
+    // The first slot's room on the page: what the page's other slots leave of it.
+    const int per = slotsPerPage > 0 ? slotsPerPage : 1;
+    if (step && slotInset &&
+        (*slotInset < 0 || *slotInset >= (slotSpacing ? *step - (per - 1) * *slotSpacing : *step / per)))
         out.push_back("slotInset: the first slot does not lie inside its place on the page");
     return out;
 }

@@ -32,10 +32,12 @@ struct BarPagerParams {
     std::string forwardArrow = "Up_Arr";   // pages forward, on press
     std::string backArrow = "Down_Arr";    // pages back, on click
     bool backOnPress = false;              // the back arrow acts on the press instead
-    // Slots: `slotsPerPage` per page, evenly spaced along the axis from `slotInset` (default:
-    // half a slot's spacing), at `slotAcross` across it, so every slot lies inside its page.
+    // Slots, the one layout of every bar's slot marks: `slotsPerPage` per page, `slotSpacing`
+    // apart along the axis (default: the page evenly shared) from `slotInset` (default: half
+    // a spacing), at `slotAcross` across it, so every slot lies inside its page.
     int slotsPerPage = 4;
     std::optional<double> slotInset;
+    std::optional<double> slotSpacing;
     double slotAcross = 40;
 
     // Position of the strip on page `p` (0 first).

@@ -17,6 +17,10 @@ std::vector<std::string> DocumentConfig::problems() const {
     if (!moveWaitMs) out.push_back("moveWaitMs: the input lock's wait before a move is not set (0 moves at once)");
     else if (*moveWaitMs < 0) out.push_back("moveWaitMs: a wait below 0");
     if (!loopSound || loopSound->empty()) out.push_back("loopSound: the background loop's sound class is not set");
+    for (const auto& r : panelRoutes)
+        for (int item : r.items)
+            if (item < 1 || item > total || r.page < 2)
+                out.push_back("panelRoutes: item " + std::to_string(item) + " to page " + std::to_string(r.page));
     for (auto& p : SaveRecord::configProblems(*this)) out.push_back(std::move(p));
     return out;
 }
@@ -100,6 +104,9 @@ void DocumentConfig::nameProblems(NameCheck& check) const {
         for (const auto& r : frameRows)
             if (r.kind == kind)
                 for (const char* name : names) check.path("frameRows: the " + r.label + " page", name, r.frame);
+    for (std::size_t i = 0; i < panelRoutes.size(); ++i)
+        check.flags("panelRoutes: row " + std::to_string(i + 1) + " (page " + std::to_string(panelRoutes[i].page) + ")",
+                    panelRoutes[i].noneOf);
 }
 
 void requireValid(const DocumentConfig& config) {

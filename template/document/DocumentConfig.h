@@ -47,6 +47,16 @@ enum class ItemUse {
     Select,  // selected in the bar, then tapped onto where they fit
 };
 
+// A bar press that opens a page of the item panel (a viewable item shown close) instead of
+// using the item: a press on the icon of one of `items` opens `page` while the panel shows one
+// of the frames `whenPanelShows` and no flag of `noneOf` is set. Rows are tried in order.
+struct PanelRoute {
+    std::vector<int> items;
+    int page = 0;                        // a frame of the panel from 2 on
+    std::set<int> whenPanelShows{1};     // panel frames that allow it (1: closed)
+    std::vector<std::string> noneOf;     // flags that must all be false
+};
+
 // A game's settings refused at registration; the message names the game and each setting.
 class ConfigError : public std::invalid_argument {
 public:
@@ -90,9 +100,11 @@ struct DocumentConfig {
     std::vector<std::string> howToPlay;
     std::map<int, std::string> itemNames;
     std::string itemName(int item) const;
-    // The item panel's place when open (on a page) and when closed (frame 1).
+    // The item panel's place when open (on a page) and when closed (frame 1), and the bar
+    // presses that open its pages.
     rt::Point panelOpen{512, 230};
     rt::Point panelClosed{1500, 230};
+    std::vector<PanelRoute> panelRoutes;
     // The lines the instructions page shows.
     std::vector<std::string> howToPlayLines() const;
 
@@ -121,7 +133,8 @@ struct DocumentConfig {
     virtual std::vector<std::string> problems() const;
     // Checks every flag, label and path the config's tables name (see NameCheck); the
     // document base checks the instances it drives on its pages (play_btn and loadbtn on the
-    // play page, next_btns on the instructions page, again_btn and total_txt on the final page).
+    // play page, next_btns on the instructions page, again_btn and total_txt on the final page)
+    // and the flags of the panel routes.
     virtual void nameProblems(NameCheck& check) const;
     // Frames whose number may stand in the record's lastFrame (views, close-ups, escape).
     std::set<int> resumableFrames() const;

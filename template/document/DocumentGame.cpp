@@ -183,6 +183,18 @@ void DocumentGame::openPanelPage(int page) {
     shadePanel();
 }
 
+const PanelRoute* DocumentGame::panelRouteOf(int item) const {
+    const int shown = panelPage();
+    for (const auto& route : config_.panelRoutes) {
+        if (std::find(route.items.begin(), route.items.end(), item) == route.items.end()) continue;
+        if (!route.whenPanelShows.count(shown)) continue;
+        if (std::any_of(route.noneOf.begin(), route.noneOf.end(), [this](const std::string& f) { return flag(f); }))
+            continue;
+        return &route;
+    }
+    return nullptr;
+}
+
 void DocumentGame::closePanel() {
     rt::Clip* p = itemPanel();
     if (!p) return;

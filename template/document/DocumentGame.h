@@ -167,6 +167,9 @@ public:
     void openPanelPage(int page);
     // The panel moved to its closed place (panelClosed) and sent to frame 1.
     void closePanel();
+    // The route a bar press on `item` takes now: the config's first panel route naming the
+    // item whose panel frame and flags allow it; null when the press uses the item.
+    const PanelRoute* panelRouteOf(int item) const;
     // The panel's close button `btn` (hooked by armBarIcons): the template's closing step.
     virtual void btncloserfuns() {}
 

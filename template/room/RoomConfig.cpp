@@ -78,8 +78,6 @@ void RoomConfig::nameProblems(NameCheck& check) const {
         check.flags(row, h.inertWhenAll);
     }
     for (const auto& view : setupFirstOn) check.label("setupFirstOn", view, false);
-    for (std::size_t i = 0; i < panelRoutes.size(); ++i)
-        check.flags(rowText("panelRoutes", i, "page " + std::to_string(panelRoutes[i].page)), panelRoutes[i].noneOf);
     for (std::size_t i = 0; i < handOuts.size(); ++i) {
         const HandOutRow& h = handOuts[i];
         const std::string row = rowText("handOuts", i, "item " + std::to_string(h.item));

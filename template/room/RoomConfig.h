@@ -1,5 +1,5 @@
 // The data a room game hands to the room-game template, on top of its DocumentConfig: the
-// arrows and hotspots of its views, the drop table, the item panel's routes and hand-outs,
+// arrows and hotspots of its views, the drop table, the item panel's hand-outs,
 // the take flight, the drag, the bar and the escape. The behaviour that reads these tables is
 // written once, in RoomGame.
 //
@@ -95,14 +95,6 @@ struct DropRow {
     std::vector<std::string> leavesWhenAll;  // DropEnd::Reusable: flags that end the tool's use
 };
 
-// A bar press that opens an item panel page instead of starting a drag.
-struct PanelRoute {
-    std::vector<int> items;
-    int page = 0;
-    std::set<int> whenPanelShows{1};     // panel frames that allow it (1: closed)
-    std::vector<std::string> noneOf;     // flags that must all be false
-};
-
 // An item the game hands out by itself, once per run: when the panel closes from `page`, and
 // at the first view of a run (which makes up for a save made while the page was open). When
 // any flag of `anyOf` is set, no flag of `noneOf` is, and the latch is clear, the latch is
@@ -169,7 +161,6 @@ struct RoomConfig : DocumentConfig {
     TakeParams take;
     DragParams drag;
     BarPagerParams bar;                   // the bar's pages and slots (required parts inside)
-    std::vector<PanelRoute> panelRoutes;
     std::vector<HandOutRow> handOuts;
     std::vector<DropRow> drops;
 

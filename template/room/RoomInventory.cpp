@@ -127,14 +127,9 @@ void RoomGame::pannalscontentclicks(const rt::PointerEvent& e) {
     auto at = pointerInGame();
     valx = static_cast<int>(at.x);
     valy = static_cast<int>(at.y);
-    const int page = panelPage();
-    for (const auto& route : config_.panelRoutes) {
-        if (std::find(route.items.begin(), route.items.end(), ans) == route.items.end()) continue;
-        if (!route.whenPanelShows.count(page)) continue;
-        if (std::any_of(route.noneOf.begin(), route.noneOf.end(), [&](const std::string& f) { return flag(f); }))
-            continue;
+    if (const PanelRoute* route = panelRouteOf(ans)) {
         DragClip = true;
-        openPanelPage(route.page);
+        openPanelPage(route->page);
         coomonboo = false;
         return;
     }

@@ -91,35 +91,30 @@ void registerSelectClasses(rt::Registry& registry) {
     registry.add<BarIcon>("SelectIcon", icon);
 }
 
-rt::Point selectSlotPosition(const BarPagerParams& params, const SelectBarLayout& l, int k) {
-    const int per = l.perPage > 0 ? l.perPage : 1;
-    const double along = (k / per) * params.step.value_or(0) + l.inset + (k % per) * l.spacing;
-    return params.axis == BarAxis::Vertical ? rt::Point{l.across, along} : rt::Point{along, l.across};
-}
-
 void registerSelectBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
                        const SelectConfig& config, const SelectBarLayout& l, bool deselects) {
     registerSelectClasses(registry);
     const BarPagerParams& params = config.bar;
     const bool vertical = params.axis == BarAxis::Vertical;
-    const int slots = params.pages.value_or(1) * l.perPage;
+    const int slots = params.pages.value_or(1) * params.slotsPerPage;
     std::string iconClass = "SelectIcon", slotClass = "SelectSlot";
     if (vertical) std::tie(iconClass, slotClass) = verticalClasses(registry, l);
 
     rt::Timeline strip;
     for (int k = 0; k < slots; ++k) {
-        const rt::Point at = selectSlotPosition(params, l, k);
+        const rt::Point at = params.slotPosition(k);
         strip.placements.push_back(rt::place(slotClass, "nn" + std::to_string(k), 1, 1, at.x, at.y));
     }
     if (l.zoomMark) {
-        const rt::Point at = selectSlotPosition(params, l, 0);
+        const rt::Point at = params.slotPosition(0);
         rt::Placement anim = rt::place("", "anim", 1, 1, at.x, at.y);
         anim.look = {decoration(rt::ellipse(-34, -40, 68, 80, 0x80FFFF80, 0xFFFFFF00, 2))};
         anim.visible = false;
         strip.placements.push_back(anim);
     }
-    // Parked beside the strip, outside the window.
-    const rt::Point park = vertical ? rt::Point{-500, l.inset} : rt::Point{l.inset, -500};
+    // Parked beside the strip, outside the window, level with the first slot.
+    const rt::Point first = params.slotPosition(0);
+    const rt::Point park = vertical ? rt::Point{-500, first.y} : rt::Point{first.x, -500};
     for (int n = 1; n <= config.total; ++n) {
         const CountedItem* c = config.counted(n);
         const std::string name = config.itemName(n).empty() ? "item " + std::to_string(n) : config.itemName(n);

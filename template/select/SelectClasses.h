@@ -18,12 +18,9 @@
 
 namespace tpl {
 
-// Where things stand on the bar, along its axis and across it (bar units).
+// The sizes of the bar's parts, along its axis and across it (bar units); the slots stand
+// where the bar params' slot layout puts them (BarPagerParams::slotPosition).
 struct SelectBarLayout {
-    int perPage = 5;          // slots on one page
-    double inset = 56;        // the first slot's centre from the page's start
-    double spacing = 53;      // between slot centres
-    double across = 42;       // slot centres across the axis
     double iconAlong = 48;    // icon size along the axis
     double iconAcross = 64;   // and across it
     double depth = 84;        // the bar's size across the axis
@@ -40,8 +37,5 @@ void registerSelectClasses(rt::Registry& registry);
 // deselects every icon first.
 void registerSelectBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
                        const SelectConfig& config, const SelectBarLayout& layout, bool deselects);
-
-// Where slot mark k stands in the strip.
-rt::Point selectSlotPosition(const BarPagerParams& params, const SelectBarLayout& layout, int k);
 
 }  // namespace tpl

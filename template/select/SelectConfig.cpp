@@ -12,9 +12,6 @@ std::vector<std::string> SelectConfig::problems() const {
             out.push_back("select.counted: item " + std::to_string(c.item) + " is not an item number");
         if (c.counter.empty()) out.push_back("select.counted: item " + std::to_string(c.item) + " has no counter");
     }
-    for (const auto& v : select.views)
-        if (v.item < 1 || v.item > total || v.page < 2)
-            out.push_back("select.views: item " + std::to_string(v.item) + " to page " + std::to_string(v.page));
     if (closeUps.openFlag.empty() || closeUps.topCount.empty())
         out.push_back("closeUps: the open flag and the number of the open close-up must be named");
     return out;
@@ -41,12 +38,6 @@ const CountedItem* SelectConfig::counted(int item) const {
     for (const auto& c : select.counted)
         if (c.item == item) return &c;
     return nullptr;
-}
-
-int SelectConfig::viewPage(int item) const {
-    for (const auto& v : select.views)
-        if (v.item == item) return v.page;
-    return 0;
 }
 
 }  // namespace tpl

@@ -1,7 +1,7 @@
 // The data a select-then-tap game hands to SelectGame, on top of its DocumentConfig: its bar
-// (pages, slots), how a press on a bar icon selects, which items open a page of the item
-// panel instead, where a used icon goes, its counted items with their counters, and the
-// bookkeeping of its close-ups opened in place.
+// (pages, slots), how a press on a bar icon selects and what a press that opens a panel page
+// (the config's panel routes) does to the selection, where a used icon goes, its counted
+// items with their counters, and the bookkeeping of its close-ups opened in place.
 //
 // In these games an item is used by selecting it and then tapping a target: a press on its
 // bar icon shows the icon's frame 2 (selected), and a target accepts item n while icon md<n>
@@ -29,19 +29,14 @@ struct CountedItem {
     std::vector<std::string> alsoRaise;  // fields raised by one with every piece taken
 };
 
-// A viewable item: a press on its icon opens this page of the item panel.
-struct ViewRoute {
-    int item = 0;
-    int page = 0;
-};
-
+// What a press on the icon of a viewable item (one the config's panel routes open a page
+// for) does to its selection when the page opens; where the route does not open its page, the
+// press only selects.
 enum class ViewPress {
-    // The page opens while the panel is closed or shows the item's own page; the icon is left
-    // unselected (its name and slot stay lit). Over another page the press only selects.
-    WhenClosedOrOwnPage,
-    // The page opens unless the panel shows the page of another viewable item; the icon
-    // stays selected.
-    UnlessAnotherPage,
+    // The icon is left unselected (its name and slot stay lit).
+    LeavesUnselected,
+    // The icon stays selected.
+    KeepsSelected,
 };
 
 struct SelectParams {
@@ -54,8 +49,7 @@ struct SelectParams {
     // Clip whose frame n shows the name of item n, and its blank label ("" for none).
     std::string nameText;
     std::string nameBlank = "end";
-    std::vector<ViewRoute> views;
-    ViewPress viewPress = ViewPress::WhenClosedOrOwnPage;
+    ViewPress viewPress = ViewPress::LeavesUnselected;
     // Where the icon of a used or removed item goes (y untouched when none).
     double goneX = 1500;
     std::optional<double> goneY;
@@ -86,8 +80,6 @@ struct SelectConfig : DocumentConfig {
     std::vector<std::string> problems() const override;
     void nameProblems(NameCheck& check) const override;
     const CountedItem* counted(int item) const;
-    // The panel page of a viewable item, 0 for any other item.
-    int viewPage(int item) const;
 };
 
 }  // namespace tpl

@@ -62,20 +62,10 @@ void SelectGame::pannalscontentclicks(rt::Clip& pressed) {
         if (name) name->gotoAndStop(n);
         lightSlotOf(n, true);
     }
-    if (const int page = config_.viewPage(n)) {
-        const int shown = panelPage();
-        bool opens = false;
-        if (config_.select.viewPress == ViewPress::WhenClosedOrOwnPage) {
-            opens = shown == 1 || shown == page;
-            // The page stands for the item: its icon is left unselected.
-            if (opens) pressed.gotoAndStop(1);
-        } else {
-            const bool another = shown != 1 && shown != page &&
-                                 std::any_of(config_.select.views.begin(), config_.select.views.end(),
-                                             [shown](const ViewRoute& r) { return r.page == shown; });
-            opens = !another;
-        }
-        if (opens) openPanelPage(page);
+    if (const PanelRoute* route = panelRouteOf(n)) {
+        // The page stands for the item: its icon is left unselected.
+        if (config_.select.viewPress == ViewPress::LeavesUnselected) pressed.gotoAndStop(1);
+        openPanelPage(route->page);
     }
     iconPressed(n);
 }

@@ -3,7 +3,7 @@
 // InPlaceCloseUps). It adds to DocumentGame, reading everything from the game's SelectConfig:
 //  - selection: a press on icon md<n> selects item n (frame 2; its name shown and its slot lit
 //    when the config says so), a second press deselects it when the config says so; a press
-//    on a viewable item's icon opens its page of the item panel instead (ViewPress);
+//    that a panel route takes opens its page of the item panel as well (ViewPress);
 //  - use: a target accepts item n while md<n> shows frame 2 (isSelected); coomonremo uses the
 //    selected item up; a counted item's piece is used with usePiece;
 //  - takes: takeItem applies the counted items' rule (the first piece brings the icon in

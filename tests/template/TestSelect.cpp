@@ -33,13 +33,17 @@ tpl::SelectConfig buildSelect() {
     c.moveWaitMs = 100;
     c.loopSound = "bgSound";
     c.bar = docBar();
+    c.bar.slotsPerPage = 5;
+    c.bar.slotInset = 56;
+    c.bar.slotSpacing = 53;
+    c.bar.slotAcross = 42;
     for (std::size_t n = 0; n < kNames.size(); ++n) c.itemNames[static_cast<int>(n) + 1] = kNames[n];
     c.itemUse = tpl::ItemUse::Select;
     c.itemFlags = {{1, "key1Num"}, {2, "noteNum"}, {3, "coin1Num"}, {3, "coin2Num"}, {4, "cupNum"},
                    {5, "stoneNum"}, {6, "brushNum"}, {7, "mapNum"}};
     c.select.lightSlots = true;
     c.select.nameText = "ntxt";
-    c.select.views = {{2, 2}, {7, 3}};
+    c.panelRoutes = {{{2}, 2, {1, 2}, {}}, {{7}, 3, {1, 3}, {}}};
     c.panelOpen = {512, 250};
     c.select.goneY = 1000;
     c.select.counted = {{3, "coinCount", "txt/stext", {"coinsTaken"}}};

@@ -250,4 +250,20 @@ TEST(Config, APageWithoutTheButtonTheBaseDrivesIsRefused) {
     EXPECT_FALSE(registry.has("Refused"));
 }
 
+// A panel route of any game, select or room, names only flags the game declares.
+TEST(Config, APanelRouteThatTestsAnUndeclaredFlagIsRefused) {
+    rt::Registry registry;
+    tpl::registerTemplateClasses(registry);
+    tpl::DocumentConfig config = docConfig();
+    config.panelRoutes = {{{1}, 2, {1, 2}, {"mapSeen"}}};
+    std::string why;
+    try {
+        tpl::registerGame<TestDocument>(registry, "Refused", config, tpl::documentTimeline(config));
+    } catch (const tpl::ConfigError& e) {
+        why = e.what();
+    }
+    EXPECT_NE(why.find("panelRoutes: row 1 (page 2): no flag \"mapSeen\""), std::string::npos) << why;
+    EXPECT_FALSE(registry.has("Refused"));
+}
+
 }  // namespace tpltest
