@@ -30,8 +30,6 @@ const char* const kRoundTileClass = "G1RoundTile";  // six faces
 const char* const kOvalTileClass = "G1OvalTile";    // thirteen faces
 const char* const kSlotClass = "G1ShapeSlot";       // 1 empty, 2 filled
 
-NHouseMc1* game1Of(tpl::FamilyHost& g) { return dynamic_cast<NHouseMc1*>(&g); }
-
 // The circular puzzle: eight spokes of five tiles (5s+1 at the rim .. 5s+5 next to the
 // centre) around the centre tile 41.
 std::vector<std::vector<int>> roundNeighbours() {
@@ -99,9 +97,7 @@ std::shared_ptr<tpl::SwapPuzzleDesc> roundDesc() {
     s->goal = {{6, 5}, {15, 1}, {18, 3}, {29, 2}, {37, 4}};
     s->gates = {"round_puzzle_seen"};
     s->solvedFlag = "round_puzzle_used";
-    s->onSolve = [](tpl::FamilyHost& g) {
-        if (auto* n = game1Of(g)) n->boat_used_fun();
-    };
+    s->onSolve = [](NHouseMc1& n) { n.boat_used_fun(); };
     s->solveFrom = 2;
     s->tileFrame = 1;
     return s;
@@ -178,9 +174,7 @@ std::shared_ptr<tpl::SwapPuzzleDesc> ovalDesc() {
     for (int k = 1; k <= 13; ++k) s->goal[k] = kOvalGoal[static_cast<std::size_t>(k - 1)];
     s->gates = {"oval_puzzle_seen"};
     s->solvedFlag = "oval_puzzle_used";
-    s->onSolve = [](tpl::FamilyHost& g) {
-        if (auto* n = game1Of(g)) n->paper_used_fun();
-    };
+    s->onSolve = [](NHouseMc1& n) { n.paper_used_fun(); };
     s->solveFrom = 3;
     s->tileFrame = 2;
     return s;

@@ -171,9 +171,7 @@ void Symbol1copy14_453::checkFun() {
     unhookStage();
     if (right && flagOn("all_paperpiece_hit")) {
         setGameFlag("paper_clue_used");
-        callGame([](tpl::FamilyHost& h) {
-            if (auto* g = dynamic_cast<NHouseMc2*>(&h)) g->paperclue_used_fun();
-        });
+        callGame([](NHouseMc2& g) { g.paperclue_used_fun(); });
         lockInput();
         // Bound to this clip: the drawn path shows for the wait, then the opening plays.
         setTimeout(kAcceptWaitMs, [this] { EndFun(); });

@@ -122,9 +122,7 @@ tpl::GameAction showsArrow(std::string arrow, bool shown) {
 }
 
 tpl::GameAction endsRun(int finalDelayMs) {
-    return [finalDelayMs](tpl::FamilyHost& h) {
-        if (auto* g = dynamic_cast<tpl::DocumentGame*>(&h)) g->endRun(finalDelayMs);
-    };
+    return [finalDelayMs](tpl::FamilyHost& h) { h.endRun(finalDelayMs); };
 }
 
 // A target that plays on a drop: restored to `last` by `flag`; input off

@@ -107,8 +107,7 @@ bool allSet(const tpl::RoomGame& g, const std::string& prefix, int n) {
 
 // After each paper piece: the icon of the assembled paper shows the pieces; with both on the
 // board the board shows the whole paper.
-void piecesPlaced(tpl::RoomGame& g) {
-    auto& game = static_cast<NHouseMc2&>(g);
+void piecesPlaced(NHouseMc2& game) {
     game.StarVis();
     if (!game.paper_piece_hitted1 || !game.paper_piece_hitted2) return;
     game.all_paperpiece_hit = true;
@@ -246,7 +245,7 @@ tpl::RoomConfig makeConfig() {
                    {},
                    "any_paperpiece_hit",
                    kAssembledPaper,
-                   [](tpl::RoomGame& g) { static_cast<NHouseMc2&>(g).StarVis(); }}};
+                   [](NHouseMc2& g) { g.StarVis(); }}};
     c.drops = dropTable();
 
     // The take flight grows the item to 4 at the middle; the exit key flies straight to the bar.

@@ -84,7 +84,7 @@ void Symbol59_164::registerClasses(rt::Registry& registry) {
     registry.add<Symbol59_164>("Symbol59_164", timeline());
 }
 
-NHouseMc3* Symbol59_164::game() const { return dynamic_cast<NHouseMc3*>(tpl::RoomGame::of(*this)); }
+NHouseMc3* Symbol59_164::game() const { return tpl::gameOf<NHouseMc3>(*this); }
 
 void Symbol59_164::frameScript(int frame) {
     NHouseMc3* g = game();

@@ -18,8 +18,6 @@ using tpl::DropEnd;
 using tpl::DropRow;
 using tpl::TargetChange;
 
-NHouseMc3& game3Of(tpl::RoomGame& g) { return static_cast<NHouseMc3&>(g); }
-
 // A row that needs its own flag still false and sets it.
 DropRow row(int item, std::string where, int page, std::string hits, tpl::ClipState state, std::string sets,
             std::string changeOf, TargetChange change, tpl::ClipState to, DropEnd end = DropEnd::UseUp) {
@@ -45,15 +43,15 @@ bool allSet(tpl::RoomGame& g, const std::string& stem, int count) {
 }
 
 // After a placed paper: the holder's icon marks, and the holder complete with all of them.
-void papersPlaced(tpl::RoomGame& g) {
-    game3Of(g).StarVis();
+void papersPlaced(NHouseMc3& g) {
+    g.StarVis();
     if (!allSet(g, "paper_hitted", 5)) return;
     g.setFlag("all_papers_hitted", true);
     if (rt::Clip* cc = g.path("panel/cc")) cc->gotoAndStop(2);
 }
 
-void roundPapersPlaced(tpl::RoomGame& g) {
-    game3Of(g).StarVis1();
+void roundPapersPlaced(NHouseMc3& g) {
+    g.StarVis1();
     if (!allSet(g, "round_paper_hitted", 4)) return;
     g.setFlag("all_round_papers_hitted", true);
     if (rt::Clip* ss = g.path("panel/ss")) ss->gotoAndStop(2);
@@ -80,9 +78,9 @@ std::vector<DropRow> dropTable() {
         r.reuseDelayMs = k < 4 ? 300 : 1000;
         r.leavesWhenAll = spent;
         if (k == 4)
-            r.after = [](tpl::RoomGame& g) {
+            r.after = [](NHouseMc3& g) {
                 g.setFlag("all_net_removed", true);
-                game3Of(g).netStepLater();
+                g.netStepLater();
             };
         t.push_back(r);
     }

@@ -66,10 +66,9 @@ Reward capPaper() { return {"pt1", "round_paper_taken3", 14, tpl::jumpsClip("Sym
 // The basket's rose taken: a first rose (none held before) closes the basket from "dd"; with
 // a rose already held the basket stays open, the rose hidden.
 Reward basketRose() {
-    return {"pt1", "rose_btn_taken1", kRose, [](tpl::FamilyHost& h) {
-                auto* g = dynamic_cast<tpl::RoomGame*>(&h);
-                if (g && g->IconCount1 <= 1)
-                    if (rt::Clip* b = h.path("Symbol84_429")) b->gotoAndPlay(std::string_view("dd"));
+    return {"pt1", "rose_btn_taken1", kRose, [](tpl::RoomGame& g) {
+                if (g.IconCount1 <= 1)
+                    if (rt::Clip* b = g.path("Symbol84_429")) b->gotoAndPlay(std::string_view("dd"));
             }};
 }
 

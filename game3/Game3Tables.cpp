@@ -172,9 +172,9 @@ tpl::RoomConfig build() {
     // was taken.
     c.handOuts = {
         {4, papers, {"roman_paper_solved"}, "my_papers_hit", kPapersHolder,
-         [](tpl::RoomGame& g) { static_cast<NHouseMc3&>(g).StarVis(); }},
+         [](NHouseMc3& g) { g.StarVis(); }},
         {6, roundPapers, {"full_round_taken"}, "any_round_paper_hitted", kRoundHolder,
-         [](tpl::RoomGame& g) { static_cast<NHouseMc3&>(g).StarVis1(); }},
+         [](NHouseMc3& g) { g.StarVis1(); }},
     };
     c.drops = dropTable();
 

@@ -17,7 +17,7 @@ Symbol19_404::Symbol19_404() {
     fields().add("str1", str1);
 }
 
-NHouseMc3* Symbol19_404::game() const { return dynamic_cast<NHouseMc3*>(tpl::RoomGame::of(*this)); }
+NHouseMc3* Symbol19_404::game() const { return tpl::gameOf<NHouseMc3>(*this); }
 
 rt::Timeline Symbol19_404::timeline() {
     rt::Timeline tl = stills(2, 2);

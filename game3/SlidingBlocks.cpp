@@ -86,7 +86,7 @@ rt::Timeline Symbol7_370::timeline() {
     return tl;
 }
 
-NHouseMc3* Symbol7_370::game() const { return dynamic_cast<NHouseMc3*>(tpl::RoomGame::of(*this)); }
+NHouseMc3* Symbol7_370::game() const { return tpl::gameOf<NHouseMc3>(*this); }
 
 rt::Clip* Symbol7_370::block(int k) const { return child("m" + std::to_string(k)); }
 rt::Clip* Symbol7_370::target(int k) const { return child("s" + std::to_string(k)); }

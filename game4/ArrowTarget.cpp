@@ -34,9 +34,7 @@ void registerArrowTarget(rt::Registry& registry) {
         st.piece = true;
         st.alsoSets = {"arrow" + std::to_string(k) + "_hitted"};
         st.keepsArmed = true;
-        st.onUse = [k](tpl::FamilyHost& host) {
-            if (auto* g = dynamic_cast<NHouseMc4*>(&host)) g->myVar().ArrowhitCount = k;
-        };
+        st.onUse = [k](NHouseMc4& g) { g.myVar().ArrowhitCount = k; };
         face->stages.push_back(st);
         animates(face->clip, h.play, h.play + 5, false);
         if (h.wait > 1) face->clip.frames[h.wait].stop = true;
@@ -57,9 +55,7 @@ void registerArrowTarget(rt::Registry& registry) {
     auto hot = std::make_shared<tpl::StageClipDesc>();
     hot->clip.frames[2].stop = true;
     // Every arrow taken counts as held again.
-    hot->clip.frames[2].call = [](tpl::FamilyHost& host) {
-        if (auto* g = dynamic_cast<NHouseMc4*>(&host)) g->myVar().ArrowCount = g->myVar().ArrowTakeCount;
-    };
+    hot->clip.frames[2].call = [](NHouseMc4& g) { g.myVar().ArrowCount = g.myVar().ArrowTakeCount; };
     tpl::addMember<tpl::StageClip>(registry, "quor803_346", hot, hotspotTimeline(kHotspot, 4, "quor893_347"));
 }
 

@@ -5,25 +5,15 @@
 
 namespace game4 {
 
-namespace {
-
-NHouseMc4* game4Of(tpl::FamilyHost& h) { return dynamic_cast<NHouseMc4*>(&h); }
-
-}  // namespace
-
 tpl::GameAction closeUpEnds() {
-    return [](tpl::FamilyHost& h) {
-        if (NHouseMc4* g = game4Of(h)) {
-            g->DisabledFunc();
-            g->closeUps().ended();
-        }
+    return [](NHouseMc4& g) {
+        g.DisabledFunc();
+        g.closeUps().ended();
     };
 }
 
 tpl::GameAction showsArrows() {
-    return [](tpl::FamilyHost& h) {
-        if (NHouseMc4* g = game4Of(h)) g->BtnVisible_Fun();
-    };
+    return [](NHouseMc4& g) { g.BtnVisible_Fun(); };
 }
 
 tpl::GameAction doneWhenAll(std::vector<std::string> markers, std::string doneFlag) {
@@ -35,15 +25,11 @@ tpl::GameAction doneWhenAll(std::vector<std::string> markers, std::string doneFl
 }
 
 tpl::GameAction doorTo(std::string label) {
-    return [label = std::move(label)](tpl::FamilyHost& h) {
-        if (NHouseMc4* g = game4Of(h)) g->moveTo(label);
-    };
+    return [label = std::move(label)](NHouseMc4& g) { g.moveTo(label); };
 }
 
 tpl::GameAction sounds(std::string name) {
-    return [name = std::move(name)](tpl::FamilyHost& h) {
-        if (NHouseMc4* g = game4Of(h)) g->playSound(name);
-    };
+    return [name = std::move(name)](NHouseMc4& g) { g.playSound(name); };
 }
 
 tpl::GameAction inputOff() {

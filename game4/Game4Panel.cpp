@@ -28,10 +28,9 @@ const char* const kLockLightClass = "Game4PanelLockLight";
 
 // Sets the state art of item n's bar icon.
 tpl::GameAction marksIcon(int item, int frame) {
-    return [item, frame](tpl::FamilyHost& h) {
-        if (auto* g = dynamic_cast<tpl::SelectGame*>(&h))
-            if (rt::Clip* i = g->icon(item))
-                if (rt::Clip* bb = i->child("bb")) bb->gotoAndStop(frame);
+    return [item, frame](tpl::SelectGame& g) {
+        if (rt::Clip* i = g.icon(item))
+            if (rt::Clip* bb = i->child("bb")) bb->gotoAndStop(frame);
     };
 }
 

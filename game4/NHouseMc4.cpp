@@ -31,7 +31,7 @@ tpl::GameGlobals& NHouseMc4::globals() const { return myVar(); }
 
 MyVar4& NHouseMc4::myVar() const { return MyVar4::of(*player()); }
 
-NHouseMc4* NHouseMc4::of(const rt::Clip& clip) { return dynamic_cast<NHouseMc4*>(SelectGame::of(clip)); }
+NHouseMc4* NHouseMc4::of(const rt::Clip& clip) { return tpl::gameOf<NHouseMc4>(clip); }
 
 const ViewRow* NHouseMc4::view() const { return viewAt(currentFrame()); }
 

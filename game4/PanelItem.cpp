@@ -37,7 +37,7 @@ void PanelItem::entered(int frame) {
         if (rt::Clip* c = child(r.instance); c && flagOn(r.marker)) c->visible = false;
     if (left() == 0) return;
     markIcon();
-    if (auto* panel = dynamic_cast<quor370_97*>(quor370_97::of(*this))) panel->LockOpenFun(item_->lock);
+    if (quor370_97* panel = quor370_97::of(*this)) panel->LockOpenFun(item_->lock);
 }
 
 void PanelItem::lockFun() {

@@ -135,14 +135,12 @@ void addSlotBoard(rt::Registry& registry, const SlotBoard& b) {
 }
 
 GameAction screwTaken() {
-    return [](FamilyHost& h) {
-        NHouseMc5* g = NHouseMc5::of(h);
-        if (!g) return;
-        RoomController* c = g->controller();
+    return [](NHouseMc5& g) {
+        RoomController* c = g.controller();
         if (c) c->arrSpliceFun(4);
         // The run is won for the shell: no further ad break in it.
-        if (g->player()) g->player()->clock().clear(g->tInt);
-        g->gameStatus = true;
+        if (g.player()) g.player()->clock().clear(g.tInt);
+        g.gameStatus = true;
         if (c) c->endFun();
     };
 }
@@ -302,8 +300,8 @@ void registerBoards(rt::Registry& registry) {
         }
         // The icon taken after dial lock 2 was solved finishes the board's spot (the lock let
         // it stay while its icon waited).
-        GameAction iconTaken = [](FamilyHost& h) {
-            if (NHouseMc5* g = NHouseMc5::of(h); g && g->myVar().puzzlesolved2) g->finishSpot(1);
+        GameAction iconTaken = [](NHouseMc5& g) {
+            if (g.myVar().puzzlesolved2) g.finishSpot(1);
         };
         s->clip.frames[40].stop = true;
         s->clip.frames[40].rewards = {{"pt1", "icon5_taken", kIcon, iconTaken}};

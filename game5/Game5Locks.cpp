@@ -40,8 +40,8 @@ struct LockRow {
 std::vector<LockRow> locks() {
     // Dial lock 2 retires the gold board only once the board's icon is taken: the board
     // holds one of the five icons the icon board needs.
-    GameAction lock2 = [](FamilyHost& h) {
-        if (NHouseMc5* g = NHouseMc5::of(h); g && g->myVar().icon5_taken) g->MarrSpliceFun3(1);
+    GameAction lock2 = [](NHouseMc5& g) {
+        if (g.myVar().icon5_taken) g.MarrSpliceFun3(1);
     };
     return {
         {.cls = "Symbol56_286", .room = 2, .spot = 2, .number = 1, .answers = {8, 7, 10, 3, 5}, .gates = {"open3"},

@@ -24,11 +24,9 @@ using tpl::atFrame;
 using tpl::FamilyHost;
 
 tpl::GameAction closesPanel(int leaving) {
-    return [leaving](FamilyHost& h) {
-        NHouseMc5* g = NHouseMc5::of(h);
-        if (!g) return;
-        g->PanelSpliceFun(leaving);
-        g->closePanelAfterTake();
+    return [leaving](NHouseMc5& g) {
+        g.PanelSpliceFun(leaving);
+        g.closePanelAfterTake();
     };
 }
 

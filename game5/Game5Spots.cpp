@@ -100,9 +100,7 @@ rt::Point at(int room, int spot) {
 }
 
 tpl::GameAction finishes(int spot) {
-    return [spot](tpl::FamilyHost& h) {
-        if (NHouseMc5* g = NHouseMc5::of(h)) g->finishSpot(spot);
-    };
+    return [spot](NHouseMc5& g) { g.finishSpot(spot); };
 }
 
 tpl::GameAction inputOff() {
@@ -117,9 +115,7 @@ tpl::GameAction both(tpl::GameAction a, tpl::GameAction b) {
 }
 
 tpl::GameAction retires(int room, int spot) {
-    return [room, spot](tpl::FamilyHost& h) {
-        if (NHouseMc5* g = NHouseMc5::of(h)) g->myVar().removeSpot(room, spot);
-    };
+    return [room, spot](NHouseMc5& g) { g.myVar().removeSpot(room, spot); };
 }
 
 rt::Timeline spotTimeline(int frames, rt::Point p, const std::string& roomText, const std::string& title) {

@@ -107,14 +107,11 @@ void registerLyingClips(rt::Registry& registry) {
         tl.placements.push_back(tpl::placeControl("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, "Lock: use the screw here"));
         auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[2].inputOff = true;
-        s->clip.frames[2].call = [](FamilyHost& h) {
-            if (NHouseMc5* g = NHouseMc5::of(h))
-                if (rt::Clip* right = g->arrow("Right_btn")) right->visible = false;
+        s->clip.frames[2].call = [](NHouseMc5& g) {
+            if (rt::Clip* right = g.arrow("Right_btn")) right->visible = false;
         };
         s->clip.frames[57].stop = true;
-        s->clip.frames[57].call = [](FamilyHost& h) {
-            if (NHouseMc5* g = NHouseMc5::of(h)) g->endRun(0);
-        };
+        s->clip.frames[57].call = [](FamilyHost& h) { h.endRun(0); };
         s->stages = {stage(atFrame(1), "mc1", kScrew, "screw_hitted", atFrame(2), true, atFrame(57))};
         addMember<tpl::StageClip>(registry, "Symbol2copy2_428", s, std::move(tl));
     }

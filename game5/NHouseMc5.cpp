@@ -28,9 +28,8 @@ tpl::GameGlobals& NHouseMc5::globals() const { return myVar(); }
 
 MyVar5& NHouseMc5::myVar() const { return MyVar5::of(*player()); }
 
-NHouseMc5* NHouseMc5::of(const rt::Clip& clip) { return dynamic_cast<NHouseMc5*>(SelectGame::of(clip)); }
+NHouseMc5* NHouseMc5::of(const rt::Clip& clip) { return tpl::gameOf<NHouseMc5>(clip); }
 
-NHouseMc5* NHouseMc5::of(tpl::FamilyHost& host) { return dynamic_cast<NHouseMc5*>(&host); }
 
 // ------------------------------------------------------------------ room views
 

@@ -45,9 +45,7 @@ void Symbol57_92::frameScript(int frame) {
         case 11:
             stop();
             if (g)
-                g->armPickup(child("pt1"), "box_taken", kBox, [](tpl::FamilyHost& h) {
-                    if (NHouseMc5* n = NHouseMc5::of(h)) n->finishSpot(5);
-                });
+                g->armPickup(child("pt1"), "box_taken", kBox, [](NHouseMc5& n) { n.finishSpot(5); });
             break;
         default:
             break;

@@ -114,7 +114,7 @@ public:
     // The end of a run from a clip (an escape door, a last cut): input on, the clean-up, the advert timer cleared, then after `finalDelayMs` the final
     // page, provided the game still stands on the label it showed now (a game sent elsewhere
     // meanwhile, or dropped by home, stays where it is). A delay of 0 goes at once.
-    void endRun(int finalDelayMs);
+    void endRun(int finalDelayMs) override;
     // Whether the run's end has begun (endRun), until the next play page.
     bool runEnded() const { return ended_; }
     // Ends a continued won run that its first view left in play (see loadbtn_fun).

@@ -1,7 +1,8 @@
 // What the clip families need of the game they stand in: progress by name, the game's input
-// lock, pick-ups into the game's bar, taking an item off the bar, and clips by path. The
-// document base (DocumentGame) answers for every game, whether its progress lives on the
-// document class or in its globals class (MyVarN), so one family serves all five games.
+// lock, pick-ups into the game's bar, taking an item off the bar, clips by path and the end
+// of the run. The document base (DocumentGame) answers for every game, whether its progress
+// lives on the document class or in its globals class (MyVarN), so one family serves all
+// five games.
 #pragma once
 
 #include <cstddef>
@@ -88,6 +89,9 @@ public:
     virtual rt::Clip* path(const std::string& path) const = 0;
     // The game's document clip (its timeline).
     virtual rt::Clip& document() = 0;
+    // The end of the run (an escape door, a last cut): after `finalDelayMs` the final page
+    // (DocumentGame::endRun).
+    virtual void endRun(int finalDelayMs) = 0;
 
     // The selected item of a game whose items are selected on the bar and then used on a
     // target; a game without selection holds none, so these answer false and do nothing.
@@ -105,6 +109,11 @@ public:
     // neither exists: the clip then draws its frames and does nothing else.
     static FamilyHost* of(const rt::Clip& clip);
 };
+
+// The game `clip` stands in (FamilyHost::of) when it is of class G (a game's own document
+// class), else null: a game's clips reach their game's own operations through it, as a typed
+// GameAction does.
+template <class G> G* gameOf(const rt::Clip& clip) { return dynamic_cast<G*>(FamilyHost::of(clip)); }
 
 // Reward actions for tables.
 // Takes `item` off the bar when the reward is taken.
