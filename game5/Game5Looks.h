@@ -40,9 +40,10 @@ inline constexpr rt::Colour kExitDoor = 0xFF806040, kExitOpen = 0xFFB8D8B0, kCur
                             kTimeField = 0xFFFFFFFF, kButtonsClue = 0xFFD8D0F0;
 
 // The words game 5's clips say (Game5Looks.cpp). A spot clip's class on frame 0 is the spot's
-// name, on its hotspot and its close-up's title; its other frames are what its room look (1)
-// and its close-up (2 on) say there; "class/instance" is what a clip placed in that class says
-// (a control's caption, a note). Where a row holds "{}", the clip fills in a number.
+// name, on its hotspot and, where frame 2 has no row of its own, as its close-up's title; its
+// other frames are what its room look (1) and its close-up (2 on) say there; "class/instance"
+// is what a clip placed in that class says (a control's caption, a note). Where a row holds
+// "{}", the clip fills in a number (a lock's count of dials).
 const tpl::WordTable& words();
 // `text` with its first "{}" replaced by `n`.
 std::string withNumber(const std::string& text, int n);
