@@ -30,6 +30,7 @@ MyVar5& NHouseMc5::myVar() const { return MyVar5::of(*player()); }
 
 NHouseMc5* NHouseMc5::of(const rt::Clip& clip) { return tpl::gameOf<NHouseMc5>(clip); }
 
+NHouseMc5* NHouseMc5::of(tpl::FamilyHost& host) { return tpl::gameOf<NHouseMc5>(host); }
 
 // ------------------------------------------------------------------ room views
 

@@ -23,6 +23,7 @@ public:
     tpl::GameGlobals& globals() const override;
     MyVar5& myVar() const;
     static NHouseMc5* of(const rt::Clip& clip);
+    static NHouseMc5* of(tpl::FamilyHost& host);
 
     // ------------------------------------------------------------ navigation
     // The back button: f3 -> f2 -> f1 -> main; nothing while a close-up is open.

@@ -110,10 +110,11 @@ public:
     static FamilyHost* of(const rt::Clip& clip);
 };
 
-// The game `clip` stands in (FamilyHost::of) when it is of class G (a game's own document
-// class), else null: a game's clips reach their game's own operations through it, as a typed
-// GameAction does.
+// The game `clip` stands in (FamilyHost::of), or `host`, when it is of class G (a game's own
+// document class), else null: a game's clips and the calls of its tables that are no
+// GameAction reach their game's own operations through it, as a typed GameAction does.
 template <class G> G* gameOf(const rt::Clip& clip) { return dynamic_cast<G*>(FamilyHost::of(clip)); }
+template <class G> G* gameOf(FamilyHost& host) { return dynamic_cast<G*>(&host); }
 
 // Reward actions for tables.
 // Takes `item` off the bar when the reward is taken.
