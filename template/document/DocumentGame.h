@@ -129,7 +129,10 @@ public:
     bool hasSavedGame();
     // The item whose pieces the record's counter counts (SaveKey::kCountedItem); 0 for none.
     virtual int countedItem() const { return 0; }
-    // Arrow presses; the base leads nowhere (room games navigate by their arrow table).
+    // The arrows of view `label` by the config's arrow table: each arrow with a row on the
+    // view is hooked again and shown when its row says so, every other arrow hidden.
+    void showArrows(const std::string& label);
+    // Arrow presses (arrowPress).
     void Right_btnFun() { arrowPress("Right_btn"); }
     void Left_btnFun() { arrowPress("Left_btn"); }
     void Up_btnFun() { arrowPress("Up_btn"); }
@@ -201,8 +204,9 @@ protected:
     // A frame of kind RoomView, CloseUp or Escape is entered. The base: stop, record the
     // frame as lastFrame, the first-view set-up.
     virtual void enterView(const FrameRow& row);
-    // The press of an arrow hooked by the first view.
-    virtual void arrowPress(const std::string& arrow) { (void)arrow; }
+    // The press of an arrow: the config's arrow sound, then the move to where the arrow's row
+    // on the view shown (at the press) leads; nothing more without a row.
+    virtual void arrowPress(const std::string& arrow);
     // Takes `item` into the bar (the game's take flight); called by pick-ups.
     virtual void takeItem(int item) = 0;
     // The play page resets further run fields before it offers new game or continue.

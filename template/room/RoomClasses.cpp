@@ -63,7 +63,7 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel) {
     requireValidFor(config, registry);
-    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total, &config,
+    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItems(), config.total, &config,
                 config.iconClasses);
 
     rt::Timeline proxy;

@@ -74,7 +74,7 @@ public:
     bool holdItem(int item);
 
     // ------------------------------------------------------------ counted items
-    const CountedItem* countedItem(int item) const { return config_.counted(item); }
+    const CountedItem* countedItem(int item) const { return config_.countedRow(item); }
     int countOf(int item) const;
     void setCount(int item, int count);
     // Input on; the icon's counter text shown with the count.

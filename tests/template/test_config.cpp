@@ -75,9 +75,9 @@ TEST(Config, ValuesOutOfRangeAreRefused) {
     config.moveWaitMs = -1;
     config.bar.pages = 0;
     config.bar.slotInset = 500;
-    config.countedItem = 9;
+    config.counted = {{9, "IconCount1"}};
     const std::string why = refusal(config);
-    for (const char* s : {"moveWaitMs:", "bar.pages:", "bar.slotInset:", "countedItem:"})
+    for (const char* s : {"moveWaitMs:", "bar.pages:", "bar.slotInset:", "counted:"})
         EXPECT_NE(why.find(s), std::string::npos) << s << " in\n" << why;
 }
 
@@ -125,7 +125,7 @@ TEST(Config, BarIconsOfTheGamesOwnClass) {
     params.step = 300;
     params.first = 0;
     params.pages = 1;
-    tpl::registerBar(registry, "B", "S", params, 3, 2, 3, nullptr, {{3, "OwnIcon"}});
+    tpl::registerBar(registry, "B", "S", params, 3, {2}, 3, nullptr, {{3, "OwnIcon"}});
     const rt::Timeline* strip = registry.timeline("S");
     ASSERT_NE(strip, nullptr);
     std::map<std::string, std::string> classes;
