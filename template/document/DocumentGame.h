@@ -1,9 +1,9 @@
 // The document base of every game: the part of a game's document class that all five games
 // share. It runs the play page (new game or continue), the instructions page, the once-per-run
 // first view, the final page and play again, effect sounds and the background loop, the input
-// lock, moves with the game's wait, the save record (saveFun, loadFun, GoFun), the inventory
-// bar's layout, arming and pick-ups, the item panel's opening and closing, the clean-up, the
-// exit button's return and the end of a run.
+// lock, moves with the game's wait, each view's arrows by the game's arrow table, the save
+// record (saveFun, loadFun, GoFun), the inventory bar's layout, arming and pick-ups, the item
+// panel's opening and closing, the clean-up, the exit button's return and the end of a run.
 // It reads everything game-specific from the game's DocumentConfig and serves the clip
 // families through FamilyHost.
 //

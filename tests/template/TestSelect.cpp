@@ -54,10 +54,6 @@ tpl::SelectConfig buildSelect() {
     return c;
 }
 
-const tpl::SelectConfig& testSelectConfig() {
-    static const tpl::SelectConfig c = buildSelect();
-    return c;
-}
 
 // The content of a close-up: its Down_btn closes the open close-up.
 class SelContent : public rt::Clip {
@@ -256,6 +252,11 @@ void TestSelect::arrowPress(const std::string& arrow) {
 }
 
 void TestSelect::arrowsChanged() { showArrows(currentLabel()); }
+
+const tpl::SelectConfig& testSelectConfig() {
+    static const tpl::SelectConfig c = buildSelect();
+    return c;
+}
 
 void registerSelectTestClasses(rt::Registry& registry) {
     const auto& c = testSelectConfig();
