@@ -95,7 +95,8 @@ tpl::SelectConfig build() {
     c.arrowSound = "Button";
     for (const auto& v : kViews)
         for (const auto& [arrow, to] : {std::pair{"Right_btn", v.right}, std::pair{"Left_btn", v.left}})
-            if (!to.empty()) c.arrows.push_back({.arrow = arrow, .from = v.label, .to = to, .shownWhen = {{"downPressed", false}}});
+            if (!to.empty())
+                c.arrows.push_back({.arrow = arrow, .from = v.label, .to = to, .shownWhen = {{"downPressed", false}}});
     c.loopSound = "bgSound";
     c.clockText = "0";
     c.title = "Escape the Washroom";
@@ -126,8 +127,8 @@ tpl::SelectConfig build() {
     c.select.goneX = kOffStageX;
     c.select.goneY = 1000;
     c.counted = {{kRounds, "RoundCount", "txt/stext", {}},
-             {kGoldencups, "GoldencupCount", "txt/stext", {}},
-             {kArrowsItem, "ArrowCount", "txt/stext", {"ArrowTakeCount", "ArrowCountnew"}}};
+                 {kGoldencups, "GoldencupCount", "txt/stext", {}},
+                 {kArrowsItem, "ArrowCount", "txt/stext", {"ArrowTakeCount", "ArrowCountnew"}}};
 
     c.closeUps.openFlag = "downPressed";
     c.closeUps.topCount = "TopCount";

@@ -1,8 +1,8 @@
 // Game 5's document class: the select-then-tap base with game 5's settings (Game5Tables) and
 // its globals MyVar5. It runs the four room views (their arrows by the arrow table, the back
-// button, the first view of a run), the take of an item with its flight into the bar, the counters of
-// the icon and the gold coin with their short flight for a further piece, the removal of an
-// item that a panel page turns into another, the spot lists' trims by solved puzzles, and
+// button, the first view of a run), the take of an item with its flight into the bar, the
+// counters of the icon and the gold coin with their short flight for a further piece, the
+// removal of an item that a panel page turns into another, the spot lists' trims by solved puzzles, and
 // guards continue on the final page. Clips of the game reach it as the shell's currentSWF
 // (NHouseMc5::of) and call its operations by name.
 #pragma once

@@ -207,7 +207,9 @@ void registerBar(rt::Registry& registry, const std::string& barClass, const std:
     for (int n = 1; n <= total; ++n) {
         const bool vertical = params.axis == BarAxis::Vertical;
         auto own = iconClasses.find(n);
-        const std::string cls = own != iconClasses.end() ? own->second : countedItems.count(n) ? "BarIconCounted" : "BarIcon";
+        const std::string cls = own != iconClasses.end() ? own->second
+                                : countedItems.count(n) ? "BarIconCounted"
+                                                        : "BarIcon";
         auto p = rt::place(cls, "md" + std::to_string(n), 1, 1,
                            vertical ? -500 : park.x, vertical ? park.y : -500);
         p.look = itemShapes(config ? config->itemName(n) : std::string(), n);

@@ -18,7 +18,8 @@ std::vector<std::string> DocumentConfig::problems() const {
     else if (*moveWaitMs < 0) out.push_back("moveWaitMs: a wait below 0");
     if (!loopSound || loopSound->empty()) out.push_back("loopSound: the background loop's sound class is not set");
     for (const auto& c : counted) {
-        if (c.item < 1 || c.item > total) out.push_back("counted: item " + std::to_string(c.item) + " is not an item number");
+        if (c.item < 1 || c.item > total)
+            out.push_back("counted: item " + std::to_string(c.item) + " is not an item number");
         if (c.counter.empty()) out.push_back("counted: item " + std::to_string(c.item) + " has no counter");
     }
     for (auto& p : SaveRecord::configProblems(*this)) out.push_back(std::move(p));

@@ -364,8 +364,8 @@ void DocumentGame::showArrows(const std::string& label) {
         a->visible = show;
         if (hook) hookArrow(name);
         if (show && config_.arrowsTakeClick)
-            a->on(rt::Event::Click, arrowKey(name), [this, n = std::string(name)](const rt::PointerEvent&) { arrowPress(n); },
-                  this);
+            a->on(rt::Event::Click, arrowKey(name),
+                  [this, n = std::string(name)](const rt::PointerEvent&) { arrowPress(n); }, this);
     }
 }
 

@@ -1,6 +1,6 @@
 // The data a room game hands to the room-game template, on top of its DocumentConfig (which
-// holds its arrows and its counted item): the hotspots of its views, the drop table, the item panel's routes and hand-outs,
-// the take flight, the drag, the bar and the escape. The behaviour that reads these tables is
+// holds its arrows and its counted item): the hotspots of its views, the drop table, the item
+// panel's routes and hand-outs, the take flight, the drag, the bar and the escape. The behaviour that reads these tables is
 // written once, in RoomGame.
 //
 // A game builds one RoomConfig (a function-local static is usual) and passes it to the

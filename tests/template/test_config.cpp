@@ -216,7 +216,8 @@ TEST(Config, EachMisspeltNameOfASelectGamesArrowRowsIsNamedWithItsTableAndRow) {
          [](tpl::SelectConfig& c) { c.arrows[0].arrow = "Rigth_btn"; }},
         {"arrows: row 1 (Right_btn on mian): no frame label \"mian\"",
          [](tpl::SelectConfig& c) { c.arrows[0].from = "mian"; }},
-        {"arrows: row 2 (Left_btn on f1): no frame label \"mian\"", [](tpl::SelectConfig& c) { c.arrows[1].to = "mian"; }},
+        {"arrows: row 2 (Left_btn on f1): no frame label \"mian\"",
+         [](tpl::SelectConfig& c) { c.arrows[1].to = "mian"; }},
         {"arrows: row 2 (Left_btn on f1): no flag \"downPresed\"",
          [](tpl::SelectConfig& c) { c.arrows[1].shownWhen = {{"downPresed", false}}; }},
     };
