@@ -21,6 +21,11 @@ std::vector<std::string> DocumentConfig::problems() const {
         for (int item : r.items)
             if (item < 1 || item > total || r.page < 2)
                 out.push_back("panelRoutes: item " + std::to_string(item) + " to page " + std::to_string(r.page));
+    for (const auto& c : counted) {
+        if (c.item < 1 || c.item > total)
+            out.push_back("counted: item " + std::to_string(c.item) + " is not an item number");
+        if (c.counter.empty()) out.push_back("counted: item " + std::to_string(c.item) + " has no counter");
+    }
     for (auto& p : SaveRecord::configProblems(*this)) out.push_back(std::move(p));
     return out;
 }
@@ -60,6 +65,18 @@ bool DocumentConfig::hasFrame(FrameKind kind) const {
 std::string DocumentConfig::itemName(int item) const {
     auto it = itemNames.find(item);
     return it == itemNames.end() ? std::string() : it->second;
+}
+
+const CountedItem* DocumentConfig::countedRow(int item) const {
+    for (const auto& c : counted)
+        if (c.item == item) return &c;
+    return nullptr;
+}
+
+std::set<int> DocumentConfig::countedItems() const {
+    std::set<int> out;
+    for (const auto& c : counted) out.insert(c.item);
+    return out;
 }
 
 std::vector<std::string> DocumentConfig::howToPlayLines() const {
@@ -107,6 +124,22 @@ void DocumentConfig::nameProblems(NameCheck& check) const {
     for (std::size_t i = 0; i < panelRoutes.size(); ++i)
         check.flags("panelRoutes: row " + std::to_string(i + 1) + " (page " + std::to_string(panelRoutes[i].page) + ")",
                     panelRoutes[i].noneOf);
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const ArrowRow& a = arrows[i];
+        const std::string row = "arrows: row " + std::to_string(i + 1) + " (" + a.arrow + " on " + a.from + ")";
+        bool known = false;
+        for (const char* name : {"Right_btn", "Left_btn", "Up_btn", "Down_btn"}) known = known || a.arrow == name;
+        if (!known) check.problem(row, "no arrow \"" + a.arrow + "\"");
+        check.label(row, a.from, false);
+        check.label(row, a.to);
+        for (const auto& t : a.shownWhen) check.flag(row, t.flag);
+    }
+    // The fields the counted items name are the game's saved keys.
+    for (const auto& c : counted) {
+        const std::string row = "counted: item " + std::to_string(c.item);
+        check.flag(row, c.counter);
+        check.flags(row, c.alsoRaise);
+    }
 }
 
 void requireValid(const DocumentConfig& config) {

@@ -116,7 +116,7 @@ void registerSelectBar(rt::Registry& registry, const std::string& barClass, cons
     const rt::Point first = params.slotPosition(0);
     const rt::Point park = vertical ? rt::Point{-500, first.y} : rt::Point{first.x, -500};
     for (int n = 1; n <= config.total; ++n) {
-        const CountedItem* c = config.counted(n);
+        const CountedItem* c = config.countedRow(n);
         const std::string name = config.itemName(n).empty() ? "item " + std::to_string(n) : config.itemName(n);
         rt::Placement p = rt::place(c ? countedClass(registry, c->text, l, vertical, iconClass) : iconClass, "md" + std::to_string(n), 1, 1,
                                     park.x, park.y);

@@ -7,11 +7,6 @@ namespace tpl {
 std::vector<std::string> SelectConfig::problems() const {
     std::vector<std::string> out = DocumentConfig::problems();
     for (const auto& p : bar.problems()) out.push_back("bar." + p);
-    for (const auto& c : select.counted) {
-        if (c.item < 1 || c.item > total)
-            out.push_back("select.counted: item " + std::to_string(c.item) + " is not an item number");
-        if (c.counter.empty()) out.push_back("select.counted: item " + std::to_string(c.item) + " has no counter");
-    }
     if (closeUps.openFlag.empty() || closeUps.topCount.empty())
         out.push_back("closeUps: the open flag and the number of the open close-up must be named");
     return out;
@@ -20,11 +15,6 @@ std::vector<std::string> SelectConfig::problems() const {
 void SelectConfig::nameProblems(NameCheck& check) const {
     DocumentConfig::nameProblems(check);
     // The fields these tables name are the game's saved keys.
-    for (const auto& c : select.counted) {
-        const std::string row = "select.counted: item " + std::to_string(c.item);
-        check.flag(row, c.counter);
-        check.flags(row, c.alsoRaise);
-    }
     check.flag("closeUps.openFlag", closeUps.openFlag);
     check.flag("closeUps.topCount", closeUps.topCount);
     if (!closeUps.viewFrame.empty()) check.flag("closeUps.viewFrame", closeUps.viewFrame);
@@ -32,12 +22,6 @@ void SelectConfig::nameProblems(NameCheck& check) const {
         auto shown = check.path("select.nameText", select.nameText);
         if (!select.nameBlank.empty()) check.state("select.nameBlank", shown, atLabel(select.nameBlank));
     }
-}
-
-const CountedItem* SelectConfig::counted(int item) const {
-    for (const auto& c : select.counted)
-        if (c.item == item) return &c;
-    return nullptr;
 }
 
 }  // namespace tpl
