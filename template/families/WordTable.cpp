@@ -26,4 +26,19 @@ const std::string& WordTable::operator()(std::string_view clip, int frame) const
                       (frame > 0 ? " on frame " + std::to_string(frame) : std::string()));
 }
 
+std::string WordTable::fill(std::string_view clip, int frame, const std::string& what) const {
+    std::string out = (*this)(clip, frame);
+    if (const auto at = out.find("{}"); at != std::string::npos) out.replace(at, 2, what);
+    return out;
+}
+
+std::map<int, std::string> WordTable::frames(std::string_view clip) const {
+    std::map<int, std::string> out;
+    for (const auto& [key, words] : rows_)
+        if (key.first == clip && key.second > 0) out.emplace(key.second, words);
+    if (out.empty())
+        throw ConfigError(game_ + ": words: no rows by frame for " + std::string(clip));
+    return out;
+}
+
 }  // namespace tpl

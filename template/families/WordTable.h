@@ -28,6 +28,11 @@ public:
     // The words of `clip` on `frame`: its row for that frame, else its row for every frame.
     const std::string& operator()(std::string_view clip, int frame = 0) const;
     bool has(std::string_view clip, int frame = 0) const;
+    // The same with "{}" in the words standing for `what` ("{} goes here": "Knife goes here").
+    std::string fill(std::string_view clip, int frame, const std::string& what) const;
+    // The rows `clip` has for frames of their own, by frame: the words it says from each
+    // frame on (a state twin's captions, a clip's state along its frames).
+    std::map<int, std::string> frames(std::string_view clip) const;
 
 private:
     const std::string* find(std::string_view clip, int frame) const;
