@@ -1,8 +1,10 @@
 // The words game 1's placeholder looks say. Rows are keyed by the clip that says them (a
 // class or instance name; "class/child" for a child of one class) or, for words every clip
 // of one kind says alike, by that kind ("dial lock"); frame 0 holds a clip's words on every
-// frame, a frame of its own the words from that frame on. "{}" stands for an item's name.
-// Close-up titles, hotspot captions and item names live in Game1Tables.
+// frame, a frame of its own the words from that frame on. "{}" stands for a name (an
+// item's, or what a cover is).
+// Close-up titles, hotspot captions and item names live in Game1Tables, the names and clues
+// of the click-to-reveal close-ups in their rows.
 #include "game1/Game1Looks.h"
 
 namespace game1 {
@@ -43,7 +45,12 @@ const tpl::WordTable& wordTable() {
         {"_8ikl_290", 5, "4 bells"},
         {"_8ikl_290/hint", 0, "Bells go here"},
         {"_8ikl_290/clue", 0, "angle: 2 4 1 3"},
-        // The passive drop targets' drop zones: before and after their item is put there.
+        // The passive drop targets: the clue each shows once played; their drop zones before
+        // and after their item is put there.
+        {"dfgfdhhgh_81", 2, "8 6 10 4 11"},
+        {"plimfxdxgfh_245", 2, "4 6 3 7 5"},
+        {"fjgjghjgh_225", 2, "3 1 4 2"},
+        {"fghgfhfg_110", 2, "7 6 8 5"},
         {"passive target/zone", 1, "{} goes here"},
         {"passive target/zone", 2, "{} put here"},
         // The flowers count, its targets and its twin; the flowers clue picture.

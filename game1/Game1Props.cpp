@@ -132,7 +132,7 @@ struct PassiveRow {
     std::string instance, cls;
     int closeUp;
     int frames;
-    std::string hitFlag, clueFlag, clueText;
+    std::string hitFlag, clueFlag;
     int offAt, onAt;  // 0: none
     int restoreTo;
     std::string zone;  // child serving as the drop zone ("" for the clip itself)
@@ -141,15 +141,15 @@ struct PassiveRow {
 
 const std::vector<PassiveRow> kPassive = {
     {.instance = "tbx", .cls = "dfgfdhhgh_81", .closeUp = 5, .frames = 5, .hitFlag = "wet_towel_hitted",
-     .clueFlag = "num_64829_seen", .clueText = "8 6 10 4 11", .offAt = 2, .onAt = 5, .restoreTo = 5, .zone = "tb",
+     .clueFlag = "num_64829_seen", .offAt = 2, .onAt = 5, .restoreTo = 5, .zone = "tb",
      .item = 2},
     {.instance = "ctx", .cls = "plimfxdxgfh_245", .closeUp = 8, .frames = 2, .hitFlag = "green_hitted",
-     .clueFlag = "length_seen", .clueText = "4 6 3 7 5", .offAt = 0, .onAt = 0, .restoreTo = 2, .zone = "", .item = 4},
+     .clueFlag = "length_seen", .offAt = 0, .onAt = 0, .restoreTo = 2, .zone = "", .item = 4},
     {.instance = "fbx", .cls = "fjgjghjgh_225", .closeUp = 20, .frames = 105, .hitFlag = "fishfood_hitted",
-     .clueFlag = "round_colours_seen", .clueText = "3 1 4 2", .offAt = 2, .onAt = 104, .restoreTo = 105, .zone = "",
+     .clueFlag = "round_colours_seen", .offAt = 2, .onAt = 104, .restoreTo = 105, .zone = "",
      .item = 10},
     {.instance = "kbx", .cls = "fghgfhfg_110", .closeUp = 22, .frames = 3, .hitFlag = "knife_hitted",
-     .clueFlag = "springs_num_seen", .clueText = "7 6 8 5", .offAt = 2, .onAt = 3, .restoreTo = 3, .zone = "",
+     .clueFlag = "springs_num_seen", .offAt = 2, .onAt = 3, .restoreTo = 3, .zone = "",
      .item = 11},
 };
 
@@ -253,7 +253,7 @@ void registerProps(rt::Registry& registry) {
             tl.placements.push_back(tpl::placeBox(r.zone, 1, 1, 0, 30, 160, 60, kCover, hint));
             tl.placements.push_back(tpl::placeBox(r.zone, 2, r.frames, 0, 30, 160, 60, kCover, wordTable().fill("passive target/zone", 2, item)));
         }
-        tl.frameLooks[2] = tpl::labelledBox(200, 60, kClue, r.clueText, 18);
+        tl.frameLooks[2] = tpl::labelledBox(200, 60, kClue, wordsOf(r.cls, 2), 18);
         for (auto& shape : tl.frameLooks[2]) shape.y -= 35;  // above the drop zone
         addMember<tpl::DropTarget>(registry, r.cls, passiveDesc(r), tl);
     }

@@ -2,15 +2,20 @@
 // class or instance name; "class/child" for a child of one class) or, for words every clip
 // of one kind says alike, by that kind ("dial lock"). A box clip's frame-0 row is its title,
 // its rows by frame the line it shows from that frame on; a state twin's rows are its
-// captions. "{}" stands for what the clip is (its row's name). Close-up titles, hotspot
-// captions and item names live in Game2Tables, the names of the props and locks in their rows.
+// captions. "{}" stands for what the clip is. Close-up titles, hotspot captions and item
+// names live in Game2Tables, the names of the locks in their rows.
 #include "game2/Game2Looks.h"
 
 namespace game2 {
 
 const tpl::WordTable& wordTable() {
     static const tpl::WordTable table("game2", {
-        // The props opened by a tap and their twins; the cap and the wall (its twin's captions).
+        // The props opened by a tap (what each is) and their twins; the cap and the wall (its
+        // twin's captions).
+        {"_547u5_292", 0, "Stool"},
+        {"_4tyerfv_447", 0, "Bin"},
+        {"wt_460", 0, "Lamp"},
+        {"dfghjn_461", 0, "Books"},
         {"prop/opening", 0, "opening..."},
         {"prop/open", 0, "open"},
         {"prop/w1", 0, "{} (tap to open)"},

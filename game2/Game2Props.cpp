@@ -29,7 +29,6 @@ using tpl::FrameScript;
 
 struct PropRow {
     std::string cls, twin;
-    std::string what;
     std::string coverFlag;
     int last, onAt;
     std::string taken;
@@ -39,13 +38,13 @@ struct PropRow {
 // The stool and the cap stand in room view "f2"; the bin, the lamp and the books in their
 // close-ups, each with a twin in the room view that opens the close-up.
 const std::vector<PropRow> kProps = {
-    {.cls = "_547u5_292", .twin = "", .what = "Stool", .coverFlag = "stull_click", .last = 10, .onAt = 9,
+    {.cls = "_547u5_292", .twin = "", .coverFlag = "stull_click", .last = 10, .onAt = 9,
      .taken = "star_taken1", .item = 12},
-    {.cls = "_4tyerfv_447", .twin = "qweq43w54ew5_356", .what = "Bin", .coverFlag = "trash_click", .last = 21,
+    {.cls = "_4tyerfv_447", .twin = "qweq43w54ew5_356", .coverFlag = "trash_click", .last = 21,
      .onAt = 20, .taken = "paper_piece_taken1", .item = 8},
-    {.cls = "wt_460", .twin = "sfsfsfsd_426", .what = "Lamp", .coverFlag = "lamp_click", .last = 13, .onAt = 12,
+    {.cls = "wt_460", .twin = "sfsfsfsd_426", .coverFlag = "lamp_click", .last = 13, .onAt = 12,
      .taken = "star_taken4", .item = 15},
-    {.cls = "dfghjn_461", .twin = "ardfewrwe_401", .what = "Books", .coverFlag = "books_click", .last = 16, .onAt = 15,
+    {.cls = "dfghjn_461", .twin = "ardfewrwe_401", .coverFlag = "books_click", .last = 16, .onAt = 15,
      .taken = "star_taken3", .item = 14},
 };
 
@@ -67,11 +66,11 @@ void registerProps(rt::Registry& registry) {
         FrameScript open;
         open.rewards = {{"pt1", p.taken, p.item}};
         auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal(p.coverFlag, p.last, open, true, p.onAt));
-        tpl::addMember<tpl::ClickReveal>(registry, p.cls, desc, propTimeline(p.what, p.last, p.last, p.item, true));
+        tpl::addMember<tpl::ClickReveal>(registry, p.cls, desc, propTimeline(wordsOf(p.cls), p.last, p.last, p.item, true));
         if (p.twin.empty()) continue;
         auto twin = tpl::twinOf({{{p.coverFlag}, atFrame(p.last)}}, {{p.last, open}});
         twin->captions = {{1, wordsOf("prop twin", 1)}, {p.last, wordsOf("prop twin", p.last)}};
-        tpl::addTwin(registry, p.twin, twin, propTimeline(p.what, p.last, p.last, p.item, false));
+        tpl::addTwin(registry, p.twin, twin, propTimeline(wordsOf(p.cls), p.last, p.last, p.item, false));
     }
 
     // The cap: an uncovered key left lying is offered again on frame 8 ("dd"); once it is

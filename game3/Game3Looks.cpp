@@ -4,14 +4,39 @@
 // 0 holds a clip's words on every frame (a board's title), a frame of its own the words from
 // that frame on; a state twin's rows are its captions. "{}" stands for a name or a number.
 // Close-up titles, hotspot captions and item names live in Game3Tables, the names of the
-// containers and locks, their lines and the cards' clues in their rows.
+// locks and their waiting lines in their rows.
 #include "game3/Game3Looks.h"
 
 namespace game3 {
 
 const tpl::WordTable& wordTable() {
     static const tpl::WordTable table("game3", {
-        // The containers: opening, the cover (the sock's says what it is), their twins.
+        // The containers: what each is and its state from each frame on; opening, the cover
+        // (the sock's says what it is); their twins.
+        {"Symbol73copy_424", 0, "Wood box"},
+        {"Symbol73copy_424", 15, "open"},
+        {"Symbol72_423", 0, "Lined door"},
+        {"Symbol72_423", 14, "open"},
+        {"Symbol87_431", 0, "Box"},
+        {"Symbol87_431", 15, "open"},
+        {"Symbol85_428", 0, "Cap"},
+        {"Symbol85_428", 16, "open"},
+        {"Symbol85_428", 17, "open, empty"},
+        {"Symbol84_429", 0, "Basket"},
+        {"Symbol84_429", 6, "open"},
+        {"Symbol84_429", 7, "closing"},
+        {"Symbol84_429", 10, "empty"},
+        {"Symbol81_426", 0, "Key box"},
+        {"Symbol81_426", 1, "needs the key"},
+        {"Symbol81_426", 27, "open"},
+        {"Symbol86_430", 0, "Screw box"},
+        {"Symbol86_430", 1, "needs a screwdriver"},
+        {"Symbol86_430", 30, "open"},
+        {"Symbol71_46", 0, "Sock"},
+        {"Symbol71_46", 8, "open"},
+        {"Symbol71_46", 12, "empty"},
+        {"Symbol75copy_329", 0, "Number box"},
+        {"Symbol75copy_329", 15, "open: 10 9 6 4 7"},
         {"container/opening", 0, "opening..."},
         {"container/w1", 0, "Lid"},
         {"Symbol71_46/w1", 0, "Sock"},
@@ -77,9 +102,19 @@ const tpl::WordTable& wordTable() {
         {"dial lock twin", 1, "locked"},
         // The net's close-up: the line of the screw lock on the wall.
         {"NHouseMc3/f4", 0, "Scratched on the wall:  2  4  3  5"},
-        // The item panel: a clue card's cover; the pages that open once (safeguard case,
+        // The item panel: a clue card's cover and its clue (by card); the pages that open once (safeguard case,
         // bag); the holders, and their slots empty and with the paper placed.
         {"card/w1", 0, "{}: tap to unfold"},
+        {"Symbol18_114", 2,
+         "Sliding blocks: slide every block three places to the right, onto its mark. 4 and 7 may swap, so may 6 and 8."},
+        {"Symbol44_132", 2, "Dots lock: 4 dots, 2 dots, 3 dots, 6 dots"},
+        {"Symbol53_144", 2, "Faces lock: ;) :P :( :| :O"},
+        {"Symbol56_150", 2, "Arrows lock: down right, up right, up left, down left"},
+        {"Symbol67_153", 2, "Letters lock: F I R S T"},
+        {"Symbol74copy2_156", 2, "Red boxes lock: the numbers hidden in the number box, in their order"},
+        {"Symbol77copy_158", 2, "Bomb: red 4 times, blue 5, green 2, yellow 3"},
+        {"Symbol78copy_160", 2, "Colours lock: blue, yellow, violet, red, green"},
+        {"Symbol83_162", 2, "Drum lock: 5 8 3 9 6"},
         {"opener page/opening", 0, "opening..."},
         {"opener page/open", 0, "open"},
         {"opener page/w1", 0, "{}: tap to open"},

@@ -29,30 +29,25 @@ struct CardRow {
     std::string cls;
     int item;
     std::string coverFlag, clueFlag;
-    std::string clue;  // what the unfolded card shows
 };
 
 const std::vector<CardRow>& cards() {
     static const std::vector<CardRow> rows = {
         {.page = 3, .cls = "Symbol18_114", .item = 4, .coverFlag = "puzzle_paper_clicked",
-         .clueFlag = "puzzle_clue_seen",
-         .clue = "Sliding blocks: slide every block three places to the right, onto its mark. 4 and 7 may swap, so may 6 and 8."},
-        {.page = 5, .cls = "Symbol44_132", .item = 5, .coverFlag = "soft_paper_clicked", .clueFlag = "dots_count_seen",
-         .clue = "Dots lock: 4 dots, 2 dots, 3 dots, 6 dots"},
-        {.page = 7, .cls = "Symbol53_144", .item = 17, .coverFlag = "gold_paper_clicked", .clueFlag = "men_faces_seen",
-         .clue = "Faces lock: ;) :P :( :| :O"},
+         .clueFlag = "puzzle_clue_seen"},
+        {.page = 5, .cls = "Symbol44_132", .item = 5, .coverFlag = "soft_paper_clicked", .clueFlag = "dots_count_seen"},
+        {.page = 7, .cls = "Symbol53_144", .item = 17, .coverFlag = "gold_paper_clicked", .clueFlag = "men_faces_seen"},
         {.page = 9, .cls = "Symbol56_150", .item = 19, .coverFlag = "yellow_paper_clicked",
-         .clueFlag = "arrows_clue_seen", .clue = "Arrows lock: down right, up right, up left, down left"},
+         .clueFlag = "arrows_clue_seen"},
         {.page = 10, .cls = "Symbol67_153", .item = 20, .coverFlag = "brown_paper_clicked",
-         .clueFlag = "alpha_first_seen", .clue = "Letters lock: F I R S T"},
+         .clueFlag = "alpha_first_seen"},
         {.page = 11, .cls = "Symbol74copy2_156", .item = 21, .coverFlag = "sandle_paper_clicked",
-         .clueFlag = "red_dots_seen", .clue = "Red boxes lock: the numbers hidden in the number box, in their order"},
+         .clueFlag = "red_dots_seen"},
         {.page = 12, .cls = "Symbol77copy_158", .item = 22, .coverFlag = "rose_paper_clicked",
-         .clueFlag = "color_nums_seen", .clue = "Bomb: red 4 times, blue 5, green 2, yellow 3"},
+         .clueFlag = "color_nums_seen"},
         {.page = 13, .cls = "Symbol78copy_160", .item = 23, .coverFlag = "blue_paper_clicked",
-         .clueFlag = "colours_byvrg_seen", .clue = "Colours lock: blue, yellow, violet, red, green"},
-        {.page = 14, .cls = "Symbol83_162", .item = 24, .coverFlag = "paper_roll_clicked", .clueFlag = "num_58396_seen",
-         .clue = "Drum lock: 5 8 3 9 6"},
+         .clueFlag = "colours_byvrg_seen"},
+        {.page = 14, .cls = "Symbol83_162", .item = 24, .coverFlag = "paper_roll_clicked", .clueFlag = "num_58396_seen"},
     };
     return rows;
 }
@@ -68,7 +63,7 @@ rt::Placement pageCover(const std::string& what) {
 rt::Timeline cardTimeline(const CardRow& c) {
     rt::Timeline tl = stills(2);
     tl.look = {pageTitle(itemName(c.item))};
-    tl.frameLooks[2] = {backing(0, kPageY, kPageW - 60, kPageH, kClueColour), words(c.clue, 0, kPageY, kPageW - 100, kPageH - 40, 18)};
+    tl.frameLooks[2] = {backing(0, kPageY, kPageW - 60, kPageH, kClueColour), words(wordsOf(c.cls, 2), 0, kPageY, kPageW - 100, kPageH - 40, 18)};
     tl.placements.push_back(pageCover(wordTable().fill("card/w1", 0, itemName(c.item))));
     return tl;
 }

@@ -49,7 +49,6 @@ std::shared_ptr<FlagClipDesc> animation(int onAt, int last) {
 struct ContainerRow {
     std::string cls, instance, twin;
     int closeUp;
-    std::string what;
     std::string openedFlag;
     bool byCover;
     int onAt, rewardFrame, frames;
@@ -57,7 +56,6 @@ struct ContainerRow {
     std::vector<Restore> restores;  // most advanced first
     std::vector<Reward> rewards;
     std::map<int, FrameScript> more;
-    std::map<int, std::string> looks;  // words per frame
 };
 
 // The cap's reward taken: it shows its empty look "ss".
@@ -91,47 +89,42 @@ FrameScript stops() {
 const std::vector<ContainerRow>& containers() {
     static const std::vector<ContainerRow> rows = {
         {.cls = "Symbol73copy_424", .instance = "Symbol73copy_424", .twin = "tgtfhfghg_49", .closeUp = 18,
-         .what = "Wood box", .openedFlag = "wood_box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15,
+         .openedFlag = "wood_box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15,
          .frames = 15, .labels = {}, .restores = {{{"wood_box_clicked"}, atFrame(15)}},
-         .rewards = {{"pt1", "paper_taken1", 6}}, .more = {}, .looks = {{15, "open"}}},
-        {.cls = "Symbol72_423", .instance = "Symbol72_423", .twin = "gfhfhfg_331", .closeUp = 17, .what = "Lined door",
+         .rewards = {{"pt1", "paper_taken1", 6}}, .more = {}},
+        {.cls = "Symbol72_423", .instance = "Symbol72_423", .twin = "gfhfhfg_331", .closeUp = 17,
          .openedFlag = "lined_door_clicked", .byCover = true, .onAt = 13, .rewardFrame = 14, .frames = 14, .labels = {},
          .restores = {{{"lined_door_clicked"}, atFrame(14)}}, .rewards = {{"pt1", "round_paper_taken2", 13}},
-         .more = {}, .looks = {{14, "open"}}},
-        {.cls = "Symbol87_431", .instance = "Symbol87_431", .twin = "zfdfdfgg_359", .closeUp = 25, .what = "Box",
+         .more = {}},
+        {.cls = "Symbol87_431", .instance = "Symbol87_431", .twin = "zfdfdfgg_359", .closeUp = 25,
          .openedFlag = "box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15, .frames = 15, .labels = {},
-         .restores = {{{"box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "bag_taken", 18}}, .more = {},
-         .looks = {{15, "open"}}},
-        {.cls = "Symbol85_428", .instance = "Symbol85_428", .twin = "sdszfdfg_338", .closeUp = 16, .what = "Cap",
+         .restores = {{{"box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "bag_taken", 18}}, .more = {}},
+        {.cls = "Symbol85_428", .instance = "Symbol85_428", .twin = "sdszfdfg_338", .closeUp = 16,
          .openedFlag = "cap_clicked", .byCover = true, .onAt = 15, .rewardFrame = 16, .frames = 17,
          .labels = {{"ff", 16}, {"ss", 17}},
          .restores = {{{"round_paper_taken3"}, atFrame(17)}, {{"cap_clicked"}, atLabel("ff")}}, .rewards = {capPaper()},
-         .more = {{17, stops()}}, .looks = {{16, "open"}, {17, "open, empty"}}},
-        {.cls = "Symbol84_429", .instance = "Symbol84_429", .twin = "qwewqwd_52", .closeUp = 23, .what = "Basket",
+         .more = {{17, stops()}}},
+        {.cls = "Symbol84_429", .instance = "Symbol84_429", .twin = "qwewqwd_52", .closeUp = 23,
          .openedFlag = "basket_clicked", .byCover = true, .onAt = 5, .rewardFrame = 6, .frames = 10,
          .labels = {{"ff", 6}, {"dd", 7}},
          .restores = {{{"rose_btn_taken1"}, atFrame(10)}, {{"basket_clicked"}, atLabel("ff")}},
-         .rewards = {basketRose()}, .more = {{7, inputOffRun()}, {10, stops()}},
-         .looks = {{6, "open"}, {7, "closing"}, {10, "empty"}}},
-        {.cls = "Symbol81_426", .instance = "kbx", .twin = "esfrsfg_335", .closeUp = 21, .what = "Key box",
+         .rewards = {basketRose()}, .more = {{7, inputOffRun()}, {10, stops()}}},
+        {.cls = "Symbol81_426", .instance = "kbx", .twin = "esfrsfg_335", .closeUp = 21,
          .openedFlag = "key_hitted", .byCover = false, .onAt = 26, .rewardFrame = 27, .frames = 27, .labels = {},
          .restores = {{{"key_hitted"}, atFrame(27)}},
-         .rewards = {{"pt1", "rose_btn_taken2", kRose}, {"pt2", "paper_taken4", 9}}, .more = {},
-         .looks = {{1, "needs the key"}, {27, "open"}}},
-        {.cls = "Symbol86_430", .instance = "sbx", .twin = "esadsfs_291", .closeUp = 24, .what = "Screw box",
+         .rewards = {{"pt1", "rose_btn_taken2", kRose}, {"pt2", "paper_taken4", 9}}, .more = {}},
+        {.cls = "Symbol86_430", .instance = "sbx", .twin = "esadsfs_291", .closeUp = 24,
          .openedFlag = "screw_hitted", .byCover = false, .onAt = 29, .rewardFrame = 30, .frames = 30, .labels = {},
-         .restores = {{{"screw_hitted"}, atFrame(30)}}, .rewards = {{"pt2", "soft_paper_taken", 5}}, .more = {},
-         .looks = {{1, "needs a screwdriver"}, {30, "open"}}},
+         .restores = {{{"screw_hitted"}, atFrame(30)}}, .rewards = {{"pt2", "soft_paper_taken", 5}}, .more = {}},
         // The sock of room "main" and the number box of "f19" open the same way.
-        {.cls = "Symbol71_46", .instance = "Symbol71_46", .twin = "", .closeUp = 0, .what = "Sock",
+        {.cls = "Symbol71_46", .instance = "Symbol71_46", .twin = "", .closeUp = 0,
          .openedFlag = "sock_clicked", .byCover = true, .onAt = 7, .rewardFrame = 8, .frames = 12,
          .labels = {{"ff", 8}, {"dd", 9}},
          .restores = {{{"round_paper_taken1"}, atFrame(12)}, {{"sock_clicked"}, atLabel("ff")}},
-         .rewards = {sockPaper()}, .more = {{9, inputOffRun()}, {12, stops()}}, .looks = {{8, "open"}, {12, "empty"}}},
-        {.cls = "Symbol75copy_329", .instance = "Symbol75copy_329", .twin = "", .closeUp = 19, .what = "Number box",
+         .rewards = {sockPaper()}, .more = {{9, inputOffRun()}, {12, stops()}}},
+        {.cls = "Symbol75copy_329", .instance = "Symbol75copy_329", .twin = "", .closeUp = 19,
          .openedFlag = "num_box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15, .frames = 15, .labels = {},
-         .restores = {{{"num_box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "paper_taken5", 10}}, .more = {},
-         .looks = {{15, "open: 10 9 6 4 7"}}},
+         .restores = {{{"num_box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "paper_taken5", 10}}, .more = {}},
     };
     return rows;
 }
@@ -154,9 +147,9 @@ rt::Timeline containerTimeline(const ContainerRow& c) {
     const double w = small ? 150 : 360, h = small ? 110 : 260;
     rt::Timeline tl = stills(c.frames, c.rewardFrame);
     tl.labels = c.labels;
-    tl.look = {rt::box(-w / 2, -h / 2, w, h, kPropColour), words(c.what, 0, -h / 2 + 14, w, 24, small ? 12 : 16)};
+    tl.look = {rt::box(-w / 2, -h / 2, w, h, kPropColour), words(wordsOf(c.cls), 0, -h / 2 + 14, w, 24, small ? 12 : 16)};
     tl.frameLooks[2] = {words(wordsOf("container/opening"), 0, h / 2 - 20, w, 24, 12)};
-    for (const auto& [frame, text] : c.looks) tl.frameLooks[frame] = {words(text, 0, h / 2 - 20, w, 24, 12)};
+    for (const auto& [frame, text] : wordTable().frames(c.cls)) tl.frameLooks[frame] = {words(text, 0, h / 2 - 20, w, 24, 12)};
     if (c.byCover)
         tl.placements.push_back(part("w1", 1, 1, 0, small ? 8 : 15, w - 20, h - 50, kCoverColour,
                                      wordsOf(small ? "Symbol71_46/w1" : "container/w1")));
