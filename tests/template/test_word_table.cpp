@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "template/document/DocumentConfig.h"
 #include "template/families/WordTable.h"
@@ -25,6 +26,7 @@ TEST(WordTable, AClipsFramesGiveItsStatesAndAnItemFillsItsPlace) {
     EXPECT_EQ(words.fill("zone", 0, "Knife"), "Knife goes here");
     EXPECT_EQ(words.fill("lock", 4, "Knife"), "open");
     EXPECT_THROW((void)words.frames("zone"), tpl::ConfigError);
+    EXPECT_EQ(words.unused(), std::vector<std::string>{"lock on frame 0"}) << "every row but one was looked up";
 }
 
 TEST(WordTable, AMissingOrDoubledRowIsRefusedWithTheClipNamed) {
