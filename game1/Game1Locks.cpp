@@ -65,7 +65,8 @@ rt::Timeline lockTimeline(int dials, Form form) {
     tl.doneFrom = 4;
     const double w = dials * 70 + 40;
     tl.look = {rt::box(-w / 2, -100, w, 200, kLock)};
-    for (const auto& [f, text] : wordTable().frames("dial lock")) tl.frameLooks[f] = {words(text, -w / 2, -96, w, 24, 16)};
+    for (const auto& [f, text] : wordTable().frames("dial lock"))
+        tl.frameLooks[f] = {words(text, -w / 2, -96, w, 24, 16)};
     tl.frameLooks[4].insert(tl.frameLooks[4].begin(), rt::box(-w / 2, -100, w, 200, kOpen));
     for (int k = 1; k <= dials; ++k) {
         rt::Placement d = rt::place(kDialClass, "d" + std::to_string(k), 1, 4, (k - 1 - (dials - 1) / 2.0) * 70, 45);

@@ -1,5 +1,6 @@
 // The placeholder looks of game 1's clips: where the close-up clips stand, the colours, the
-// words (their table in Game1Looks.cpp), and the builders its tables use for a part a player uses and for a reward's picture.
+// words (their table in Game1Looks.cpp), and the builders its tables use for a part a player
+// uses and for a reward's picture.
 //
 // Layout (game coordinates, stage 1024 x 600; the bar stands at x 0..100 on the left, the
 // drag box covers the stage from (5, 5) to (1019, 595)):

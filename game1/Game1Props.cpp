@@ -44,7 +44,8 @@ rt::Timeline tapTimeline(Form form) {
     tl.autoplay = false;
     tl.labels = {{"s1", 6}, {"s2", 7}, {"s3", 35}};
     tl.look = {rt::box(-160, -110, 320, 220, kProp)};
-    for (const auto& [f, text] : wordTable().frames("Timeline_277")) tl.frameLooks[f] = {words(text, -160, 86, 320, 22, 14)};
+    for (const auto& [f, text] : wordTable().frames("Timeline_277"))
+        tl.frameLooks[f] = {words(text, -160, 86, 320, 22, 14)};
     rt::Placement knob = rt::place(kKnobClass, "w1", 1, 35, -90, -50);
     rt::Placement handle = rt::place(kHandleClass, "w2", 35, 35, 90, -50);
     if (form == Form::Live) {
@@ -251,7 +252,8 @@ void registerProps(rt::Registry& registry) {
             tl.frameLooks[1] = {words(hint, -130, -86, 260, 30, 18)};
         } else {
             tl.placements.push_back(tpl::placeBox(r.zone, 1, 1, 0, 30, 160, 60, kCover, hint));
-            tl.placements.push_back(tpl::placeBox(r.zone, 2, r.frames, 0, 30, 160, 60, kCover, wordTable().fill("passive target/zone", 2, item)));
+            tl.placements.push_back(tpl::placeBox(r.zone, 2, r.frames, 0, 30, 160, 60, kCover,
+                                                  wordTable().fill("passive target/zone", 2, item)));
         }
         tl.frameLooks[2] = tpl::labelledBox(200, 60, kClue, wordsOf(r.cls, 2), 18);
         for (auto& shape : tl.frameLooks[2]) shape.y -= 35;  // above the drop zone

@@ -138,9 +138,12 @@ rt::Timeline ovalTimeline(Form form) {
     tl.frames = 6;
     tl.autoplay = false;
     tl.doneFrom = 3;
-    tl.frameLooks[1] = {rt::ellipse(-230, -110, 460, 220, kOvalBoard), words(wordsOf("rfeghtbn_302", 1), -100, -100, 200, 22, 14)};
+    tl.frameLooks[1] = {rt::ellipse(-230, -110, 460, 220, kOvalBoard),
+                        words(wordsOf("rfeghtbn_302", 1), -100, -100, 200, 22, 14)};
     tl.frameLooks[2] = {rt::ellipse(-250, -170, 500, 340, kOvalBoard)};
-    if (form == Form::Live) tl.frameLooks[3] = {rt::ellipse(-250, -170, 500, 340, kOvalSolved), words(wordsOf("rfeghtbn_302", 3), -60, 146, 120, 22, 16)};
+    if (form == Form::Live)
+        tl.frameLooks[3] = {rt::ellipse(-250, -170, 500, 340, kOvalSolved),
+                            words(wordsOf("rfeghtbn_302", 3), -60, 146, 120, 22, 16)};
     for (int i = 1; i <= 4; ++i) {
         rt::Placement slot = rt::place(kSlotClass, "r" + std::to_string(i), 1, 1, -150 + (i - 1) * 100, 10);
         // Each shape slot says which piece it takes.

@@ -213,7 +213,8 @@ void registerTargets(rt::Registry& registry) {
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "et_462", s, timeline(true));
-        tpl::addTwin(registry, "waewrererr_421", twinOfTarget(*s, 12, wordTable().frames("waewrererr_421")), timeline(false));
+        tpl::addTwin(registry, "waewrererr_421", twinOfTarget(*s, 12, wordTable().frames("waewrererr_421")),
+                     timeline(false));
     }
     // The star board `sst` of "f21": five star places; the fifth star plays it; a ball.
     {

@@ -71,7 +71,8 @@ void Symbol59_164::registerClasses(rt::Registry& registry) {
     auto dial = [&registry](const std::string& cls, rt::Colour fill) {
         rt::Timeline tl = stills(kDialFrames);
         for (int f = 1; f <= kDialFrames; ++f)
-            tl.frameLooks[f] = {rt::box(-90, -30, 180, 60, fill), words(wordTable().fill(cls, 0, std::to_string(f)), 0, 0, 180, 60, 14)};
+            tl.frameLooks[f] = {rt::box(-90, -30, 180, 60, fill),
+                                words(wordTable().fill(cls, 0, std::to_string(f)), 0, 0, 180, 60, 14)};
         registry.addPlain(cls, tl);
     };
     dial("G3RedDial", kRedDial);

@@ -141,7 +141,8 @@ rt::Timeline lockTimeline(const LockRow& l) {
     tl.frameLooks[l.dialFrame] = {
         words(tpl::forwardDialWords(wordsOf("dial lock/dials")), 0, 88, w, 40, 12)};
     tl.frameLooks[l.offFrame] = {words(wordsOf("dial lock/opening"), 0, 0, w, 40, 18)};
-    tl.frameLooks[l.lastFrame] = {backing(0, 10, w - 20, 180, kOpenColour), words(wordsOf("dial lock/open"), 0, -70, w, 24, 14)};
+    tl.frameLooks[l.lastFrame] = {backing(0, 10, w - 20, 180, kOpenColour),
+                                  words(wordsOf("dial lock/open"), 0, -70, w, 24, 14)};
     if (l.cover)
         tl.placements.push_back(part("w1", l.coverFrame, l.coverFrame, 0, 15, w - 40, 170, kCoverColour,
                                      wordsOf("dial lock/w1")));
@@ -205,7 +206,8 @@ std::shared_ptr<tpl::FlagClipDesc> lockTwin(const LockRow& l) {
 
 void registerLocks(rt::Registry& registry) {
     for (const auto& [cls, faces] : dialFaces()) tpl::registerFaces(registry, cls, faces, 60, 60, kDialColour);
-    registry.addPlain("G3RoseMark", roundStates(44, kRoseOff, wordsOf("G3RoseMark", 1), kRoseOn, wordsOf("G3RoseMark", 2)));
+    registry.addPlain("G3RoseMark",
+                      roundStates(44, kRoseOff, wordsOf("G3RoseMark", 1), kRoseOn, wordsOf("G3RoseMark", 2)));
     for (const auto& l : locks()) {
         tpl::addMember<tpl::DialLock>(registry, l.cls, std::make_shared<tpl::DialLockDesc>(lockDesc(l)), lockTimeline(l));
         tpl::addTwin(registry, l.twin, lockTwin(l), lockTimeline(l));

@@ -63,7 +63,8 @@ rt::Placement pageCover(const std::string& what) {
 rt::Timeline cardTimeline(const CardRow& c) {
     rt::Timeline tl = stills(2);
     tl.look = {pageTitle(itemName(c.item))};
-    tl.frameLooks[2] = {backing(0, kPageY, kPageW - 60, kPageH, kClueColour), words(wordsOf(c.cls, 2), 0, kPageY, kPageW - 100, kPageH - 40, 18)};
+    tl.frameLooks[2] = {backing(0, kPageY, kPageW - 60, kPageH, kClueColour),
+                        words(wordsOf(c.cls, 2), 0, kPageY, kPageW - 100, kPageH - 40, 18)};
     tl.placements.push_back(pageCover(wordTable().fill("card/w1", 0, itemName(c.item))));
     return tl;
 }
@@ -75,7 +76,8 @@ rt::Timeline openerPage(const std::string& cls, int frames, rt::Colour inside, i
     rt::Timeline tl = stills(frames);
     tl.look = {pageTitle(what)};
     if (frames > 2) tl.frameLooks[2] = {words(wordsOf("opener page/opening"), 0, kPageY, 300, 30, 16)};
-    tl.frameLooks[frames] = {backing(0, kPageY, kPageW - 60, kPageH, inside), words(wordsOf("opener page/open"), 0, kPageY - 100, 200, 24, 14)};
+    tl.frameLooks[frames] = {backing(0, kPageY, kPageW - 60, kPageH, inside),
+                             words(wordsOf("opener page/open"), 0, kPageY - 100, 200, 24, 14)};
     tl.placements.push_back(pageCover(wordTable().fill("opener page/w1", 0, what)));
     tl.placements.push_back(part("pt1", frames, frames, 0, kPageY + 10, 130, 90, kItemColour, itemName(item)));
     return tl;

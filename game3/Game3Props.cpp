@@ -149,7 +149,8 @@ rt::Timeline containerTimeline(const ContainerRow& c) {
     tl.labels = c.labels;
     tl.look = {rt::box(-w / 2, -h / 2, w, h, kPropColour), words(wordsOf(c.cls), 0, -h / 2 + 14, w, 24, small ? 12 : 16)};
     tl.frameLooks[2] = {words(wordsOf("container/opening"), 0, h / 2 - 20, w, 24, 12)};
-    for (const auto& [frame, text] : wordTable().frames(c.cls)) tl.frameLooks[frame] = {words(text, 0, h / 2 - 20, w, 24, 12)};
+    for (const auto& [frame, text] : wordTable().frames(c.cls))
+        tl.frameLooks[frame] = {words(text, 0, h / 2 - 20, w, 24, 12)};
     if (c.byCover)
         tl.placements.push_back(part("w1", 1, 1, 0, small ? 8 : 15, w - 20, h - 50, kCoverColour,
                                      wordsOf(small ? "Symbol71_46/w1" : "container/w1")));
@@ -192,7 +193,8 @@ rt::Timeline netTimeline(bool screws) {
     rt::Timeline tl = stills(kNetFrames, kNetFrames);
     tl.look = {rt::box(-240, -150, 480, 300, kNet)};
     for (const auto& [f, text] : wordTable().frames("Symbol8copy5_361")) tl.frameLooks[f] = {words(text, 0, 0, 400, 30, 16)};
-    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, kNetGone), words(wordsOf("Symbol8copy5_361/gone"), 0, 0, 400, 30, 16)};
+    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, kNetGone),
+                                 words(wordsOf("Symbol8copy5_361/gone"), 0, 0, 400, 30, 16)};
     if (screws) {
         const double xs[] = {-200, 200, -200, 200}, ys[] = {-110, -110, 110, 110};
         for (int k = 1; k <= 4; ++k)
@@ -205,7 +207,8 @@ rt::Timeline screwTimeline() {
     rt::Timeline tl = stills(kScrewFrames);
     tl.labels = {{"sw", kScrewFrames}};
     tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, kScrew), words(wordsOf("Symbol9copy6_362", 1), 0, 0, 36, 36, 9)};
-    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, kScrewTurning), words(wordsOf("Symbol9copy6_362", 2), 0, 0, 36, 36, 10)};
+    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, kScrewTurning),
+                        words(wordsOf("Symbol9copy6_362", 2), 0, 0, 36, 36, 10)};
     tl.frameLooks[kScrewFrames] = {rt::ellipse(-8, -8, 16, 16, kScrewHole)};
     return tl;
 }
@@ -223,7 +226,8 @@ std::shared_ptr<FlagClipDesc> doorDesc() {
 rt::Timeline doorTimeline() {
     rt::Timeline tl = stills(kDoorFrames, kDoorFrames);
     tl.look = {rt::box(-150, -200, 300, 400, kDoor)};
-    for (const auto& [f, text] : wordTable().frames("Symbol10copy5_364")) tl.frameLooks[f] = {words(text, 0, 0, 300, 30, 16)};
+    for (const auto& [f, text] : wordTable().frames("Symbol10copy5_364"))
+        tl.frameLooks[f] = {words(text, 0, 0, 300, 30, 16)};
     tl.frameLooks[kDoorFrames] = {backing(0, 0, 260, 360, kDoorOpen),
                                   words(wordsOf("Symbol10copy5_364/open"), 0, 0, 260, 30, 16)};
     return tl;
@@ -253,8 +257,8 @@ rt::Timeline tileSwapTimeline() {
     // Each place carries the number of the tile that belongs there, on a tab under the tile.
     for (std::size_t k = 1; k < kTilePos.size(); ++k) {
         board.push_back(backing(kTilePos[k].x, kTilePos[k].y + 47, 70, 18, kMarkColour));
-        rt::Shape mark = rt::label(wordTable().fill("Symbol82_427/place", 0, std::to_string(k)), kTilePos[k].x - 35, kTilePos[k].y + 38, 70, 18, 11,
-                                   kTileGlow);
+        rt::Shape mark = rt::label(wordTable().fill("Symbol82_427/place", 0, std::to_string(k)), kTilePos[k].x - 35,
+                                   kTilePos[k].y + 38, 70, 18, 11, kTileGlow);
         mark.hit = false;
         board.push_back(mark);
     }
@@ -344,7 +348,8 @@ void registerProps(rt::Registry& registry) {
 
     Symbol19_404::registerClasses(registry);
     tpl::addTwin(registry, "eresrfsfdsf_64",
-                 withWords(tpl::twinOf({{{"roman_paper_solved"}, atFrame(2)}}, {{2, {}}}), wordTable().frames("eresrfsfdsf_64")),
+                 withWords(tpl::twinOf({{{"roman_paper_solved"}, atFrame(2)}}, {{2, {}}}),
+                           wordTable().frames("eresrfsfdsf_64")),
                  Symbol19_404::timeline());
     Symbol7_370::registerClasses(registry);
     {

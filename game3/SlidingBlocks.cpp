@@ -54,7 +54,8 @@ rt::Timeline Symbol7_370::timeline() {
     tl.look = {rt::box(-370, -215, 740, 440, kBlocksBoard), words(wordsOf("Symbol7_370"), 0, -196, 700, 22, 15)};
     tl.frameLooks[1] = {words(wordsOf("Symbol7_370", 1), 0, 100, 700, 20, 12)};
     tl.frameLooks[2] = {words(wordsOf("Symbol7_370", 2), 0, 0, 300, 30, 16)};
-    tl.frameLooks[kLastFrame] = {backing(0, 10, 700, 360, kOpenColour), words(wordsOf("Symbol7_370/open"), 0, -150, 300, 24, 14)};
+    tl.frameLooks[kLastFrame] = {backing(0, 10, 700, 360, kOpenColour),
+                                 words(wordsOf("Symbol7_370/open"), 0, -150, 300, 24, 14)};
     // The walls: four bars around the inside, drawn apart so that the shape test sees the gap.
     rt::Placement walls = rt::place("", "box", 1, 1, 0, 0);
     walls.look = {rt::box(-229, -161, 458, 12, kWall), rt::box(-229, 69, 458, 12, kWall),
