@@ -1,5 +1,5 @@
 // The rounds board, hotspot mv9 of view f1: its close-up content holds five slots
-// round1..round5 (slot-board family) that take the rounds (item 1, counted): with the rounds
+// round1..round5 (tpl::BoardSlot) that take the rounds (item 1, counted): with the rounds
 // selected, each tap on the content puts one round into the lowest empty slot. The fifth
 // starts the finishing animation at once; the finished look holds wood 1 (item 2).
 #pragma once

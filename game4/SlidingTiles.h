@@ -1,5 +1,5 @@
 // The sliding-tile puzzle, hotspot mv2 of view main and the door to view f6, a member of the
-// swap family. Its close-up content (quor768_68) first shows four symbol slots (slot-board family),
+// swap family. Its close-up content (quor768_68) first shows four symbol slots (tpl::BoardSlot),
 // which take symbol icons 3, 1, 4 and 2 (items 29, 22, 30, 28) in that order of the slots:
 // with one of them selected, a tap on the content sets it into its own slot. With the fourth
 // in, the content shows its board (label "a2"): 20 tiles, slots 5..20 a four-by-four grid and
