@@ -1,7 +1,7 @@
 // The soap box, hotspot mv27 of view f6: a dial lock of six dials (Game4Locks) behind a gate of
 // six golden cups. Its close-up first shows the box face (MClip1) with the cup slots
-// goldencup1..goldencup6 (tpl::BoardSlot): with the golden cups (item 12) selected, each tap on the
-// face sets one cup into the first empty slot; when the sixth is in, the face turns to the
+// goldencup1..goldencup6 (tpl::BoardSlot): with the golden cups (item 12) selected, each tap on
+// the face sets one cup into the first empty slot; when the sixth is in, the face turns to the
 // dial face (its label "a2") and the dials take taps as any dial lock's.
 #pragma once
 

@@ -87,7 +87,7 @@ void registerDotRow(rt::Registry& registry, const std::string& cls, int dots, co
 // A board of five slots in a row under one target (main's doll and icon boards): each
 // selected item tapped on the target fills the next slot whose flag is clear; the board full
 // plays its opening to its reward frame "a2", and its room look shows the slots filled.
-struct SlotBoard {
+struct TargetBoard {
     std::string cls;
     int spot;
     std::string name, title, target;
@@ -105,7 +105,7 @@ struct SlotBoard {
     std::vector<std::string> done;  // opening the close-up with these set shows the reward frame
 };
 
-void addSlotBoard(rt::Registry& registry, const SlotBoard& b) {
+void addTargetBoard(rt::Registry& registry, const TargetBoard& b) {
     const rt::Point p = at(1, b.spot);
     const int last = b.rewardFrame + 1;
     const int slotLast = registry.timeline(b.slots.front().cls)->frames;
@@ -238,7 +238,7 @@ void registerBoards(rt::Registry& registry) {
 
     // The doll board (main, spot 3): five dolls in any order give an icon; the icon board
     // (main, spot 4): five icons fill its slots in turn and give the screw.
-    addSlotBoard(registry, {
+    addTargetBoard(registry, {
         .cls = "Symbol120_110",
         .spot = 3,
         .name = "Doll shelf",
@@ -259,7 +259,7 @@ void registerBoards(rt::Registry& registry) {
         .done = dolls
     });
     // With all five placed and the screw still there, the row shows the board full.
-    addSlotBoard(registry, {
+    addTargetBoard(registry, {
         .cls = "Symbol131_129",
         .spot = 4,
         .name = "Board with five holes",
