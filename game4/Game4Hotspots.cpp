@@ -27,8 +27,8 @@ void registerSlots(rt::Registry& registry, const std::vector<tpl::SlotRow>& slot
         tl.autoplay = false;
         tl.labels = {{"a1", 1}, {"a2", 2}, {"a3", kSlotFrames}};
         tl.doneFrom = kSlotFrames;
-        tl.frameLooks[1] = tpl::labelledBox(kSlotW, kSlotH, kSlotEmpty, "empty", 11);
-        tl.frameLooks[2] = tpl::labelledBox(kSlotW, kSlotH, kSlotFilling, "...", 12);
+        tl.frameLooks[1] = tpl::labelledBox(kSlotW, kSlotH, kSlotEmpty, say("BoardSlot", 1), 11);
+        tl.frameLooks[2] = tpl::labelledBox(kSlotW, kSlotH, kSlotFilling, say("BoardSlot", 2), 12);
         tl.frameLooks[kSlotFrames] = tpl::labelledBox(kSlotW, kSlotH, kPickup, r.what, 11);
         auto desc = std::make_shared<tpl::BoardSlotDesc>(tpl::BoardSlotDesc{.flag = r.flag,
                                                                             .usesUp = !r.piece,
