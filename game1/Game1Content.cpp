@@ -91,8 +91,8 @@ void addContentPlacements(rt::Timeline& tl) {
     // The flowers clue picture of "f23"; "f19" is reached by no move.
     {
         rt::Placement clue = rt::place("", "flowers_clue", closeUp(23), closeUp(23), kCloseUpX, kCloseUpY);
-        clue.look = {rt::box(-160, -80, 320, 160, kClue), words("Flower A: 5 flowers", -160, -50, 320, 40, 20),
-                     words("Flower B: 6 flowers", -160, 10, 320, 40, 20)};
+        clue.look = {rt::box(-160, -80, 320, 160, kClue), words(wordsOf("flowers_clue/a"), -160, -50, 320, 40, 20),
+                     words(wordsOf("flowers_clue/b"), -160, 10, 320, 40, 20)};
         pl.push_back(clue);
     }
     // The escape door.

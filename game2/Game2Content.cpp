@@ -16,14 +16,8 @@ namespace game2 {
 
 namespace {
 
-// The clue close-ups: their picture holds the clue of a lock.
-const std::vector<std::pair<int, std::string>> kCluePictures = {
-    {7, "The clock's hand points at 3"},
-    {10, "Circled on the calendar: 5, 8, 6"},
-    {12, "7 4 6 9 5"},
-    {15, "Under the chair: 1 3 2 0"},
-    {23, "The clock shows 9, 5 and 7"},
-};
+// The clue close-ups: their picture `clue` N holds the clue of a lock.
+const int kCluePictures[] = {7, 10, 12, 15, 23};
 
 struct RoomPlace {
     std::string cls, name;
@@ -89,9 +83,11 @@ void addContentPlacements(rt::Timeline& tl) {
     };
     for (const auto& c : lockClips()) at(c.cls, c.instance, c.closeUp);
     for (const auto& [closeUp, clip] : kCloseUpClips) at(clip.first, clip.second, closeUp);
-    for (const auto& [closeUp, text] : kCluePictures)
-        pl.push_back(part(true, "clue" + std::to_string(closeUp), closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x,
-                           kCloseUp.y, 380, 160, kClue, text));
+    for (int closeUp : kCluePictures) {
+        const std::string name = "clue" + std::to_string(closeUp);
+        pl.push_back(part(true, name, closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x, kCloseUp.y, 380, 160, kClue,
+                          wordsOf(name)));
+    }
     // The pick-ups lying in "main": the shoe and the knife.
     for (const auto& [name, item, column] : {std::tuple<const char*, int, int>{"shoe", 1, 2}, {"kn", 6, 3}}) {
         const rt::Rect at = station(column, 1);

@@ -13,8 +13,8 @@
 //
 // Files: Game2Locks (dials, dial locks), Game2Props (tap props, drop targets and their places,
 // the ball board, doors, the dot path), Game2Panel (the panel pages), Game2Content (what the
-// views and close-ups place), Game2Looks.h (colours and part builders); the drop table is in
-// Game2Tables.
+// views and close-ups place), Game2Looks (colours, words and part builders); the drop table
+// is in Game2Tables.
 #pragma once
 
 #include <string>

@@ -55,7 +55,7 @@ void registerContentClasses(rt::Registry& registry) {
 
 void addContentPlacements(rt::Timeline& tl) {
     // The net's close-up shows the line of the screw lock.
-    tl.frameLooks[closeUpFrame(4)].push_back(words("Scratched on the wall:  2  4  3  5", 560, 110, 420, 28, 18));
+    tl.frameLooks[closeUpFrame(4)].push_back(words(wordsOf("NHouseMc3/f4"), 560, 110, 420, 28, 18));
     auto& pl = tl.placements;
     // Close-up clips, each at the middle of its close-up.
     auto closeUp = [&](const CloseUpClip& c) {

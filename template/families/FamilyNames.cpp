@@ -114,4 +114,11 @@ void checkMemberNames(const StageClipDesc& desc, NameCheck& check, const rt::Tim
     }
 }
 
+void checkMemberNames(const BoardSlotDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+    const std::string member = "member " + cls;
+    if (!desc.flag.empty()) check.flag(member + ": slot flag", desc.flag);
+    for (int f : {desc.onFrame, desc.testFrame})
+        if (f > own.frames) check.problem(member, "no " + frameText(f) + " in " + cls);
+}
+
 }  // namespace tpl

@@ -7,6 +7,7 @@
 #include "template/room/RoomClasses.h"
 #include "template/families/DialLock.h"
 #include "template/families/FamilyRegistry.h"
+#include "template/families/SlotBoard.h"
 #include "tests/template/TestDocument.h"
 #include "tests/template/TestRoom.h"
 #include "tests/template/TestSelect.h"
@@ -22,6 +23,19 @@ std::string refusal(const tpl::RoomConfig& config) {
         tpl::registerRoomClasses(registry, config, {"B", "S", "P", "Q"}, tpl::panelTimeline(1));
     } catch (const tpl::ConfigError& e) {
         EXPECT_FALSE(registry.has("B")) << "a refused game registers nothing";
+        return e.what();
+    }
+    return "";
+}
+
+// What registering the test document as "Refused", with a `member` class placed on its frame
+// 4 as `instance`, throws ("" when it registers).
+std::string documentRefusal(rt::Registry& registry, const std::string& member, const std::string& instance) {
+    rt::Timeline doc = tpl::documentTimeline(docConfig());
+    doc.placements.push_back(rt::place(member, instance, 4, 4));
+    try {
+        tpl::registerGame<TestDocument>(registry, "Refused", docConfig(), doc);
+    } catch (const tpl::ConfigError& e) {
         return e.what();
     }
     return "";
@@ -245,14 +259,7 @@ TEST(Config, AFamilyMembersMisspeltNamesAreRefusedWhenItsGameRegisters) {
     tl.autoplay = false;
     tl.placements = {rt::place("", "d1", 1, 1), rt::place("", "pt", 4, 4)};
     tpl::addMember<tpl::DialLock>(registry, "BadLock", lock, tl);
-    rt::Timeline doc = tpl::documentTimeline(docConfig());
-    doc.placements.push_back(rt::place("BadLock", "lock", 4, 4));
-    std::string why;
-    try {
-        tpl::registerGame<TestDocument>(registry, "Refused", docConfig(), doc);
-    } catch (const tpl::ConfigError& e) {
-        why = e.what();
-    }
+    const std::string why = documentRefusal(registry, "BadLock", "lock");
     EXPECT_FALSE(registry.has("Refused"));
     for (const char* line : {"member BadLock: gates: no flag \"lockClu\"",
                              "member BadLock: frame 4: reward pt: no flag \"item1Nun\"",
@@ -261,6 +268,40 @@ TEST(Config, AFamilyMembersMisspeltNamesAreRefusedWhenItsGameRegisters) {
                              "member BadLock: frame 4: gameGoto: no frame label \"mian\""})
         EXPECT_NE(why.find(line), std::string::npos) << line << " in\n" << why;
     EXPECT_EQ(why.find("lockDone"), std::string::npos) << "a declared flag passes:\n" << why;
+}
+
+// A board's slot table: each slot's class records the row's flag, and the board's taps move
+// the row's instance; a misspelt flag and an instance the board does not place are refused.
+TEST(Config, ASlotBoardsMisspeltSlotFlagAndUnplacedSlotAreRefusedWithTheirRows) {
+    rt::Registry registry;
+    tpl::registerTemplateClasses(registry);
+    const std::vector<tpl::SlotRow> slots = {
+        {.instance = "slot1", .cls = "Slot1", .item = 1, .flag = "g1"},
+        {.instance = "slot2", .cls = "Slot2", .item = 1, .flag = "g2_hited"},
+        {.instance = "slto3", .cls = "Slot3", .item = 1, .flag = "g3"},
+    };
+    rt::Timeline board;
+    board.frames = 2;
+    board.autoplay = false;
+    for (const auto& r : slots) {
+        rt::Timeline slot;
+        slot.frames = 4;
+        slot.autoplay = false;
+        auto desc = std::make_shared<tpl::BoardSlotDesc>(
+            tpl::BoardSlotDesc{.flag = r.flag, .usesUp = true, .onFrame = 3, .testFrame = 3});
+        tpl::addMember<tpl::BoardSlot>(registry, r.cls, desc, slot);
+    }
+    // The board places slot3 where the third row names "slto3".
+    board.placements = {rt::place("Slot1", "slot1", 1, 1), rt::place("Slot2", "slot2", 1, 1),
+                        rt::place("Slot3", "slot3", 1, 1)};
+    tpl::addMember<tpl::StageClip>(registry, "Board", tpl::slotBoard(slots, {.filledFrame = 4}), board);
+    const std::string why = documentRefusal(registry, "Board", "board");
+    EXPECT_FALSE(registry.has("Refused"));
+    for (const char* line : {"member Slot2: slot flag: no flag \"g2_hited\"",
+                             "member Board: stage 2: no flag \"g2_hited\"",
+                             "member Board: stage 3 moves: no instance \"slto3\" placed in Board"})
+        EXPECT_NE(why.find(line), std::string::npos) << line << " in\n" << why;
+    EXPECT_EQ(why.find("Slot1"), std::string::npos) << "a slot of declared names passes:\n" << why;
 }
 
 // The instances the document base drives on its pages must stand there.
