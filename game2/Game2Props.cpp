@@ -114,12 +114,7 @@ namespace {
 
 // ------------------------------------------------------------------ drop targets
 
-// Game actions of the doors: an arrow shown or hidden, the end of the run.
-tpl::GameAction showsArrow(std::string arrow, bool shown) {
-    return [arrow = std::move(arrow), shown](tpl::FamilyHost& h) {
-        if (rt::Clip* a = h.path(arrow)) a->visible = shown;
-    };
-}
+// Game actions of the doors: an arrow shown or hidden (tpl::showsClip), the end of the run.
 
 tpl::GameAction endsRun(int finalDelayMs) {
     return [finalDelayMs](tpl::FamilyHost& h) {
@@ -306,7 +301,7 @@ void registerDoors(rt::Registry& registry) {
     // Door 1 `drs1` of "f6": key 5 into its keyhole `dd`; open, it shows the way up to "f1".
     {
         auto s = targetDesc("key_hitted1", 23, 24, {});
-        s->frames[24].call = showsArrow("Up_btn", true);
+        s->frames[24].call = tpl::showsClip("Up_btn", true);
         rt::Timeline tl = boxTimeline(24, "Door", 260, 380, kDoor, {{2, "opening..."}, {24, "open: go up"}}, 24);
         tl.placements.push_back(part(true, "dd", 1, 23, 70, 0, 60, 70, kHole, "Keyhole"));
         tpl::addMember<tpl::DropTarget>(registry, "_46tg46t4_445", s, tl);
@@ -314,14 +309,14 @@ void registerDoors(rt::Registry& registry) {
     // Door 1 as seen from "main": open, it shows the way right.
     {
         FrameScript open;
-        open.call = showsArrow("Right_btn", true);
+        open.call = tpl::showsClip("Right_btn", true);
         tpl::addTwin(registry, "tytru_49", tpl::twinOf({{{"key_hitted1"}, atFrame(32)}}, {{32, open}}),
                      boxTimeline(32, "Door to room 2", 120, 170, kDoor, {{1, "locked"}, {32, "open"}}, 32));
     }
     // Door 2 `drs2` in "f1": key 11 onto it; open, it shows the way right to "f2".
     {
         auto s = targetDesc("key_hitted2", 24, 25, {});
-        s->frames[25].call = showsArrow("Right_btn", true);
+        s->frames[25].call = tpl::showsClip("Right_btn", true);
         tpl::addMember<tpl::DropTarget>(registry, "tyht_243", s,
                                         boxTimeline(25, "Door to room 3", 120, 170, kDoor,
                                                     {{1, "locked"}, {2, "opening..."}, {25, "open"}}, 25));
@@ -330,7 +325,7 @@ void registerDoors(rt::Registry& registry) {
     // left; open, the run ends (clean-up, the final page 200 ms later).
     {
         auto s = targetDesc("key_hitted4", 0, 50, {});
-        s->frames[2].call = showsArrow("Down_btn", false);
+        s->frames[2].call = tpl::showsClip("Down_btn", false);
         s->frames[50].call = endsRun(200);
         tpl::addMember<tpl::DropTarget>(registry, "grdh_407", s,
                                         boxTimeline(50, "Exit door: use the exit key", 300, 400, kDoor,

@@ -17,12 +17,24 @@ GameAction removesFromBar(int item) {
 }
 
 GameAction jumpsClip(std::string path, ClipState to, bool play) {
-    return [path = std::move(path), to = std::move(to), play](FamilyHost& host) {
+    GameAction action = [path, to, play](FamilyHost& host) {
         rt::Clip* c = host.path(path);
         if (!c) return;
         if (play) playState(*c, to);
         else showState(*c, to);
     };
+    return action.reaches(std::move(path), std::move(to));
+}
+
+GameAction showsClip(std::string path, bool shown) {
+    return withClip(std::move(path), [shown](rt::Clip& c, FamilyHost&) { c.visible = shown; });
+}
+
+GameAction withClip(std::string path, std::function<void(rt::Clip&, FamilyHost&)> fn) {
+    GameAction action = [path, fn = std::move(fn)](FamilyHost& host) {
+        if (rt::Clip* c = host.path(path)) fn(*c, host);
+    };
+    return action.reaches(std::move(path));
 }
 
 }  // namespace tpl
