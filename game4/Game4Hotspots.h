@@ -17,6 +17,7 @@
 #include "game4/Game4Tables.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
+#include "template/document/NameCheck.h"
 
 namespace game4 {
 
@@ -35,6 +36,12 @@ rt::Placement contentPlacement(int n, const std::string& cls, int from = 2, int 
 void placeRewards(rt::Timeline& tl, int n, const std::vector<std::pair<std::string, std::string>>& rewards);
 // A container holding the hotspots of `view`, each of its class in the map.
 rt::Timeline containerTimeline(const ViewRow& view);
+
+// The names game 4's view and finished-look tables carry, checked at its registration (the
+// registration notes the check, tpl::noteMemberNames): each view's arrows lead to labels of
+// the document and its container stands on the view's frame; each finished look names a
+// hotspot of the map and a declared flag.
+void checkViewNames(tpl::NameCheck& check, const std::vector<ViewRow>& views, const std::vector<FinishedLook>& finished);
 
 // Throws tpl::ConfigError naming every class of the views not registered in `registry`: the
 // plain content quor444_52, a hotspot's class or a view's container class.
