@@ -110,10 +110,13 @@ tpl::GameAction inputOff() {
 }
 
 tpl::GameAction both(tpl::GameAction a, tpl::GameAction b) {
-    return [a = std::move(a), b = std::move(b)](tpl::FamilyHost& h) {
+    tpl::GameAction out = [a, b](tpl::FamilyHost& h) {
         if (a) a(h);
         if (b) b(h);
     };
+    for (const auto* named : {&a, &b})
+        for (const auto& p : named->paths()) out.reaches(p.path, p.to);
+    return out;
 }
 
 tpl::GameAction retires(int room, int spot) {
