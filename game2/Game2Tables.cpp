@@ -83,34 +83,22 @@ std::vector<tpl::LockRow> lockTable() {
     };
 }
 
-bool allSet(const tpl::RoomGame& g, const std::string& prefix, int n) {
-    for (int k = 1; k <= n; ++k)
-        if (!g.flag(prefix + std::to_string(k))) return false;
-    return true;
-}
-
 // After each paper piece: the icon of the assembled paper shows the pieces; with both on the
 // board the board shows the whole paper.
-void piecesPlaced(tpl::RoomGame& g) {
-    auto& game = static_cast<NHouseMc2&>(g);
-    game.StarVis();
-    if (!game.paper_piece_hitted1 || !game.paper_piece_hitted2) return;
-    game.all_paperpiece_hit = true;
-    if (rt::Clip* cc = game.path("panel/cc")) cc->gotoAndStop(2);
+tpl::GameAction piecesPlaced() {
+    return tpl::inTurn([](NHouseMc2& game) { game.StarVis(); },
+                       tpl::completesSet(tpl::numberedFlags("paper_piece_hitted", 1, 2), "all_paperpiece_hit",
+                                         "panel/cc", atFrame(2)));
 }
 
 // After each star: with all five in, the star board plays on and reveals its ball.
-void starsPlaced(tpl::RoomGame& g) {
-    if (!allSet(g, "star_hitted", 5)) return;
-    g.setFlag("all_stars_hit", true);
-    if (rt::Clip* sst = g.path("sst")) sst->gotoAndPlay(2);
+tpl::GameAction starsPlaced() {
+    return tpl::completesSet(tpl::numberedFlags("star_hitted", 1, 5), "all_stars_hit", "sst", atFrame(2), true);
 }
 
 // After each ball: with all six in, the ball board turns into its tile swap.
-void ballsPlaced(tpl::RoomGame& g) {
-    if (!allSet(g, "ball_hitted", 6)) return;
-    g.setFlag("all_balls_hit", true);
-    if (rt::Clip* pzx = g.path("pzx")) pzx->gotoAndPlay(2);
+tpl::GameAction ballsPlaced() {
+    return tpl::completesSet(tpl::numberedFlags("ball_hitted", 1, 6), "all_balls_hit", "pzx", atFrame(2), true);
 }
 
 std::vector<DropRow> dropTable() {
@@ -137,7 +125,7 @@ std::vector<DropRow> dropTable() {
         const std::string f = "paper_piece_hitted" + std::to_string(k);
         t.push_back({.item = 7 + k, .panelPage = 5, .hits = "panel/cc", .state = atFrame(1), .flags = {{f, false}},
                      .sets = f, .changeOf = "panel/cc/b" + std::to_string(k), .change = Show, .to = atFrame(2),
-                     .after = piecesPlaced});
+                     .after = piecesPlaced()});
     }
     t.push_back({.item = 11, .where = "f1", .hits = "drs2", .state = atFrame(1), .flags = {{"key_hitted2", false}},
                  .sets = "key_hitted2", .change = Play, .to = atFrame(2)});
@@ -149,7 +137,7 @@ std::vector<DropRow> dropTable() {
         const std::string f = "star_hitted" + std::to_string(k);
         t.push_back({.item = 11 + k, .where = "f21", .hits = "sst", .state = atFrame(1), .flags = {{f, false}},
                      .sets = f, .changeOf = "sst/s" + std::to_string(k), .change = Show, .to = atFrame(2),
-                     .after = starsPlaced});
+                     .after = starsPlaced()});
     }
     // The batteries into the phone of panel page 6, once its back is open.
     t.push_back({.item = kBattery, .panelPage = 6, .hits = "panel/ph", .state = atFrame(3),
@@ -165,7 +153,7 @@ std::vector<DropRow> dropTable() {
         const std::string f = "ball_hitted" + std::to_string(k);
         t.push_back({.item = 18 + k, .where = "f28", .hits = "pzx/pp", .stateOf = "pzx", .state = atFrame(1),
                      .flags = {{f, false}}, .sets = f, .changeOf = "pzx/s" + std::to_string(k), .change = Show,
-                     .to = atFrame(2), .after = ballsPlaced});
+                     .to = atFrame(2), .after = ballsPlaced()});
     }
     t.push_back({.item = kExitKey, .where = "f29", .hits = "drs3", .state = atFrame(1),
                  .flags = {{"key_hitted4", false}}, .sets = "key_hitted4", .change = Play, .to = atFrame(2)});

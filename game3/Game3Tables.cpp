@@ -80,13 +80,6 @@ std::vector<tpl::LockRow> lockTable() {
     };
 }
 
-std::vector<std::string> numbered(const std::string& stem, int from, int to) {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k) out.push_back(stem + std::to_string(k));
-    return out;
-}
-
-
 // Each item and the flag that records its taking (the holders: the latch of their hand-out).
 const std::vector<tpl::ItemFlag> kItemFlags = {
     {1, "screw_taken"},          {kRose, "rose_btn_taken1"},     {kRose, "rose_btn_taken2"},
@@ -166,8 +159,8 @@ tpl::RoomConfig build() {
     c.bar.slotAcross = 50;
 
     // Bar presses that open a panel page (first matching row).
-    const auto papers = numbered("paper_hitted", 1, 5);
-    const auto roundPapers = numbered("round_paper_hitted", 1, 4);
+    const auto papers = tpl::numberedFlags("paper_hitted", 1, 5);
+    const auto roundPapers = tpl::numberedFlags("round_paper_hitted", 1, 4);
     c.panelRoutes = {{{3}, 2, {1, 2}, {}},
                      {{4}, 3, {1, 3}, {}},
                      {{5}, 5, {1, 5}, {}},

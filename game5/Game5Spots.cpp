@@ -109,16 +109,6 @@ tpl::GameAction inputOff() {
     return [](tpl::FamilyHost& h) { h.DisabledFunc(); };
 }
 
-tpl::GameAction both(tpl::GameAction a, tpl::GameAction b) {
-    tpl::GameAction out = [a, b](tpl::FamilyHost& h) {
-        if (a) a(h);
-        if (b) b(h);
-    };
-    for (const auto* named : {&a, &b})
-        for (const auto& p : named->paths()) out.reaches(p.path, p.to);
-    return out;
-}
-
 tpl::GameAction retires(int room, int spot) {
     return [room, spot](tpl::FamilyHost& h) {
         if (NHouseMc5* g = NHouseMc5::of(h)) g->myVar().removeSpot(room, spot);

@@ -41,8 +41,9 @@ template <class S> inline constexpr bool mayBeEmpty<std::function<S>> = true;
 // hand-out, on solving, on a frame, when a reward is taken). It is built from any callable
 // that takes the game by reference: one taking FamilyHost& runs in every game; one taking a
 // game class (RoomGame&, SelectGame&, a game's own document class) runs when the game is of
-// that class and does nothing in any other. An action built from a path names it (reaches),
-// so that the game's registration checks the path like any other name of its tables.
+// that class and does nothing in any other. An action built from a path or from flags names
+// them (reaches, reads), so that the game's registration checks them like any other name of
+// its tables.
 class GameAction {
 public:
     GameAction() = default;
@@ -75,10 +76,17 @@ public:
         return *this;
     }
     const std::vector<ActionPath>& paths() const { return paths_; }
+    // Records flags the action reads or sets.
+    GameAction& reads(const std::vector<std::string>& flags) {
+        flags_.insert(flags_.end(), flags.begin(), flags.end());
+        return *this;
+    }
+    const std::vector<std::string>& flags() const { return flags_; }
 
 private:
     std::function<void(FamilyHost&)> fn_;
     std::vector<ActionPath> paths_;
+    std::vector<std::string> flags_;
 };
 
 class FamilyHost {
@@ -134,5 +142,14 @@ GameAction jumpsClip(std::string path, ClipState to, bool play = false);
 GameAction showsClip(std::string path, bool shown);
 // Runs `fn` on the clip at `path` (from the game); nothing when the clip is missing.
 GameAction withClip(std::string path, std::function<void(rt::Clip&, FamilyHost&)> fn);
+// Runs `first`, then `second`; it names what both name.
+GameAction inTurn(GameAction first, GameAction second);
+// The flags `stem``from` .. `stem``to` ("star_hitted1" .. "star_hitted5").
+std::vector<std::string> numberedFlags(const std::string& stem, int from, int to);
+// A set completed: once every flag of `pieces` is set, sets `done` and sends the clip at
+// `path` to `to` (playing on from there when `play`, else stopping there). Run after each
+// piece is placed.
+GameAction completesSet(std::vector<std::string> pieces, std::string done, std::string path, ClipState to,
+                        bool play = false);
 
 }  // namespace tpl

@@ -105,6 +105,7 @@ std::vector<const rt::Timeline*> NameCheck::pathIn(const std::string& where, con
 }
 
 void NameCheck::action(const std::string& where, const GameAction& a) {
+    flags(where, a.flags());
     for (const auto& p : a.paths()) {
         auto reached = path(where, p.path);
         if (p.to) state(where, reached, *p.to);

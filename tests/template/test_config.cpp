@@ -234,6 +234,10 @@ TEST(Config, EachMisspeltNameOfTheRoomTablesIsNamedWithItsTableAndRow) {
          [](tpl::RoomConfig& c) { c.drops.front().after = tpl::showsClip("slto2", true); }},
         {"drops: row 1 (item 1 on f2) custom: no frame 9 in the clip it names",
          [](tpl::RoomConfig& c) { c.drops.front().custom = tpl::jumpsClip("slot2", tpl::atFrame(9)); }},
+        {"drops: row 1 (item 1 on f2) after: no flag \"bxo_hit\"",
+         [](tpl::RoomConfig& c) {
+             c.drops.front().after = tpl::completesSet({"box_hit", "bxo_hit"}, "slot_hit", "slot2", tpl::atFrame(2));
+         }},
         {"handOuts: row 1 (item 1): no instance \"nowhere\" placed in the document",
          [](tpl::RoomConfig& c) {
              c.handOuts = {{2, {"box_hit"}, {}, "box_hit", 1,
