@@ -41,8 +41,6 @@ void registerContentClasses(rt::Registry& registry);
 void addContentPlacements(rt::Timeline& gameTimeline);
 void addPanelPages(rt::Timeline& panelTimeline);
 std::vector<tpl::DropRow> dropTable();
-// The state twins of the views, each with the hotspot it stands under (RoomConfig::miniatures).
-std::vector<std::pair<std::string, std::string>> miniatures();
 void viewEntered(NHouseMc1& game, const std::string& label);
 void closeupEntered(NHouseMc1& game, const std::string& label);
 void panelPageOpening(NHouseMc1& game, int page);

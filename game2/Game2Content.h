@@ -28,8 +28,6 @@ namespace game2 {
 void registerContentClasses(rt::Registry& registry);
 void addContentPlacements(rt::Timeline& gameTimeline);
 void addPanelPages(rt::Timeline& panelTimeline);
-// The state twins of the views, each with the hotspot it stands under (RoomConfig::miniatures).
-std::vector<std::pair<std::string, std::string>> miniatures();
 
 // The parts of registerContentClasses, in the order it calls them: the dials, tiles and
 // places first, since the clips that hold them name their classes.

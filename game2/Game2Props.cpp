@@ -113,12 +113,7 @@ namespace {
 
 // ------------------------------------------------------------------ drop targets
 
-// Game actions of the doors: an arrow shown or hidden, the end of the run.
-tpl::GameAction showsArrow(std::string arrow, bool shown) {
-    return [arrow = std::move(arrow), shown](tpl::FamilyHost& h) {
-        if (rt::Clip* a = h.path(arrow)) a->visible = shown;
-    };
-}
+// Game actions of the doors: an arrow shown or hidden (tpl::showsClip), the end of the run.
 
 tpl::GameAction endsRun(int finalDelayMs) {
     return [finalDelayMs](tpl::FamilyHost& h) { h.endRun(finalDelayMs); };
@@ -303,7 +298,7 @@ void registerDoors(rt::Registry& registry) {
     // Door 1 `drs1` of "f6": key 5 into its keyhole `dd`; open, it shows the way up to "f1".
     {
         auto s = targetDesc("key_hitted1", 23, 24, {});
-        s->frames[24].call = showsArrow("Up_btn", true);
+        s->frames[24].call = tpl::showsClip("Up_btn", true);
         rt::Timeline tl = wordedBox(24, "_46tg46t4_445", 260, 380, kDoor, 24);
         tl.placements.push_back(part(true, "dd", 1, 23, 70, 0, 60, 70, kHole, wordsOf("_46tg46t4_445/dd")));
         tpl::addMember<tpl::DropTarget>(registry, "_46tg46t4_445", s, tl);
@@ -311,21 +306,21 @@ void registerDoors(rt::Registry& registry) {
     // Door 1 as seen from "main": open, it shows the way right.
     {
         FrameScript open;
-        open.call = showsArrow("Right_btn", true);
+        open.call = tpl::showsClip("Right_btn", true);
         tpl::addTwin(registry, "tytru_49", tpl::twinOf({{{"key_hitted1"}, atFrame(32)}}, {{32, open}}),
                      wordedBox(32, "tytru_49", 120, 170, kDoor, 32));
     }
     // Door 2 `drs2` in "f1": key 11 onto it; open, it shows the way right to "f2".
     {
         auto s = targetDesc("key_hitted2", 24, 25, {});
-        s->frames[25].call = showsArrow("Right_btn", true);
+        s->frames[25].call = tpl::showsClip("Right_btn", true);
         tpl::addMember<tpl::DropTarget>(registry, "tyht_243", s, wordedBox(25, "tyht_243", 120, 170, kDoor, 25));
     }
     // The exit door `drs3` of "f29": key 25 onto it; while it opens the close-up cannot be
     // left; open, the run ends (clean-up, the final page 200 ms later).
     {
         auto s = targetDesc("key_hitted4", 0, 50, {});
-        s->frames[2].call = showsArrow("Down_btn", false);
+        s->frames[2].call = tpl::showsClip("Down_btn", false);
         s->frames[50].call = endsRun(200);
         tpl::addMember<tpl::DropTarget>(registry, "grdh_407", s, wordedBox(50, "grdh_407", 300, 400, kDoor, 50));
     }

@@ -117,10 +117,10 @@ std::shared_ptr<FlagClipDesc> holderDesc(const std::string& complete, const std:
 std::shared_ptr<FlagClipDesc> papersHolderDesc() {
     auto s = holderDesc("all_papers_hitted", "paper_hitted", 5);
     // Completed with the roman board on screen: the board takes taps at once.
-    s->frames[2].call = [](tpl::FamilyHost& h) {
+    s->frames[2].call = tpl::withClip("rmb", [](rt::Clip& rmb, tpl::FamilyHost& h) {
         if (h.document().currentLabel() != "f8") return;
-        if (auto* board = dynamic_cast<Symbol19_404*>(h.path("rmb"))) board->fun1();
-    };
+        if (auto* board = dynamic_cast<Symbol19_404*>(&rmb)) board->fun1();
+    });
     return s;
 }
 

@@ -64,10 +64,10 @@ Reward capPaper() { return {"pt1", "round_paper_taken3", 14, tpl::jumpsClip("Sym
 // The basket's rose taken: a first rose (none held before) closes the basket from "dd"; with
 // a rose already held the basket stays open, the rose hidden.
 Reward basketRose() {
-    return {"pt1", "rose_btn_taken1", kRose, [](tpl::RoomGame& g) {
-                if (g.IconCount1 <= 1)
-                    if (rt::Clip* b = g.path("Symbol84_429")) b->gotoAndPlay(std::string_view("dd"));
-            }};
+    return {"pt1", "rose_btn_taken1", kRose, tpl::withClip("Symbol84_429", [](rt::Clip& basket, tpl::FamilyHost& h) {
+                auto* g = tpl::gameOf<tpl::RoomGame>(h);
+                if (g && g->IconCount1 <= 1) basket.gotoAndPlay(std::string_view("dd"));
+            })};
 }
 
 // The sock's paper taken: it closes from "dd" (input off until the take flight ends).
@@ -216,9 +216,7 @@ std::shared_ptr<FlagClipDesc> doorDesc() {
     auto s = animation(14, kDoorFrames);
     s->restores = {{{"all_net_removed"}, atFrame(kDoorFrames)}};
     s->frames[2].setFlags = {"door_opened"};
-    s->frames[14].call = [](tpl::FamilyHost& h) {
-        if (rt::Clip* right = h.path("Right_btn")) right->visible = true;
-    };
+    s->frames[14].call = tpl::showsClip("Right_btn", true);
     return s;
 }
 

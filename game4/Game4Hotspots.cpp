@@ -105,6 +105,22 @@ rt::Timeline containerTimeline(const ViewRow& view) {
     return tl;
 }
 
+void checkViewNames(tpl::NameCheck& check, const std::vector<ViewRow>& views, const std::vector<FinishedLook>& finished) {
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const ViewRow& v = views[i];
+        const std::string row = "views: row " + std::to_string(i + 1) + " (" + v.label + ")";
+        check.label(row + " right", v.right);
+        check.label(row + " left", v.left);
+        check.path(row + " container", v.container, v.frame);
+    }
+    for (std::size_t i = 0; i < finished.size(); ++i) {
+        const FinishedLook& f = finished[i];
+        const std::string row = "finishedLooks: row " + std::to_string(i + 1) + " (mv" + std::to_string(f.hotspot) + ")";
+        if (!hotspot(f.hotspot)) check.problem(row, "no hotspot mv" + std::to_string(f.hotspot) + " in the map");
+        check.flag(row, f.flag);
+    }
+}
+
 void requireViewClasses(const rt::Registry& registry) {
     std::string missing;
     auto need = [&](const std::string& cls, const std::string& what) {

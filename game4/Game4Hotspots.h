@@ -18,6 +18,7 @@
 #include "game4/Game4Tables.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
+#include "template/document/NameCheck.h"
 #include "template/families/SlotBoard.h"
 
 namespace game4 {
@@ -46,6 +47,11 @@ void registerSlots(rt::Registry& registry, const std::vector<tpl::SlotRow>& slot
 // The content's stages: a tap on the content (on frame 1) fills the first slot that can take
 // it; the puzzle arms the content again when told.
 std::shared_ptr<tpl::StageClipDesc> slotBoard(const std::vector<tpl::SlotRow>& slots);
+// The names game 4's view and finished-look tables carry, checked at its registration (the
+// registration notes the check, tpl::noteMemberNames): each view's arrows lead to labels of
+// the document and its container stands on the view's frame; each finished look names a
+// hotspot of the map and a declared flag.
+void checkViewNames(tpl::NameCheck& check, const std::vector<ViewRow>& views, const std::vector<FinishedLook>& finished);
 
 // Throws tpl::ConfigError naming every class of the views not registered in `registry`: the
 // plain content quor444_52, a hotspot's class or a view's container class.

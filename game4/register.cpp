@@ -38,6 +38,7 @@ void registerClasses(rt::Registry& registry) {
     tpl::registerTemplateClasses(registry);
     registerContentClasses(registry);
     requireViewClasses(registry);
+    tpl::noteMemberNames(registry, [](tpl::NameCheck& check) { checkViewNames(check, views(), finishedLooks()); });
     rt::Timeline timeline = tpl::documentTimeline(config());
     addViewPlacements(timeline);
     tpl::registerGame<NHouseMc4>(registry, "NHouseMc4", config(), std::move(timeline));

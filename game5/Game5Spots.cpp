@@ -106,13 +106,6 @@ tpl::GameAction inputOff() {
     return [](tpl::FamilyHost& h) { h.DisabledFunc(); };
 }
 
-tpl::GameAction both(tpl::GameAction a, tpl::GameAction b) {
-    return [a = std::move(a), b = std::move(b)](tpl::FamilyHost& h) {
-        if (a) a(h);
-        if (b) b(h);
-    };
-}
-
 tpl::GameAction retires(int room, int spot) {
     return [room, spot](NHouseMc5& g) { g.myVar().removeSpot(room, spot); };
 }

@@ -27,6 +27,7 @@ void registerClasses(rt::Registry& registry) {
     tpl::registerTemplateClasses(registry);
     registerSpotClasses(registry);
     registerViewClasses(registry);
+    tpl::noteMemberNames(registry, [](tpl::NameCheck& check) { checkSpotNames(check, spotPlaces()); });
     rt::Timeline timeline = tpl::documentTimeline(config());
     addDocumentPlacements(timeline);
     tpl::registerGame<NHouseMc5>(registry, "NHouseMc5", config(), std::move(timeline));
