@@ -122,7 +122,7 @@ void quor542_444::fun2(int k) {
         auto* moving = dynamic_cast<tpl::SwapTile*>(part("m" + std::to_string(turn.rot[i])));
         auto* to = dynamic_cast<tpl::SwapTile*>(part("m" + std::to_string(turn.to[i])));
         rt::TweenDesc s;
-        s.duration = 0.5;
+        s.durationMs = 500;
         s.x = to->dx;
         s.y = to->dy;
         s.onComplete = [this] { endFun(); };

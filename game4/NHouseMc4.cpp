@@ -237,7 +237,7 @@ void NHouseMc4::subtakeInv(int item) {
     auto* pager = dynamic_cast<tpl::SelectPager*>(bar());
     if (pager && !pager->onFirstPage()) {
         // The bar slides back first; the item is held and stored at once, only its zoom waits.
-        pager->tweenGoFun(kPageBackMs / 1000.0);
+        pager->tweenGoFun(kPageBackMs);
         DisabledFunc();
         holdItem(item);
         setTimeout(2001, [this, item] { startZoom(item); });
@@ -271,7 +271,7 @@ void NHouseMc4::zoom(rt::Clip& i, int ms, bool arrows) {
             anim->y = s->y;
         }
     rt::TweenDesc t;
-    t.duration = ms / 1000.0;
+    t.durationMs = ms;
     t.scaleX = t.scaleY = 1;
     t.rotation = i.rotation + 360;
     t.onComplete = [this, arrows] {
@@ -339,7 +339,7 @@ void NHouseMc4::timeOnProxy(int ms, std::function<void()> done) {
         return;
     }
     rt::TweenDesc t;
-    t.duration = ms / 1000.0;
+    t.durationMs = ms;
     t.scaleX = t.scaleY = 1;
     t.rotation = proxy->rotation + 360;
     t.onComplete = std::move(done);
@@ -354,7 +354,7 @@ void NHouseMc4::onePieceMore(int item) {
     DisabledFunc();
     auto* pager = dynamic_cast<tpl::SelectPager*>(bar());
     if (pager && !pager->onFirstPage()) {
-        pager->tweenGoFun(kPageBackMs / 1000.0);
+        pager->tweenGoFun(kPageBackMs);
         timeOnProxy(kPageBackMs, [this, item, highlight] {
             highlight(2);
             setTimeout(kHighlightMs, [highlight] { highlight(1); });

@@ -112,8 +112,8 @@ TweenId Tweens::to(Clip* clip, TweenDesc desc) {
         }
         ++it;
     }
-    auto delayMs = static_cast<std::int64_t>(std::llround(std::max(0.0, t->desc.delay) * 1000));
-    auto durMs = static_cast<std::int64_t>(std::llround(std::max(0.0, t->desc.duration) * 1000));
+    const std::int64_t delayMs = std::max<std::int64_t>(0, t->desc.delayMs);
+    const std::int64_t durMs = std::max<std::int64_t>(0, t->desc.durationMs);
     t->startMs = clock_.now() + delayMs;
     t->endMs = t->startMs + durMs;
     TweenId id = t->id;

@@ -155,7 +155,7 @@ private:
     static constexpr int kHostFrame = 4;        // the host screen, label "main"
     static constexpr int kAdvertSeconds = 480;  // seconds of counted play between two ad breaks
     static constexpr double kPanelClosedY = -650;
-    static constexpr double kPanelSlideSeconds = 0.02;
+    static constexpr int kPanelSlideMs = 20;
     static void show(rt::Clip* c, bool on) {
         if (c) c->visible = on;
     }

@@ -20,7 +20,7 @@ void Ads::muteFun() {
     if (auto* s = panel->child("bg_snd")) s->gotoAndStop(g->bg_mut ? 2 : 1);
     if (auto* s = panel->child("e_snd")) s->gotoAndStop(g->ef_mut ? 2 : 1);
     rt::TweenDesc desc;
-    desc.duration = kPanelSlideSeconds;
+    desc.durationMs = kPanelSlideMs;
     desc.x = 0;
     desc.y = 0;
     desc.onComplete = [this] { mutTween(); };
@@ -48,7 +48,7 @@ void Ads::cls_fun() {
     }
     DisFunc();
     rt::TweenDesc desc;
-    desc.duration = kPanelSlideSeconds;
+    desc.durationMs = kPanelSlideMs;
     desc.x = 0;
     desc.y = kPanelClosedY;
     desc.onComplete = [this] { mutTween(); };

@@ -124,7 +124,7 @@ void SwapPuzzle::fun1(SwapTile& t) {
     if (!player()) return;
     auto glide = [this](rt::Clip* c, double x, double y) {
         rt::TweenDesc s;
-        s.duration = puzzle_->glideSeconds;
+        s.durationMs = puzzle_->glideMs;
         s.x = x;
         s.y = y;
         s.onComplete = [this] { endFun(); };

@@ -132,7 +132,7 @@ struct TakeParams {
 };
 
 struct DragParams {
-    double flyBackSeconds = 0.1;       // missed drop: proxy back to the press point
+    int flyBackMs = 100;               // missed drop: proxy back to the press point
     bool releaseOnStage = true;        // release and per-frame handlers on the stage, else on the game
     bool watchUnlocksInput = true;     // leaving the drag box switches input on
     // The guard's end and the fly-back's end unhook the release handler (of a drag already

@@ -188,7 +188,7 @@ void RoomGame::allhidefun() {
         return;
     }
     rt::TweenDesc desc;
-    desc.duration = config_.drag.flyBackSeconds;
+    desc.durationMs = config_.drag.flyBackMs;
     desc.x = valx;
     desc.y = valy;
     desc.ease = {rt::Transition::Sine, rt::EaseDir::In};

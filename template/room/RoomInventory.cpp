@@ -31,7 +31,7 @@ namespace {
 // The legs of the take flight and of the counted item's zoom.
 rt::TweenDesc toMiddle(double scale, std::function<void()> then) {
     rt::TweenDesc d;
-    d.duration = 0.5;
+    d.durationMs = 500;
     d.x = 450;
     d.y = 217;
     d.scaleX = d.scaleY = scale;
@@ -41,7 +41,7 @@ rt::TweenDesc toMiddle(double scale, std::function<void()> then) {
 
 rt::TweenDesc shrinkBack(std::function<void()> then) {
     rt::TweenDesc d;
-    d.duration = 0.3;
+    d.durationMs = 300;
     d.scaleX = d.scaleY = 1;
     d.onComplete = std::move(then);
     return d;
@@ -49,7 +49,7 @@ rt::TweenDesc shrinkBack(std::function<void()> then) {
 
 rt::TweenDesc toBar(std::function<void()> then) {
     rt::TweenDesc d;
-    d.duration = 0.3;
+    d.durationMs = 300;
     d.x = 40;
     d.y = 110;
     d.ease = {rt::Transition::Sine, rt::EaseDir::In};
