@@ -121,9 +121,9 @@ void Ads::ListenerFun() {
     wireButton(g->child("next_btns"), Event::Click, "Ads.nxtpage", &Ads::nxtpage, false);
     wireButton(g->child("walk_btn"), Event::Click, "Ads.walk_fun", &Ads::walk_fun, false);
     wireButton(g->child("nxtset"), Event::Click, "Ads.NextLev_fun", &Ads::NextLev_fun, false);
-    if (g->currentFrame() == 2) {
+    if (g->currentFrame() == HostedGame::kPlayPageFrame) {
         auto* lb = g->child("loadbtn");
-        if (lb && lb->currentFrame() == 1) wireButton(lb, Event::Click, "Ads.loadbtn_fun", &Ads::loadbtn_fun, false);
+        if (lb && lb->currentFrame() == HostedGame::kLoadLiveFrame) wireButton(lb, Event::Click, "Ads.loadbtn_fun", &Ads::loadbtn_fun, false);
     }
     if (g->currentLabel() == "finalpages")
         wireButton(g->child("again_btn"), Event::Press, "Ads.playNow", &Ads::playNow, false);

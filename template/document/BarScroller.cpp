@@ -98,8 +98,9 @@ void BarScroller::arr_Fun() {
     rt::armButton(forward, rt::Event::Press, "udown_fun", [this](const rt::PointerEvent&) { udown_fun(); }, opts);
     rt::armButton(back, params_.backOnPress ? rt::Event::Press : rt::Event::Click, "ddown_fun",
                   [this](const rt::PointerEvent&) { ddown_fun(); }, opts);
-    if (forward) forward->alpha = canGoForward() ? 1 : 0.4;
-    if (back) back->alpha = canGoBack() ? 1 : 0.4;
+    constexpr double kDimmed = 0.4;  // an arrow that would not act
+    if (forward) forward->alpha = canGoForward() ? 1 : kDimmed;
+    if (back) back->alpha = canGoBack() ? 1 : kDimmed;
 }
 
 void BarScroller::udown_fun() {

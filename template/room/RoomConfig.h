@@ -173,9 +173,10 @@ struct RoomConfig : DocumentConfig {
     std::vector<HandOutRow> handOuts;
     std::vector<DropRow> drops;
 
-    // Escape frame: this clip plays from its frame 2. Required when the timeline has an
-    // escape frame ("" names none).
+    // Escape frame: this clip plays from its frame kDoorOpensFrom (frame 1 stands shut).
+    // Required when the timeline has an escape frame ("" names none).
     std::optional<std::string> escapeDoor;
+    static constexpr int kDoorOpensFrom = 2;
 
     std::vector<std::string> problems() const override;
     void nameProblems(NameCheck& check) const override;

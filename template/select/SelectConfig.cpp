@@ -12,7 +12,7 @@ std::vector<std::string> SelectConfig::problems() const {
             out.push_back("select.counted: item " + std::to_string(c.item) + " is not an item number");
         if (c.counter.empty()) out.push_back("select.counted: item " + std::to_string(c.item) + " has no counter");
     }
-    for (const auto& v : select.views)
+    for (const auto& v : select.views)  // the panel's pages start at 2 (1 shows none)
         if (v.item < 1 || v.item > total || v.page < 2)
             out.push_back("select.views: item " + std::to_string(v.item) + " to page " + std::to_string(v.page));
     if (closeUps.openFlag.empty() || closeUps.topCount.empty())
