@@ -32,6 +32,8 @@ public:
 
     // The shell of the app `clip` belongs to, or null.
     static Ads* of(const rt::Clip& clip);
+    static constexpr int kTitleFrame = 2, kHowToFrame = 3;  // the title and instructions pages
+    static constexpr int kGames = 5;                        // m1 to m5 on the select screen
 
     // ---- host contract (the shell's side)
     void ListenerFun() override;
@@ -156,6 +158,14 @@ private:
     static constexpr int kAdvertSeconds = 480;  // seconds of counted play between two ad breaks
     static constexpr double kPanelClosedY = -650;
     static constexpr int kPanelSlideMs = 20;
+    static constexpr int kLastGameFrame = 2;    // the select screen's word after the last game
+    static constexpr int kTickMs = 1000;        // one second of each play timer
+    static constexpr int kScorePerSecond = 7;
+    static constexpr int kPopupDelayMs = 10;    // a network loss shorter than this shows no popup
+    static constexpr int kBannerRetryMs = 50;   // a banner that failed is asked for again this late
+    static constexpr int kWireGameMs = 100;     // a created game is wired this long after its first frame
+    static constexpr int kSoundOn = 1, kSoundOff = 2;  // the frames of the sound panel's switches
+    static constexpr int kCloseClicked = 2;     // the sound panel's close button after its first click
     static void show(rt::Clip* c, bool on) {
         if (c) c->visible = on;
     }

@@ -5,6 +5,7 @@
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "shell/SelectBtn.h"
+#include "shell/Symbol6_24.h"
 
 namespace shell {
 
@@ -82,7 +83,7 @@ void Ads::frame4() {
     showSmartBanner();
     show(child("popUp"), false);
     show(child("watch_vid"), false);
-    if (auto* r2 = child("red2")) r2->gotoAndStop(1);
+    if (auto* r2 = child("red2")) r2->gotoAndStop(Symbol6_24::kIdle);
     show(child("HomeMc"), false);
     hideExitDialog();
     wireButton(child("exit_btn"), Event::Click, "Ads.showExitDialog", &Ads::showExitDialog, true);
@@ -91,7 +92,7 @@ void Ads::frame4() {
     // The select screen's own frame 1 wires m1 to m5 after this (the table is filled first).
 }
 
-void Ads::playNow1() { gotoAndStop(3); }
+void Ads::playNow1() { gotoAndStop(kHowToFrame); }
 
 void Ads::nxtpage1() {
     gametimeStart = true;
@@ -128,7 +129,7 @@ void Ads::m_load(const rt::PointerEvent& e) {
 }
 
 void Ads::SourceMovie() {
-    if (auto* r2 = child("red2")) r2->gotoAndStop(4);
+    if (auto* r2 = child("red2")) r2->gotoAndStop(Symbol6_24::kLoading);
 }
 
 void Ads::LoadCompleteFun() {
@@ -146,9 +147,9 @@ void Ads::LoadCompleteFun() {
     show(child("watch_vid"), false);
     red->addChild(made);
     rt::Player::enterNew(made.get());
-    made->gotoAndStop(2);
+    made->gotoAndStop(HostedGame::kPlayPageFrame);
     DisabledFunc();
-    setTimeout(100, [this] { ListenerCallFun(); });
+    setTimeout(kWireGameMs, [this] { ListenerCallFun(); });
 }
 
 void Ads::ListenerCallFun() {
