@@ -21,12 +21,13 @@ double easeIn(Transition tr, double t) {
     case Transition::Expo: return t == 0 ? 0 : std::pow(2, 10 * (t - 1));
     case Transition::Circ: return 1 - std::sqrt(std::max(0.0, 1 - t * t));
     case Transition::Back: {
-        const double s = 1.70158;
+        const double s = 1.70158;  // the overshoot: about a tenth past the end
         return t * t * ((s + 1) * t - s);
     }
     case Transition::Elastic: {
         if (t == 0 || t == 1) return t;
-        return -std::pow(2, 10 * (t - 1)) * std::sin((t - 1.075) * (2 * M_PI) / 0.3);
+        const double period = 0.3, shift = 1.075;  // the swing, a quarter period past the end
+        return -std::pow(2, 10 * (t - 1)) * std::sin((t - shift) * (2 * M_PI) / period);
     }
     case Transition::Bounce: {
         double u = 1 - t, r;
