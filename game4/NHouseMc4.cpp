@@ -17,6 +17,7 @@ const char* const kArrowNames[] = {"Right_btn", "Left_btn", "Up_btn"};
 // A taken item's icon turns into its slot in this time (an arrow faster); a counted piece
 // taken while the bar shows another page waits for the page back, then stays highlighted.
 constexpr int kZoomMs = 800, kArrowZoomMs = 300, kPageBackMs = 2000, kHighlightMs = 1000;
+constexpr int kZoomAfterPageBackMs = kPageBackMs + 1;  // just after the bar's slide back ends
 
 std::string tapKey(const ViewRow& v) { return "bg" + std::to_string(v.frame - 3) + "_fun"; }
 
@@ -240,7 +241,7 @@ void NHouseMc4::subtakeInv(int item) {
         pager->tweenGoFun(kPageBackMs);
         DisabledFunc();
         holdItem(item);
-        setTimeout(2001, [this, item] { startZoom(item); });
+        setTimeout(kZoomAfterPageBackMs, [this, item] { startZoom(item); });
         return;
     }
     DisabledFunc();

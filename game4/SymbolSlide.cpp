@@ -24,6 +24,11 @@ struct Push {
     const char* light;
 };
 const Push kPushes[] = {{8, "d1"}, {3, "d2"}, {2, "d3"}};
+constexpr int kPushCount = static_cast<int>(std::size(kPushes));
+// The intro: the symbols start after kStripDelayMs and the slide takes taps after kIntroMs;
+// a pressed button springs back after kPressMs; a right push that is not the last lets the
+// slide go on after kNextPushMs.
+constexpr int kStripDelayMs = 100, kIntroMs = 1300, kPressMs = 100, kNextPushMs = 300;
 
 }  // namespace
 
@@ -59,10 +64,10 @@ void quor514_304::SymbolVisFun() {
     if (rt::Clip* s = slide()) s->visible = false;
     intro = true;
     g->DisabledFunc();
-    after(100, [this] {
+    after(kStripDelayMs, [this] {
         if (rt::Clip* strip = part("symbols")) strip->gotoAndPlay(2);
     });
-    after(1300, [this] { RotFun(); });
+    after(kIntroMs, [this] { RotFun(); });
 }
 
 void quor514_304::shown() {
@@ -89,7 +94,7 @@ void quor514_304::MoveFun() {
                   {false, this});
     if (rt::Clip* b = part("rotbtn")) {
         b->gotoAndStop(2);
-        after(100, [this] {
+        after(kPressMs, [this] {
             if (rt::Clip* back = part("rotbtn")) back->gotoAndStop(1);
         });
     }
@@ -112,16 +117,16 @@ void quor514_304::SymbolFunDone() {
     if (!g || !s || !p) return;
     const bool pushed = p->currentLabel() == "a3" && g->myVar().SymbolClue;
     bool* done[] = {&hitClip1, &hitClip2, &hitClip3};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kPushCount; ++k) {
         const bool earlier = k == 0 || *done[k - 1];
         if (!pushed || s->currentFrame() != kPushes[k].symbol || !earlier || *done[k]) continue;
         *done[k] = true;
         if (rt::Clip* light = part(kPushes[k].light)) light->gotoAndStop(2);
-        if (k < 2) after(300, [this] { ResetFun1(); });
+        if (k < kPushCount - 1) after(kNextPushMs, [this] { ResetFun1(); });
         CheckFun();
         return;
     }
-    if (SlideCount >= 3) ResetFun();
+    if (SlideCount >= kPushCount) ResetFun();
 }
 
 void quor514_304::ResetFun1() { Fun(); }
