@@ -24,7 +24,7 @@ Ads::Ads() {
     f.add("android_video_zone", android_video_zone);
     f.add("cur_app_id", cur_app_id);
     f.add("cur_video_zone", cur_video_zone);
-    for (int i = 1; i <= 5; ++i) f.add("my_VIDEO_ID" + std::to_string(i), my_VIDEO_ID[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= kGames; ++i) f.add("my_VIDEO_ID" + std::to_string(i), my_VIDEO_ID[static_cast<std::size_t>(i)]);
     f.add(
         "nArr",
         [this] {

@@ -33,7 +33,7 @@ public:
     // The shell of the app `clip` belongs to, or null.
     static Ads* of(const rt::Clip& clip);
     static constexpr int kTitleFrame = 2, kHowToFrame = 3;  // the title and instructions pages
-    static constexpr int kGames = 5;                        // m1 to m5 on the select screen
+    static constexpr int kGames = Settings::kGames;         // m1 to m5 on the select screen
 
     // ---- host contract (the shell's side)
     void ListenerFun() override;
@@ -50,7 +50,7 @@ public:
     // Game classes by game number; index 0 is empty. Filled by the host screen's set-up; a
     // number whose class is not registered is not offered.
     std::vector<std::string> nArr;
-    std::array<std::string, 6> my_VIDEO_ID;  // walkthrough links by game number (my_VIDEO_ID1..5)
+    std::array<std::string, kGames + 1> my_VIDEO_ID;  // walkthrough links by game number (my_VIDEO_ID1..5)
     std::string bta, ita;                    // banner and interstitial unit ids
     std::string android_app_id, android_video_zone, cur_app_id, cur_video_zone;
     std::string zoneStr;                     // zone of the last video advert event

@@ -55,7 +55,7 @@ void Ads::frame1() {
     }
     if (net) net->changed.add("Ads.onNetwork_ChangeHandler", guarded<>([this] { isConnectionOn(); }));
     stop();
-    for (std::size_t i = 1; i <= 5; ++i) my_VIDEO_ID[i] = settings_.videoLinks[i];
+    for (std::size_t i = 1; i < my_VIDEO_ID.size(); ++i) my_VIDEO_ID[i] = settings_.videoLinks[i];
     VideoAdRequestFun();
     p->scaleMode = "exactFit";
     p->align = "TL";
