@@ -163,7 +163,7 @@ private:
     static constexpr int kScorePerSecond = 7;
     static constexpr int kPopupDelayMs = 10;    // a network loss shorter than this shows no popup
     static constexpr int kBannerRetryMs = 50;   // a banner that failed is asked for again this late
-    static constexpr int kWireGameMs = 100;     // a created game is wired this long after its first frame
+    static constexpr int kWireGameMs = 100;     // a created game is wired up this long after its creation
     static constexpr int kSoundOn = 1, kSoundOff = 2;  // the frames of the sound panel's switches
     static constexpr int kCloseClicked = 2;     // the sound panel's close button after its first click
     static void show(rt::Clip* c, bool on) {

@@ -29,7 +29,7 @@ void RoomGame::takeItem(int item) {
 namespace {
 
 // The legs of the take flight and of the counted item's zoom: to the middle of the screen,
-// back to its own size there, then down to the bar's first slot.
+// back to its own size there, then down to the bar.
 constexpr int kToMiddleMs = 500, kShrinkMs = 300, kToBarMs = 300;
 constexpr rt::Point kMiddle{450, 217}, kBarEntry{40, 110};
 constexpr double kCountedZoom = 4;  // the counted item's scale at the middle
