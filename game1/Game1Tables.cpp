@@ -155,7 +155,7 @@ tpl::RoomConfig build() {
     c.loopSound = "bgSound";
     c.firstViewResetsScore = true;
     c.setupFirstOn = {"main"};
-    c.countedItem = kBell;
+    c.counted = {{kBell, "IconCount1"}};
     c.panelRoutes = {{{kBoat}, 2, {1, 2}, {}}, {{kPaper}, 3, {1, 3}, {}}};
     c.drops = dropTable();
     c.escapeDoor = "drs";

@@ -228,7 +228,7 @@ tpl::RoomConfig makeConfig() {
     c.cleanupRunsFinReset = true;
     c.againOutOfTab = true;
 
-    c.countedItem = kBattery;
+    c.counted = {{kBattery, "IconCount1"}};
     c.iconClasses = {{kAssembledPaper, "G2PaperIcon"}};
     // Viewable items: the shoe (page 2), the paper (3), the coloured arrow (4), a paper piece
     // while none is placed and the assembled paper (5), the mobile phone (6). A press on

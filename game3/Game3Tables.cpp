@@ -136,7 +136,7 @@ tpl::RoomConfig build() {
     c.layoutSetsAlpha = false;
 
     // Items: the roses are counted; the two holders go into the bar without a flight.
-    c.countedItem = kRose;
+    c.counted = {{kRose, "IconCount1"}};
     c.take.sound = "object";
     c.take.zoomScale = 1;
     c.take.flights = {{kPapersHolder, tpl::Flight::Instant}, {kRoundHolder, tpl::Flight::Instant}};

@@ -13,6 +13,7 @@ namespace game4 {
 namespace {
 
 constexpr int kHotspot = 14, kFrames = 29;
+const char* const kTargetClass = "quor893_347";
 // Each hit: waits at its label, plays from the next one (input off), input back on 5 frames
 // later and waits again 1 frame after that.
 struct Hit {
@@ -42,17 +43,14 @@ void registerArrowTarget(rt::Registry& registry) {
         if (h.wait > 1) face->clip.frames[h.wait].stop = true;
         tl.labels.emplace_back(h.waitLabel, h.wait);
         tl.labels.emplace_back(h.playLabel, h.play);
-        const int in = k - 1;
-        tl.frameLooks[h.wait] = {tpl::words(in == 0 ? "A target: select the arrows and tap it"
-                                                    : std::to_string(in) + (in == 1 ? " arrow" : " arrows") + " in: shoot again",
-                                            -200, -110, 400, 26, 16)};
-        tl.frameLooks[h.play] = {tpl::words("Hit!", -200, -110, 400, 26, 18)};
+        tl.frameLooks[h.wait] = {tpl::words(say(kTargetClass, h.wait), -200, -110, 400, 26, 16)};
+        tl.frameLooks[h.play] = {tpl::words(say(kTargetClass, h.play), -200, -110, 400, 26, 18)};
     }
     face->clip.frames[kFrames].stop = true;
     face->clip.frames[kFrames].setFlags = {"ArrowClue"};
-    tl.frameLooks[kFrames] = {rt::box(-200, -120, 400, 240, kClue), tpl::words("Arrows: 10 5 8 3", -200, -20, 400, 40, 22)};
+    tl.frameLooks[kFrames] = {rt::box(-200, -120, 400, 240, kClue), tpl::words(say(kTargetClass, kFrames), -200, -20, 400, 40, 22)};
     tl.doneFrom = kFrames;
-    tpl::addMember<tpl::StageClip>(registry, "quor893_347", face, tl);
+    tpl::addMember<tpl::StageClip>(registry, kTargetClass, face, tl);
 
     auto hot = std::make_shared<tpl::StageClipDesc>();
     hot->clip.frames[2].stop = true;
@@ -60,7 +58,7 @@ void registerArrowTarget(rt::Registry& registry) {
     hot->clip.frames[2].call = [](tpl::FamilyHost& host) {
         if (auto* g = dynamic_cast<NHouseMc4*>(&host)) g->myVar().ArrowCount = g->myVar().ArrowTakeCount;
     };
-    tpl::addMember<tpl::StageClip>(registry, "quor803_346", hot, hotspotTimeline(kHotspot, 4, "quor893_347"));
+    tpl::addMember<tpl::StageClip>(registry, "quor803_346", hot, hotspotTimeline(kHotspot, 4, kTargetClass));
 }
 
 }  // namespace game4

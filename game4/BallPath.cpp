@@ -69,7 +69,7 @@ void registerBallPath(rt::Registry& registry) {
     registry.add<quor557_269>("quor557_269", rotor);
 
     rt::Timeline face = contentTimeline({rt::box(-270, -180, 540, 320, kContentFace),
-                                         tpl::words("Drag the ball along the open ways; turn the gates", 0, -176, 260, 40, 13)});
+                                         tpl::words(say("quor550_252"), 0, -176, 260, 40, 13)});
     for (int k = 1; k <= 9; ++k) {
         const rt::Point p = cellAt(k);
         rt::Placement c = rt::place("Game4PathCell", "b" + std::to_string(k), 1, 1, p.x, p.y);
@@ -93,7 +93,7 @@ void registerBallPath(rt::Registry& registry) {
     registry.add<quor550_252>("quor550_252", face);
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kFrames, "quor550_252");
-    placeRewards(tl, kHotspot, {{"toy1", "Toy"}});
+    placeRewards(tl, kHotspot, {"toy1"});
     registry.add<quor481_245>("quor481_245", tl);
 }
 

@@ -3,6 +3,7 @@
 #include "game4/BallPath.h"
 #include "game4/BallPathRotor.h"
 #include "game4/CloseUpContent.h"
+#include "game4/Game4Looks.h"
 #include "game4/NHouseMc4.h"
 #include "runtime/button.h"
 #include "runtime/player.h"
@@ -35,17 +36,6 @@ struct End {
     const char* sensor;
 };
 const End kEnds[] = {{3, "s1"}, {5, "s2"}, {7, "s3"}, {9, "s4"}};
-
-// Where each rotor position points, in the player's words: the centre rotor joins the centre
-// to an arm, the outer rotor opens an arm's outer step (arms A up, B right, C down, D left).
-const char* const kCentre[] = {"down", "left", "up", "right"};
-const char* const kOuter[] = {"up", "right", "down", "left"};
-
-int restOf(const rt::Clip& rotor) {
-    const std::string l = rotor.currentLabel();
-    if (l.size() == 2 && l[0] == 'a' && l[1] >= '1' && l[1] <= '4') return l[1] - '0';
-    return 0;
-}
 
 }  // namespace
 
@@ -89,9 +79,9 @@ void quor550_252::showRotors() {
     for (int k = 1; k <= 2; ++k) {
         rt::Clip* r = child("r" + std::to_string(k));
         if (!r) continue;
-        const int at = restOf(*r);
-        const std::string way = at ? (k == 1 ? kCentre : kOuter)[at - 1] : "turning...";
-        r->caption = (k == 1 ? "Centre gate: " : "Outer gates: ") + way;
+        // Where the gate points at rest (the centre gate joins the centre to an arm, the outer
+        // gates open the arms' outer steps), else that it turns: its words on its frame.
+        r->caption = say("quor550_252/r" + std::to_string(k), r->currentFrame());
     }
 }
 

@@ -25,13 +25,13 @@ const char* const kTileClass = "Game4BlockTile";
 const std::vector<SlotRow>& iconSlots() {
     static const std::vector<SlotRow> rows = {
         {.instance = "icon1", .cls = "quor472_451", .item = kIcon1, .piece = false, .flag = "icon1_hitted",
-         .what = "Icon 1"},
+         .what = say("icon1")},
         {.instance = "icon2", .cls = "quor480_453", .item = kIcon2, .piece = false, .flag = "icon2_hitted",
-         .what = "Icon 2"},
+         .what = say("icon2")},
         {.instance = "icon3", .cls = "quor509_458", .item = 25, .piece = false, .flag = "icon3_hitted",
-         .what = "Icon 3"},
+         .what = say("icon3")},
         {.instance = "icon4", .cls = "quor478_452", .item = 26, .piece = false, .flag = "icon4_hitted",
-         .what = "Icon 4"},
+         .what = say("icon4")},
     };
     return rows;
 }
@@ -175,8 +175,8 @@ void registerBlockRotation(rt::Registry& registry) {
 
     rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, kContentFace)}, 2);
     content.labels = {{"a2", 2}};
-    content.frameLooks[1] = {tpl::words("Select an icon and tap here to set it in its slot", -330, -144, 660, 24, 15)};
-    content.frameLooks[2] = {tpl::words("Turn the blocks until the rows show 1, 2, 3 and 4 from the top", 90, -60, 220, 120, 15)};
+    content.frameLooks[1] = {tpl::words(say(kContentClass, 1), -330, -144, 660, 24, 15)};
+    content.frameLooks[2] = {tpl::words(say(kContentClass, 2), 90, -60, 220, 120, 15)};
     for (std::size_t k = 0; k < iconSlots().size(); ++k)
         content.placements.push_back(rt::place(iconSlots()[k].cls, iconSlots()[k].instance, 1, 1, -180 + static_cast<double>(k) * 120, -10));
     for (int k = 1; k <= kTiles; ++k) {
@@ -188,13 +188,14 @@ void registerBlockRotation(rt::Registry& registry) {
         const int col = (k - 1) % 2, row = (k - 1) / 2;
         rt::Placement b = asControl(rt::place("", "r" + std::to_string(k), 2, 2, kLeft + kPitch / 2 + col * kPitch,
                                               kTop + kPitch / 2 + row * kPitch));
-        b.look = {rt::ellipse(-20, -20, 40, 40, kTurnButton, kTurnRim), rt::label("Turn", -20, -20, 40, 40, 11)};
+        b.look = {rt::ellipse(-20, -20, 40, 40, kTurnButton, kTurnRim),
+                  rt::label(say(std::string(kContentClass) + "/" + b.name), -20, -20, 40, 40, 11)};
         content.placements.push_back(b);
     }
     tpl::addMember<tpl::StageClip>(registry, kContentClass, slotBoard(iconSlots()), std::move(content));
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kFrames, kContentClass);
-    placeRewards(tl, kHotspot, {{"key2", "Key 2"}});
+    placeRewards(tl, kHotspot, {"key2"});
     registry.add<quor542_444>("quor542_444", tl);
 }
 

@@ -109,7 +109,7 @@ void registerClock(rt::Registry& registry) {
     for (int k = 1; k <= 2; ++k) {
         pl.push_back(rt::place("Game4ClockHand", "r" + std::to_string(k), 1, 1, handX[k - 1], -40));
         rt::Placement b = tpl::placeBox("c" + std::to_string(k), 1, 1, handX[k - 1], 60, 130, 40, kButton,
-                                        k == 1 ? "Turn hand 1" : "Turn hand 2");
+                                        say("Game4ClockFace/c" + std::to_string(k)));
         b.control = true;
         pl.push_back(b);
     }
@@ -117,7 +117,7 @@ void registerClock(rt::Registry& registry) {
     registry.add<quor444_52>("Game4ClockFace", face);
 
     rt::Timeline tl = hotspotTimeline(kHotspot, 15, "Game4ClockFace");
-    rt::Placement pipe = tpl::placeBox("pipe1", 15, 15, 35, 32, 60, 40, kPickup, "Pipe");
+    rt::Placement pipe = tpl::placeBox("pipe1", 15, 15, 35, 32, 60, 40, kPickup, say("pipe1"));
     pipe.control = true;
     tl.placements.push_back(pipe);
     registry.add<quor538_416>("quor538_416", tl);

@@ -17,7 +17,6 @@ constexpr int kCells = 6;
 constexpr int kLitMs = 200;  // how long a tap lights its cell
 constexpr double kCellX = -200, kCellPitch = 80;  // cell k stands at kCellX + (k - 1) * kCellPitch
 const rt::Colour kColours[] = {kPaintRed, kPaintBlue, kPaintYellow};
-const char* const kColourNames[] = {"Red", "Blue", "Yellow"};
 
 }  // namespace
 
@@ -118,12 +117,13 @@ void registerColourBoard(rt::Registry& registry) {
     for (int k = 1; k <= kCells; ++k)
         pl.push_back(rt::place("Game4BoardCell", "c" + std::to_string(k), 1, 1, kCellX + (k - 1) * kCellPitch, -50));
     rt::Placement next = rt::place("", "nx", 1, 1, kCellX, -6);
-    next.caption = "▲ next";
+    next.caption = say("nx");
     next.look = {rt::box(-30, -10, 60, 20, 0x00000000, 0x00000000)};
     pl.push_back(next);
     for (int k = 1; k <= 3; ++k) {
         rt::Placement d = rt::place("Game4ColourButton", "d" + std::to_string(k), 1, 1, -130 + (k - 1) * 130, 60);
-        d.look = {rt::box(-55, -22, 110, 44, kColours[k - 1]), rt::label(kColourNames[k - 1], -55, -22, 110, 44, 16)};
+        d.look = {rt::box(-55, -22, 110, 44, kColours[k - 1]),
+                  rt::label(say("Game4BoardFace/" + d.name), -55, -22, 110, 44, 16)};
         d.control = true;
         pl.push_back(d);
     }
@@ -131,8 +131,8 @@ void registerColourBoard(rt::Registry& registry) {
 
     rt::Timeline tl = hotspotTimeline(kHotspot, 15, "Game4BoardFace");
     for (int k = 1; k <= 2; ++k) {
-        rt::Placement icon = tpl::placeBox("icon" + std::to_string(k), 15, 15, k == 1 ? -38 : 38, 32, 60, 40, kPickup,
-                                           k == 1 ? "Icon 1" : "Icon 2");
+        const std::string name = "icon" + std::to_string(k);
+        rt::Placement icon = tpl::placeBox(name, 15, 15, k == 1 ? -38 : 38, 32, 60, 40, kPickup, say(name));
         icon.control = true;
         tl.placements.push_back(icon);
     }

@@ -87,9 +87,9 @@ void registerExitDoor(rt::Registry& registry) {
     slot.autoplay = false;
     slot.labels = {{"a2", 2}, {"a3", 11}};
     slot.doneFrom = 11;
-    slot.frameLooks[1] = tpl::labelledBox(130, 130, kLock, "Key slot");
-    slot.frameLooks[2] = tpl::labelledBox(130, 130, kLock, "Key turning");
-    slot.frameLooks[11] = tpl::labelledBox(130, 130, kKeyIn, "Key in");
+    slot.frameLooks[1] = tpl::labelledBox(130, 130, kLock, say("quor585_378", 1));
+    slot.frameLooks[2] = tpl::labelledBox(130, 130, kLock, say("quor585_378", 2));
+    slot.frameLooks[11] = tpl::labelledBox(130, 130, kKeyIn, say("quor585_378", 11));
     registry.add<quor585_378>("quor585_378", slot);
 
     // The lock frame: a bolt pulled down frame by frame; open ("a3") from frame 6 on.
@@ -100,13 +100,13 @@ void registerExitDoor(rt::Registry& registry) {
     for (int f = 1; f <= kLockFrames; ++f)
         lock.frameLooks[f] = {rt::box(-45, -110, 90, 220, kLockFrame),
                               rt::box(-30, -100 + (f - 1) * 20, 60, 40, f >= kLockOpen ? kBoltOpen : kBolt),
-                              rt::label(f >= kLockOpen ? "Open" : "Pull down", -45, 80, 90, 24, 13)};
+                              rt::label(say("Game4LockFrame", f), -45, 80, 90, 24, 13)};
     auto hit = [](int from, int to, double x, double y) {
         rt::Placement p = rt::place("", "hit", from, to, x, y);
         rt::Shape s = rt::box(-14, -12, 28, 24, 0xC0FFE040, 0);
         s.hit = false;
         p.look = {s};
-        p.caption = "bolt";
+        p.caption = say("Game4LockFrame/hit");
         return p;
     };
     lock.placements.push_back(hit(1, kLockOpen - 1, 0, -80));
@@ -118,7 +118,7 @@ void registerExitDoor(rt::Registry& registry) {
     rt::Shape dds = rt::box(-20, -20, 40, 40, 0x4000FF00, kTargetRim);
     dds.hit = false;
     dd.look = {dds};
-    dd.caption = "catch";
+    dd.caption = say("Game4LockTarget/dd");
     target.placements.push_back(dd);
     registry.addPlain("Game4LockTarget", target);
 
@@ -138,8 +138,9 @@ void registerExitDoor(rt::Registry& registry) {
     registry.add<quor810_370>("quor810_370", content);
 
     rt::Timeline door = hotspotTimeline(kHotspot, quor581_369::kFinished, "quor810_370");
-    door.frameLooks[3] = tpl::labelledBox(kSpotW, kSpotH, kDoorOpening, "The door opens...");
-    door.frameLooks[quor581_369::kEscapeEnd] = tpl::labelledBox(kSpotW, kSpotH, kDoorOpening, "Escaped!");
+    door.frameLooks[3] = tpl::labelledBox(kSpotW, kSpotH, kDoorOpening, say("quor581_369", 3));
+    door.frameLooks[quor581_369::kEscapeEnd] =
+        tpl::labelledBox(kSpotW, kSpotH, kDoorOpening, say("quor581_369", quor581_369::kEscapeEnd));
     registry.add<quor581_369>("quor581_369", door);
 }
 

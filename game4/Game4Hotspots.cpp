@@ -43,21 +43,22 @@ rt::Timeline contentTimeline(rt::Look look, int frames) {
     tl.frames = frames;
     tl.autoplay = false;
     tl.look = std::move(look);
-    rt::Placement down = tpl::placeBox("Down_btn", 1, frames, 0, kDownY, 120, 40, kArrow, "Close");
+    rt::Placement down = tpl::placeBox("Down_btn", 1, frames, 0, kDownY, 120, 40, kArrow, say("Down_btn"));
     down.control = true;
     tl.placements.push_back(down);
     return tl;
 }
 
-void placeRewards(rt::Timeline& tl, int n, const std::vector<std::pair<std::string, std::string>>& rewards) {
+void placeRewards(rt::Timeline& tl, int n, const std::vector<std::string>& rewards) {
     const int last = tl.frames;
     tl.frameLooks[last] = {rt::box(-75, -55, 150, 110, kFinished), rt::label(whatOf(n), -75, -53, 150, 26, 14)};
     // Below the middle, which stays the hotspot's own (a tap there raises it).
     const double w = 66, h = 22;
     for (std::size_t k = 0; k < rewards.size(); ++k) {
         const double x = rewards.size() == 1 ? 0 : (k % 2 ? 37 : -37), y = 15 + static_cast<double>(k / 2) * 26;
-        rt::Placement p = tpl::placeBox(rewards[k].first, last, last, x, y, w, h, kPickup, rewards[k].second);
-        p.look = tpl::labelledBox(w, h, kPickup, rewards[k].second, 11);
+        const std::string& what = say(rewards[k]);
+        rt::Placement p = tpl::placeBox(rewards[k], last, last, x, y, w, h, kPickup, what);
+        p.look = tpl::labelledBox(w, h, kPickup, what, 11);
         p.control = true;
         tl.placements.push_back(p);
     }

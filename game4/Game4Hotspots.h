@@ -30,9 +30,9 @@ rt::Timeline contentTimeline(rt::Look look, int frames = 1);
 // The placement of the close-up content at the centre of hotspot n's close-up.
 rt::Placement contentPlacement(int n, const std::string& cls, int from = 2, int to = 2);
 // The finished look of hotspot n in a timeline of `frames` frames when it holds pick-ups:
-// its name along the top and the pick-ups (instance, caption) below it, two to a row, each
-// placed on the finished look as a control.
-void placeRewards(rt::Timeline& tl, int n, const std::vector<std::pair<std::string, std::string>>& rewards);
+// its name along the top and the pick-ups (by instance, each saying its words) below it, two
+// to a row, each placed on the finished look as a control.
+void placeRewards(rt::Timeline& tl, int n, const std::vector<std::string>& rewards);
 // A container holding the hotspots of `view`, each of its class in the map.
 rt::Timeline containerTimeline(const ViewRow& view);
 

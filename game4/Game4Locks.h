@@ -31,11 +31,11 @@
 
 namespace game4 {
 
+// A reward of a lock; it says the words of its instance (Game4Looks).
 struct LockReward {
     std::string instance;  // "round1"
     std::string marker;    // "round1Num"
     int item = 0;
-    std::string caption;   // "Round"
 };
 
 struct DialLockRow {
@@ -54,10 +54,10 @@ const DialLockRow* dialLock(int hotspot);
 // The lock's family desc and its hotspot timeline (content class `content` as MClip1).
 std::shared_ptr<tpl::DialLockDesc> dialLockDesc(const DialLockRow& row);
 rt::Timeline dialLockTimeline(const DialLockRow& row, const std::string& content);
-// The dials' class, and a content holding N of them (with the close-up's Down_btn).
+// The dials' class, and a content holding N of them (with the close-up's Down_btn). Closing a
+// close-up and opening it again makes its content afresh, every dial on face 1, as the
+// content's words tell.
 inline constexpr const char* kDialClass = "Game4Dial";
-// Closing a close-up and opening it again makes its content afresh, every dial on face 1.
-inline constexpr const char* kDialReset = "close the lock and open it again";
 std::string dialContent(int dials);
 // The dial row of a content: placed on frames from..to.
 void placeDials(rt::Timeline& content, int dials, int from, int to);

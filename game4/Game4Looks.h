@@ -1,13 +1,16 @@
-// The placeholder looks of game 4: the colours its clips are drawn in, and the finished look
-// a hotspot shows once its puzzle is done. Art replaces these, not the clips' behaviour.
+// The placeholder looks of game 4: the colours its clips are drawn in, the words they say, and
+// the finished look a hotspot shows once its puzzle is done. Art replaces these, not the
+// clips' behaviour.
 //
 // Layout (game units, stage 1024 x 600): see Game4Tables (the close-up's area, the bar, the
 // panel) and Game4Content (the arrows, texts and bar placed on the views).
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/look.h"
+#include "template/families/WordTable.h"
 
 namespace game4 {
 
@@ -58,6 +61,10 @@ inline constexpr rt::Colour kStrip = 0xFFFFFFF0, kStripLit = 0xFFFFF0C0, kTryAga
                             kRotatePressed = 0xFFC0A050;
 // The wood pieces.
 inline constexpr rt::Colour kWood = 0xFFC89860;
+
+// The words game 4's clips say (Game4Looks.cpp), and what `clip` says on `frame` there.
+const tpl::WordTable& words();
+inline const std::string& say(std::string_view clip, int frame = 0) { return words()(clip, frame); }
 
 // A hotspot's clip and the props in a view: kSpotW x kSpotH about their centre.
 inline constexpr double kSpotW = 150, kSpotH = 110;

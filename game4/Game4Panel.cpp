@@ -46,8 +46,8 @@ void registerLocks(rt::Registry& registry) {
     lock.frames = 2;
     lock.autoplay = false;
     lock.doneFrom = 2;
-    lock.frameLooks[1] = tpl::labelledBox(100, 100, kLock, "Lock");
-    lock.frameLooks[2] = tpl::labelledBox(100, 100, kPanelLockOpen, "Open");
+    lock.frameLooks[1] = tpl::labelledBox(100, 100, kLock, say(kLockClass, 1));
+    lock.frameLooks[2] = tpl::labelledBox(100, 100, kPanelLockOpen, say(kLockClass, 2));
     lock.placements.push_back(rt::place(kLockLightClass, "bb", 1, 2));
     registry.addPlain(kLockClass, lock);
 }
@@ -63,8 +63,8 @@ std::shared_ptr<PanelItemDesc> itemDesc(int lock, int viewed, const std::string&
     return s;
 }
 
-rt::Placement reward(const std::string& name, int from, int to, double x, double y, const std::string& what) {
-    return asControl(tpl::placeBox(name, from, to, x, y, 64, 50, kPickup, what));
+rt::Placement reward(const std::string& name, int from, int to, double x, double y) {
+    return asControl(tpl::placeBox(name, from, to, x, y, 64, 50, kPickup, say(name)));
 }
 
 void registerItems(rt::Registry& registry) {
@@ -73,9 +73,9 @@ void registerItems(rt::Registry& registry) {
                              holding("quor659_102"));
     {
         rt::Timeline tl = stoppedFrames(2, {{"a2", 2}});
-        tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, "Paper 2 (torn)");
-        tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, "Paper 2 (taped)");
-        tl.placements.push_back(reward("fingerprint1", 2, 2, 0, 40, "Fingerprint"));
+        tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, say("quor659_102", 1));
+        tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, say("quor659_102", 2));
+        tl.placements.push_back(reward("fingerprint1", 2, 2, 0, 40));
         tpl::addMember<PanelItem>(registry, "quor659_102", itemDesc(1, kPaper2, "a2", {{"fingerprint1", "fingerprint1Num", kFingerprint}}),
                             tl);
     }
@@ -84,10 +84,10 @@ void registerItems(rt::Registry& registry) {
         auto s = itemDesc(2, kCellotape, "a2", {{"cellotapepiece", "cellotapepieceNum", kTapePiece}});
         s->stages.stages = {tpl::stageAt(atFrame(1), "open2door", 0, "open2", atLabel("a2"))};
         rt::Timeline tl = stoppedFrames(2, {{"a2", 2}});
-        tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, "Cellotape");
-        tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, "Cellotape (open)");
-        tl.placements.push_back(asControl(tpl::placeBox("open2door", 1, 1, 0, 40, 120, 60, kDoor, "Lid")));
-        tl.placements.push_back(reward("cellotapepiece", 2, 2, 0, 40, "Tape"));
+        tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, say("quor743_108", 1));
+        tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, say("quor743_108", 2));
+        tl.placements.push_back(asControl(tpl::placeBox("open2door", 1, 1, 0, 40, 120, 60, kDoor, say("open2door"))));
+        tl.placements.push_back(reward("cellotapepiece", 2, 2, 0, 40));
         tpl::addMember<PanelItem>(registry, "quor743_108", s, tl);
     }
     // Page 5: the toy key opens the toy; inside lie symbols 3 and 4.
@@ -98,11 +98,9 @@ void registerItems(rt::Registry& registry) {
         s->oneLeftFrame = 3;
         animates(s->stages.clip, 2, 19, true);
         rt::Timeline tl = stoppedFrames(20, {{"a2", 2}, {"a3", 20}});
-        tl.frameLooks[1] = tpl::labelledBox(220, 170, kPanelItem, "Toy");
-        tl.frameLooks[2] = tpl::labelledBox(220, 170, kPanelItem, "Toy (opening)");
-        tl.frameLooks[20] = tpl::labelledBox(220, 170, kPanelItem, "Toy (open)");
-        tl.placements.push_back(reward("symbolicon3", 20, 20, -50, 40, "Symbol 3"));
-        tl.placements.push_back(reward("symbolicon4", 20, 20, 50, 40, "Symbol 4"));
+        for (int f : {1, 2, 20}) tl.frameLooks[f] = tpl::labelledBox(220, 170, kPanelItem, say("quor665_115", f));
+        tl.placements.push_back(reward("symbolicon3", 20, 20, -50, 40));
+        tl.placements.push_back(reward("symbolicon4", 20, 20, 50, 40));
         tpl::addMember<PanelItem>(registry, "quor665_115", s, tl);
     }
     // Page 8: the knife cuts the ball open; inside lies symbol 1.
@@ -113,28 +111,27 @@ void registerItems(rt::Registry& registry) {
         auto s = itemDesc(3, kBall, "a3", {{"symbolicon1", "symbolicon1Num", kSymbol1}}, 3);
         animates(s->stages.clip, 2, 15, true);
         rt::Timeline tl = stoppedFrames(16, {{"a2", 2}, {"a3", 16}});
-        tl.frameLooks[1] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label("Ball", -100, -80, 200, 160, 16)};
-        tl.frameLooks[2] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label("Ball (cutting)", -100, -80, 200, 160, 16)};
-        tl.frameLooks[16] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label("Ball (cut open)", -100, -80, 200, 60, 16)};
-        tl.placements.push_back(reward("symbolicon1", 16, 16, 0, 40, "Symbol 1"));
+        tl.frameLooks[1] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label(say("quor897_123", 1), -100, -80, 200, 160, 16)};
+        tl.frameLooks[2] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label(say("quor897_123", 2), -100, -80, 200, 160, 16)};
+        tl.frameLooks[16] = {rt::ellipse(-100, -80, 200, 160, kPanelItem), rt::label(say("quor897_123", 16), -100, -80, 200, 60, 16)};
+        tl.placements.push_back(reward("symbolicon1", 16, 16, 0, 40));
         tpl::addMember<PanelItem>(registry, "quor897_123", s, tl);
     }
 }
 
+// A clue page shows the answer of the puzzle it unlocks (its words) and sets its flag.
 struct CluePage {
     const char* cls;
     const char* flag;
     int icon;  // 0: the icon keeps its look
-    const char* text;
 };
 
-// What each clue page shows: the answer of the puzzle it unlocks.
 const CluePage kCluePages[] = {
-    {"quor663_113", "LineClue", kPaper3, "Lines: 8 8 8 5"},
-    {"quor666_120", "WoodClue", 0, "Press the wood: 5, 3, 8, 10"},
-    {"quor745_121", "BookClue", kBook, "Book: 4 3 1 2"},
-    {"quor747_128", "DotClue", kWood2, "Dots: 11 4 2 6"},
-    {"quor748_129", "PaperClue", kPaper1, "Paper: 6 10 4 2 9"},
+    {"quor663_113", "LineClue", kPaper3},
+    {"quor666_120", "WoodClue", 0},
+    {"quor745_121", "BookClue", kBook},
+    {"quor747_128", "DotClue", kWood2},
+    {"quor748_129", "PaperClue", kPaper1},
 };
 
 void registerCluePages(rt::Registry& registry) {
@@ -143,7 +140,7 @@ void registerCluePages(rt::Registry& registry) {
         s->frames[1].setFlags = {c.flag};
         if (c.icon) s->frames[1].call = marksIcon(c.icon, 2);
         rt::Timeline tl;
-        tl.look = tpl::labelledBox(420, 200, kClue, c.text, 20);
+        tl.look = tpl::labelledBox(420, 200, kClue, say(c.cls), 20);
         tpl::addMember<tpl::StageClip>(registry, c.cls, std::make_shared<tpl::StageClipDesc>(tpl::StageClipDesc{*s, {}}), tl);
     }
 }
@@ -155,12 +152,11 @@ void registerPanel(rt::Registry& registry) {
     registerItems(registry);
     registerCluePages(registry);
 
-    const std::pair<int, const char*> titles[] = {{2, "Paper 2"}, {3, "Cellotape"}, {4, "Paper 3"}, {5, "Toy"}, {6, "Wood 1"},
-                                                  {7, "Book"},    {8, "Ball"},      {9, "Wood 2"},  {10, "Paper 1"}};
+    // Pages 2 to 10, each titled with its words.
     rt::Timeline tl = stoppedFrames(10);
-    for (const auto& [page, title] : titles)
-        tl.frameLooks[page] = {rt::box(-285, -115, 570, 400, kPage), rt::label(title, -285, -108, 570, 28, 20)};
-    rt::Placement btn = asControl(tpl::placeBox("btn", 1, 10, 252, -84, 44, 44, kButton, "X"));
+    for (int page = 2; page <= 10; ++page)
+        tl.frameLooks[page] = {rt::box(-285, -115, 570, 400, kPage), rt::label(say(kPanelClass, page), -285, -108, 570, 28, 20)};
+    rt::Placement btn = asControl(tpl::placeBox("btn", 1, 10, 252, -84, 44, 44, kButton, say("btn")));
     tl.placements.push_back(btn);
     auto lock = [&](int n, int page) {
         tl.placements.push_back(asControl(rt::place(kLockClass, "lock" + std::to_string(n), page, page, kLockX, kLockY)));

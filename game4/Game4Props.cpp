@@ -28,7 +28,9 @@ using tpl::StageClipDesc;
 constexpr double kRow2 = 285, kStrip = 415;
 constexpr double kColumns[] = {235, 512, 789};
 
-rt::Placement pickup(const std::string& name, int frame, double x, double y, const std::string& what) {
+// A pick-up saying what it is (its row in the words).
+rt::Placement pickup(const std::string& name, int frame, double x, double y) {
+    const std::string& what = say(name);
     rt::Placement p = tpl::placeControl(name, frame, frame, x, y, 70, 34, kPickup, what);
     p.look = tpl::labelledBox(70, 34, kPickup, what, 12);
     p.caption.clear();
@@ -81,11 +83,11 @@ void registerMainCupboard(rt::Registry& registry) {
     s->clip.frames[10].stop = true;
     s->clip.frames[10].rewards = {{"round3", "round3Num", kRounds}};
     rt::Timeline tl = stoppedFrames(10, {{"a2", 2}, {"a3", 10}});
-    tl.look = spotLook(kProp, "Cupboard");
-    tl.frameLooks[2] = {tpl::words("opening...", -75, 0, 150, 24, 13)};
+    tl.look = spotLook(kProp, say("quor465_64"));
+    tl.frameLooks[2] = {tpl::words(say("quor465_64", 2), -75, 0, 150, 24, 13)};
     tl.frameLooks[10] = {};
-    tl.placements.push_back(door("open1door", 1, 0, 15, 110, 50, "Open the door"));
-    tl.placements.push_back(pickup("round3", 10, 0, 15, "Round"));
+    tl.placements.push_back(door("open1door", 1, 0, 15, 110, 50, say("open1door")));
+    tl.placements.push_back(pickup("round3", 10, 0, 15));
     add(registry, "quor465_64", s, tl);
 }
 
@@ -93,10 +95,10 @@ void registerButtonHolder(rt::Registry& registry) {
     rt::Timeline tl;
     // Nothing happens on a tap on its button, so neither is drawn as a control: a flat
     // holder with a round knob, saying what it is.
-    tl.look = {rt::box(-60, -35, 120, 70, kProp), tpl::words("Button holder", -60, -34, 120, 22, 13)};
+    tl.look = {rt::box(-60, -35, 120, 70, kProp), tpl::words(say("quor425_92"), -60, -34, 120, 22, 13)};
     rt::Placement knob = rt::place("", "aa", 1, 1, 0, 10);
     knob.look = {rt::ellipse(-50, -17, 100, 34, kHolderKnob, kHolderKnob),
-                 tpl::words("button: does nothing", -50, -17, 100, 34, 11)};
+                 tpl::words(say("quor425_92/aa"), -50, -17, 100, 34, 11)};
     tl.placements.push_back(knob);
     registry.add<quor425_92>("quor425_92", tl);
 }
@@ -110,11 +112,11 @@ void registerMachineBox(rt::Registry& registry) {
     s->clip.frames[43].stop = true;
     s->clip.frames[43].rewards = {{"machine1", "machine1Num", 4}};
     rt::Timeline tl = stoppedFrames(43, {{"a2", 2}, {"a3", 43}});
-    tl.frameLooks[1] = tpl::labelledBox(kSpotW, kSpotH, kProp, "Box with a lens hole");
-    tl.frameLooks[2] = tpl::labelledBox(kSpotW, kSpotH, kProp, "The laser cuts it open...");
-    tl.frameLooks[43] = spotLook(kOpen, "Box (open)");
+    tl.frameLooks[1] = tpl::labelledBox(kSpotW, kSpotH, kProp, say("quor495_283", 1));
+    tl.frameLooks[2] = tpl::labelledBox(kSpotW, kSpotH, kProp, say("quor495_283", 2));
+    tl.frameLooks[43] = spotLook(kOpen, say("quor495_283", 43));
     tl.doneFrom = 43;
-    tl.placements.push_back(pickup("machine1", 43, 0, 15, "Machine"));
+    tl.placements.push_back(pickup("machine1", 43, 0, 15));
     add(registry, "quor495_283", s, tl);
 }
 
@@ -129,13 +131,11 @@ void registerClothCupboard(rt::Registry& registry) {
     animates(s->clip, 11, 19, false);
     s->clip.frames[20].stop = true;
     rt::Timeline tl = stoppedFrames(20, {{"a2", 2}, {"a4", 11}, {"a5", 20}});
-    tl.look = spotLook(kProp, "Cloth cupboard");
-    tl.frameLooks[2] = {tpl::words("opening...", -75, 0, 150, 24, 13)};
+    tl.look = spotLook(kProp, say("quor797_301"));
+    for (int f : {2, 11, 20}) tl.frameLooks[f] = {tpl::words(say("quor797_301", f), -75, 0, 150, 24, 13)};
     tl.frameLooks[10] = {};
-    tl.frameLooks[11] = {tpl::words("closing...", -75, 0, 150, 24, 13)};
-    tl.frameLooks[20] = {tpl::words("empty", -75, 0, 150, 24, 13)};
-    tl.placements.push_back(door("door1", 1, 0, 15, 110, 50, "Open the door"));
-    tl.placements.push_back(pickup("cloth1", 10, 0, 15, "Cloth"));
+    tl.placements.push_back(door("door1", 1, 0, 15, 110, 50, say("quor797_301/door1")));
+    tl.placements.push_back(pickup("cloth1", 10, 0, 15));
     add(registry, "quor797_301", s, tl);
 }
 
@@ -147,9 +147,9 @@ void registerTimeClueBox(rt::Registry& registry) {
     s->clip.frames[25].stop = true;
     s->clip.frames[25].setFlags = {"TimeClue"};
     rt::Timeline tl = stoppedFrames(25, {{"a2", 2}, {"a3", 25}});
-    tl.frameLooks[1] = tpl::labelledBox(kSpotW, kSpotH, kDustyPicture, "A dusty picture");
-    tl.frameLooks[2] = tpl::labelledBox(kSpotW, kSpotH, kWiping, "Wiping...");
-    tl.frameLooks[25] = tpl::labelledBox(kSpotW, kSpotH, kClue, "Clock: 4, 5, 8, 2");
+    tl.frameLooks[1] = tpl::labelledBox(kSpotW, kSpotH, kDustyPicture, say("quor571_351", 1));
+    tl.frameLooks[2] = tpl::labelledBox(kSpotW, kSpotH, kWiping, say("quor571_351", 2));
+    tl.frameLooks[25] = tpl::labelledBox(kSpotW, kSpotH, kClue, say("quor571_351", 25));
     tl.doneFrom = 25;
     add(registry, "quor571_351", s, tl);
 }
@@ -171,14 +171,14 @@ void container(rt::Registry& registry, const std::string& label, std::vector<rt:
 void registerContainers(rt::Registry& registry) {
     container(registry, "main",
               {rt::place("quor465_64", "quor465_64", 1, 1, kColumns[2], kRow2), rt::place("quor425_92", "quor425_92", 1, 1, kColumns[1], kStrip)});
-    container(registry, "f1", {pickup("round4", 1, kColumns[1], kRow2, "Round"), pickup("book1", 1, kColumns[2], kRow2, "Book")},
+    container(registry, "f1", {pickup("round4", 1, kColumns[1], kRow2), pickup("book1", 1, kColumns[2], kRow2)},
               {{"round4", "round4Num", kRounds}, {"book1", "book1Num", kBook}});
     container(registry, "f2",
               {asControl(rt::place("quor495_283", "box1", 1, 1, kColumns[1], kRow2)),
                rt::place("quor797_301", "quor797_301", 1, 1, kColumns[2], kRow2)});
-    container(registry, "f3", {pickup("ball1", 1, kColumns[0], kRow2, "Ball"), rt::place("quor804_350", "quor804_350", 1, 1, kColumns[1], kRow2)},
+    container(registry, "f3", {pickup("ball1", 1, kColumns[0], kRow2), rt::place("quor804_350", "quor804_350", 1, 1, kColumns[1], kRow2)},
               {{"ball1", "ball1Num", kBall}});
-    container(registry, "f7", {pickup("round5", 1, kColumns[2], kRow2, "Round")}, {{"round5", "round5Num", kRounds}});
+    container(registry, "f7", {pickup("round5", 1, kColumns[2], kRow2)}, {{"round5", "round5Num", kRounds}});
     // The views that hold only their hotspots.
     for (const char* label : {"f4", "f5", "f6"}) {
         const ViewRow* v = viewOf(label);
@@ -188,21 +188,21 @@ void registerContainers(rt::Registry& registry) {
 
 // ------------------------------------------------------------------ clue hotspots
 
+// A clue hotspot's close-up shows its clue (its words on frame 2) and sets its flag.
 struct ClueRow {
     int hotspot;
     const char* cls;
     const char* flag;
-    const char* text;
 };
 
 const ClueRow kClues[] = {
-    {5, "quor626_90", "ColorFlowerClue", "Flower colours: 2 4 3 5 1"},
-    {6, "quor787_279", "AppleClue", "Apples: 10 3 1 7 1 2 1 1"},
-    {11, "quor560_299", "StarClue", "Stars: 9 7 7 9"},
-    {15, "quor522_342", "SymbolClue", "Symbols: 8, then 3, then 2"},
-    {16, "quor524_344", "DirectionClue", "Directions: 3 2 3 3 2 3"},
-    {17, "quor816_402", "BoardClue", "Colours: red, yellow, yellow, blue, blue, blue"},
-    {33, "quor551_539", "FlowerClue", "Flowers: 3 2 5 4"},
+    {5, "quor626_90", "ColorFlowerClue"},
+    {6, "quor787_279", "AppleClue"},
+    {11, "quor560_299", "StarClue"},
+    {15, "quor522_342", "SymbolClue"},
+    {16, "quor524_344", "DirectionClue"},
+    {17, "quor816_402", "BoardClue"},
+    {33, "quor551_539", "FlowerClue"},
 };
 
 void registerClueHotspots(rt::Registry& registry) {
@@ -211,7 +211,7 @@ void registerClueHotspots(rt::Registry& registry) {
         s->clip.frames[2].stop = true;
         s->clip.frames[2].setFlags = {c.flag};
         rt::Timeline tl = hotspotTimeline(c.hotspot);
-        contentSays(tl, c.text, 640, 200, kClue);
+        contentSays(tl, say(c.cls, 2), 640, 200, kClue);
         add(registry, c.cls, s, tl);
     }
 }
@@ -233,9 +233,9 @@ void registerKeyDoor(rt::Registry& registry) {
     s->stages = {toolOnContent(17, "key1_hitted", {"mv8Done"}), wayOn(kLast, "f2")};
     useAnimation(s->clip, kOn, kLast);
     rt::Timeline tl = hotspotTimeline(8, kLast);
-    contentSays(tl, "A locked door: select the key and tap the lock", 560, 220);
-    tl.frameLooks[kLast] = finishedLook("Open door");
-    tl.placements.push_back(door("door1", kLast, 0, 15, 110, 50, "To the shelves"));
+    contentSays(tl, say("quor477_235", 2), 560, 220);
+    tl.frameLooks[kLast] = finishedLook(say("quor477_235", kLast));
+    tl.placements.push_back(door("door1", kLast, 0, 15, 110, 50, say("quor477_235/door1")));
     add(registry, "quor477_235", s, tl);
 }
 
@@ -247,12 +247,12 @@ void registerScannerDoor(rt::Registry& registry) {
     animates(m->clip, 2, 9, true);
     m->clip.frames[10].stop = true;
     rt::Timeline machine = stoppedFrames(10, {{"a2", 2}, {"a3", 10}});
-    machine.frameLooks[1] = tpl::labelledBox(220, 90, kMachineSlot, "Empty slot: a machine fits here", 13);
-    machine.frameLooks[2] = tpl::labelledBox(220, 90, kMachineFitting, "Fitting the machine...", 13);
-    machine.frameLooks[10] = tpl::labelledBox(220, 90, kScanner, "Scanner: tap with a fingerprint", 13);
+    machine.frameLooks[1] = tpl::labelledBox(220, 90, kMachineSlot, say("quor881_294", 1), 13);
+    machine.frameLooks[2] = tpl::labelledBox(220, 90, kMachineFitting, say("quor881_294", 2), 13);
+    machine.frameLooks[10] = tpl::labelledBox(220, 90, kScanner, say("quor881_294", 10), 13);
     add(registry, "quor881_294", m, machine);
 
-    rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContentFace), tpl::words("A door with a scanner", -280, -104, 560, 26, 18)});
+    rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContentFace), tpl::words(say("Game4ScannerFace"), -280, -104, 560, 26, 18)});
     face.placements.push_back(rt::place("quor881_294", "machine1", 1, 1, 0, 10));
     registry.add<quor444_52>("Game4ScannerFace", face);
 
@@ -266,8 +266,8 @@ void registerScannerDoor(rt::Registry& registry) {
     s->stages = {fit, scan, wayOn(kLast, "f4")};
     useAnimation(s->clip, kOn, kLast);
     rt::Timeline tl = hotspotTimeline(10, kLast, "Game4ScannerFace");
-    tl.frameLooks[kLast] = finishedLook("Open door");
-    tl.placements.push_back(door("door1", kLast, 0, 15, 110, 50, "To the exit"));
+    tl.frameLooks[kLast] = finishedLook(say("quor508_292", kLast));
+    tl.placements.push_back(door("door1", kLast, 0, 15, 110, 50, say("quor508_292/door1")));
     add(registry, "quor508_292", s, tl);
 }
 
@@ -288,10 +288,10 @@ void registerSoapClueBox(rt::Registry& registry) {
     rt::Timeline box = stoppedFrames(kLast, {{"a2", 2}, {"a3", 3}, {"a4", kLast}});
     box.doneFrom = kLast;
     box.frameLooks[1] = tpl::labelledBox(300, 150, kProp, "");
-    box.frameLooks[2] = tpl::labelledBox(300, 150, kOpen, "A wrapped soap: cut it open");
-    box.frameLooks[3] = tpl::labelledBox(300, 150, kOpen, "Cutting...");
-    box.frameLooks[kLast] = tpl::labelledBox(300, 150, kClue, "Soap: 7 2 9 7 6 10", 18);
-    box.placements.push_back(door("open4door", 1, 0, 0, 200, 80, "Open the box"));
+    box.frameLooks[2] = tpl::labelledBox(300, 150, kOpen, say("quor579_364", 2));
+    box.frameLooks[3] = tpl::labelledBox(300, 150, kOpen, say("quor579_364", 3));
+    box.frameLooks[kLast] = tpl::labelledBox(300, 150, kClue, say("quor579_364", kLast), 18);
+    box.placements.push_back(door("open4door", 1, 0, 0, 200, 80, say("open4door")));
     add(registry, "quor579_364", s, box);
 
     rt::Timeline face = contentTimeline({rt::box(-280, -110, 560, 220, kContentFace)});
@@ -309,7 +309,7 @@ void registerColorClueCupboard(rt::Registry& registry) {
     rt::Timeline inner = contentTimeline({}, 2);
     inner.labels = {{"a2", 2}};
     inner.frameLooks[1] = tpl::labelledBox(420, 200, kProp, "");
-    inner.frameLooks[2] = tpl::labelledBox(420, 200, kClue, "Colours: 4 2 3 1", 20);
+    inner.frameLooks[2] = tpl::labelledBox(420, 200, kClue, say("quor895_399", 2), 20);
     add(registry, "quor895_399", c, inner);
 
     auto s = std::make_shared<StageClipDesc>();
@@ -324,7 +324,7 @@ void registerColorClueCupboard(rt::Registry& registry) {
     s->clip.frames[2].children = {{"open3door", {"open3"}, true}};
     rt::Timeline tl = hotspotTimeline(19, 4, "quor895_399");
     const rt::Point at = hotspotPosition(19);
-    rt::Placement d = door("open3door", 2, kContentX - at.x, kContentY - at.y, 300, 120, "Open the cupboard");
+    rt::Placement d = door("open3door", 2, kContentX - at.x, kContentY - at.y, 300, 120, say("open3door"));
     tl.placements.push_back(d);
     add(registry, "quor815_396", s, tl);
 }
@@ -336,8 +336,8 @@ void registerPipeBox(rt::Registry& registry) {
     useAnimation(s->clip, kOn, kLast);
     s->clip.frames[kLast].rewards = {{"goldencup5", "goldencup5Num", kGoldencups}, {"goldencup6", "goldencup6Num", kGoldencups}};
     rt::Timeline tl = hotspotTimeline(20, kLast);
-    contentSays(tl, "A box with a round hole: a pipe fits in it", 560, 220);
-    placeRewards(tl, 20, {{"goldencup5", "Golden cup"}, {"goldencup6", "Golden cup"}});
+    contentSays(tl, say("quor814_382", 2), 560, 220);
+    placeRewards(tl, 20, {"goldencup5", "goldencup6"});
     add(registry, "quor814_382", s, tl);
 }
 

@@ -90,6 +90,13 @@ tpl::SelectConfig build() {
     for (const auto& v : kViews) rows.push_back({v.frame, v.label, FrameKind::RoomView, v.title});
     c.frameRows = tpl::documentFrames(std::move(rows), kFinalFrame);
     c.moveWaitMs = 100;
+    // Each view's right and left arrows lead where its row says; none shows while a
+    // close-up is open.
+    c.arrowSound = "Button";
+    for (const auto& v : kViews)
+        for (const auto& [arrow, to] : {std::pair{"Right_btn", v.right}, std::pair{"Left_btn", v.left}})
+            if (!to.empty())
+                c.arrows.push_back({.arrow = arrow, .from = v.label, .to = to, .shownWhen = {{"downPressed", false}}});
     c.loopSound = "bgSound";
     c.clockText = "0";
     c.title = "Escape the Washroom";
@@ -119,9 +126,9 @@ tpl::SelectConfig build() {
     c.panelClosed = {kOffStageX, kPanelClosedY};
     c.select.goneX = kOffStageX;
     c.select.goneY = 1000;
-    c.select.counted = {{kRounds, "RoundCount", "txt/stext", {}},
-                        {kGoldencups, "GoldencupCount", "txt/stext", {}},
-                        {kArrowsItem, "ArrowCount", "txt/stext", {"ArrowTakeCount", "ArrowCountnew"}}};
+    c.counted = {{kRounds, "RoundCount", "txt/stext", {}},
+                 {kGoldencups, "GoldencupCount", "txt/stext", {}},
+                 {kArrowsItem, "ArrowCount", "txt/stext", {"ArrowTakeCount", "ArrowCountnew"}}};
 
     c.closeUps.openFlag = "downPressed";
     c.closeUps.topCount = "TopCount";

@@ -12,8 +12,6 @@ namespace game4 {
 
 namespace {
 
-const char* const kArrowNames[] = {"Right_btn", "Left_btn", "Up_btn"};
-
 // A taken item's icon turns into its slot in this time (an arrow faster); a counted piece
 // taken while the bar shows another page waits for the page back, then stays highlighted.
 constexpr int kZoomMs = 800, kArrowZoomMs = 300, kPageBackMs = 2000, kHighlightMs = 1000;
@@ -131,34 +129,16 @@ void NHouseMc4::loadFun() {
 // ------------------------------------------------------------------ arrows and views
 
 void NHouseMc4::arrowPress(const std::string& arrow) {
+    // The down arrow closes the open close-up; the up arrow does nothing.
     if (arrow == "Down_btn") {
         Down_btnFun();
         return;
     }
     if (arrow == "Up_btn") return;
-    playSound("Button");
+    // The side arrows deselect and forget the close-up tapped last, whether or not they lead on.
     RemFun();
     closeUps().leave();
-    const ViewRow* v = view();
-    if (!v) return;
-    const std::string& to = arrow == "Right_btn" ? v->right : v->left;
-    if (!to.empty()) moveTo(to);
-}
-
-void NHouseMc4::BtnVisible_Fun() {
-    for (const char* a : kArrowNames)
-        if (rt::Clip* c = arrow(a)) c->visible = false;
-    const ViewRow* v = view();
-    if (!v || myVar().downPressed) return;
-    auto show = [&](const char* name, const std::string& to) {
-        if (to.empty()) return;
-        if (rt::Clip* c = arrow(name)) {
-            c->visible = true;
-            hookArrow(name);
-        }
-    };
-    show("Right_btn", v->right);
-    show("Left_btn", v->left);
+    SelectGame::arrowPress(arrow);
 }
 
 void NHouseMc4::applyFinishedLooks(const ViewRow& v) {

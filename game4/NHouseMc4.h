@@ -29,8 +29,8 @@ public:
     double num = 1;         // counter of the hotspot loops
 
     // ------------------------------------------------------------ room views and close-ups
-    // The arrows of the view shown: none while a close-up is open.
-    void BtnVisible_Fun();
+    // The arrows of the view shown (showArrows): none while a close-up is open.
+    void BtnVisible_Fun() { showArrows(currentLabel()); }
     // Arms the hotspots of a view and sends the finished ones to their finished look.
     void BgFun(const ViewRow& view);
     // A tap on hotspot n of the view shown.

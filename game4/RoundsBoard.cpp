@@ -18,15 +18,15 @@ const char* const kContentClass = "Game4RoundsFace";
 const std::vector<SlotRow>& roundSlots() {
     static const std::vector<SlotRow> rows = {
         {.instance = "round1", .cls = "quor876_274", .item = kRounds, .piece = true, .flag = "round1_hitted",
-         .what = "Round"},
+         .what = say("round1")},
         {.instance = "round2", .cls = "quor877_275", .item = kRounds, .piece = true, .flag = "round2_hitted",
-         .what = "Round"},
+         .what = say("round2")},
         {.instance = "round3", .cls = "quor878_276", .item = kRounds, .piece = true, .flag = "round3_hitted",
-         .what = "Round"},
+         .what = say("round3")},
         {.instance = "round4", .cls = "quor879_277", .item = kRounds, .piece = true, .flag = "round4_hitted",
-         .what = "Round"},
+         .what = say("round4")},
         {.instance = "round5", .cls = "quor880_278", .item = kRounds, .piece = true, .flag = "round5_hitted",
-         .what = "Round"},
+         .what = say("round5")},
     };
     return rows;
 }
@@ -63,13 +63,13 @@ void quor490_271::rewards() { offer("wood1", "wood1Num", kWood1, doneWhenAll({"w
 void registerRoundsBoard(rt::Registry& registry) {
     registerSlots(registry, roundSlots());
     rt::Timeline content = contentTimeline({rt::box(-330, -110, 660, 220, kContentFace),
-                                            tpl::words("Select the rounds and tap the board to set one in each slot", -330, -104, 660, 24, 15)});
+                                            tpl::words(say(kContentClass), -330, -104, 660, 24, 15)});
     for (std::size_t k = 0; k < roundSlots().size(); ++k)
         content.placements.push_back(rt::place(roundSlots()[k].cls, roundSlots()[k].instance, 1, 1, -200 + static_cast<double>(k) * 100, 0));
     tpl::addMember<tpl::StageClip>(registry, kContentClass, slotBoard(roundSlots()), std::move(content));
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kFrames, kContentClass);
-    placeRewards(tl, kHotspot, {{"wood1", "Wood 1"}});
+    placeRewards(tl, kHotspot, {"wood1"});
     registry.add<quor490_271>("quor490_271", tl);
 }
 

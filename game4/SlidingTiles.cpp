@@ -21,13 +21,13 @@ const char* const kTileClass = "Game4SlideTile";
 const std::vector<SlotRow>& symbolSlots() {
     static const std::vector<SlotRow> rows = {
         {.instance = "symbolicon1", .cls = "quor649_72", .item = kSymbol3, .piece = false, .flag = "symbolicon1_hitted",
-         .what = "Symbol 3"},
+         .what = say("quor768_68/symbolicon1")},
         {.instance = "symbolicon2", .cls = "quor646_71", .item = kSymbol1, .piece = false, .flag = "symbolicon2_hitted",
-         .what = "Symbol 1"},
+         .what = say("quor768_68/symbolicon2")},
         {.instance = "symbolicon3", .cls = "quor641_70", .item = kSymbol4, .piece = false, .flag = "symbolicon3_hitted",
-         .what = "Symbol 4"},
+         .what = say("quor768_68/symbolicon3")},
         {.instance = "symbolicon4", .cls = "quor638_69", .item = 28, .piece = false, .flag = "symbolicon4_hitted",
-         .what = "Symbol 2"},
+         .what = say("quor768_68/symbolicon4")},
     };
     return rows;
 }
@@ -106,9 +106,8 @@ void registerSlidingTiles(rt::Registry& registry) {
 
     rt::Timeline content = contentTimeline({rt::box(-330, -150, 660, 300, kContentFace)}, 2);
     content.labels = {{"a2", 2}};
-    content.frameLooks[1] = {tpl::words("Select a symbol and tap here to set it in its slot", -330, -144, 660, 24, 15)};
-    content.frameLooks[2] = {
-        tpl::words("Slide a picture into a gap (tap it, then the gap); 1, 2, 3 and 4 go beside the corners", -330, 122, 660, 24, 13)};
+    content.frameLooks[1] = {tpl::words(say(kContentClass, 1), -330, -144, 660, 24, 15)};
+    content.frameLooks[2] = {tpl::words(say(kContentClass, 2), -330, 122, 660, 24, 13)};
     for (std::size_t k = 0; k < symbolSlots().size(); ++k)
         content.placements.push_back(rt::place(symbolSlots()[k].cls, symbolSlots()[k].instance, 1, 1, -180 + static_cast<double>(k) * 120, -10));
     for (int k = 1; k <= kTiles; ++k) {
@@ -118,8 +117,8 @@ void registerSlidingTiles(rt::Registry& registry) {
     tpl::addMember<tpl::StageClip>(registry, kContentClass, slotBoard(symbolSlots()), std::move(content));
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kLast, kContentClass);
-    tl.frameLooks[kLast] = finishedLook("Sliding tiles");
-    tl.placements.push_back(asControl(tpl::placeBox("door1", kLast, kLast, 0, 15, 110, 50, kDoor, "To the bath")));
+    tl.frameLooks[kLast] = finishedLook(say("quor555_67", kLast));
+    tl.placements.push_back(asControl(tpl::placeBox("door1", kLast, kLast, 0, 15, 110, 50, kDoor, say("quor555_67/door1"))));
     tpl::addMember<quor555_67>(registry, "quor555_67", desc(), std::move(tl));
 }
 

@@ -17,17 +17,17 @@ const char* const kFaceClass = "Game4SoapFace";
 const std::vector<SlotRow>& cupSlots() {
     static const std::vector<SlotRow> rows = {
         {.instance = "goldencup1", .cls = "quor601_494", .item = kGoldencups, .piece = true,
-         .flag = "goldencup1_hitted", .what = "Golden cup"},
+         .flag = "goldencup1_hitted", .what = say("goldencup1")},
         {.instance = "goldencup2", .cls = "quor602_495", .item = kGoldencups, .piece = true,
-         .flag = "goldencup2_hitted", .what = "Golden cup"},
+         .flag = "goldencup2_hitted", .what = say("goldencup2")},
         {.instance = "goldencup3", .cls = "quor603_496", .item = kGoldencups, .piece = true,
-         .flag = "goldencup3_hitted", .what = "Golden cup"},
+         .flag = "goldencup3_hitted", .what = say("goldencup3")},
         {.instance = "goldencup4", .cls = "quor606_497", .item = kGoldencups, .piece = true,
-         .flag = "goldencup4_hitted", .what = "Golden cup"},
+         .flag = "goldencup4_hitted", .what = say("goldencup4")},
         {.instance = "goldencup5", .cls = "quor605_498", .item = kGoldencups, .piece = true,
-         .flag = "goldencup5_hitted", .what = "Golden cup"},
+         .flag = "goldencup5_hitted", .what = say("goldencup5")},
         {.instance = "goldencup6", .cls = "quor604_499", .item = kGoldencups, .piece = true,
-         .flag = "goldencup6_hitted", .what = "Golden cup"},
+         .flag = "goldencup6_hitted", .what = say("goldencup6")},
     };
     return rows;
 }
@@ -62,8 +62,8 @@ void registerSoapBox(rt::Registry& registry) {
     // The face: frame 1 the six cup slots, "a2" the six dials.
     rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, kContentFace)}, 2);
     face.labels = {{"a2", 2}};
-    face.frameLooks[1] = {tpl::words("Select the golden cups and tap the box to set one in each slot", -370, -110, 740, 24, 15)};
-    face.frameLooks[2] = {tpl::words(tpl::forwardDialWords(kDialReset), -370, -114, 740, 44, 15)};
+    face.frameLooks[1] = {tpl::words(say(kFaceClass, 1), -370, -110, 740, 24, 15)};
+    face.frameLooks[2] = {tpl::words(tpl::forwardDialWords(say(kDialClass)), -370, -114, 740, 44, 15)};
     for (std::size_t k = 0; k < cupSlots().size(); ++k)
         face.placements.push_back(rt::place(cupSlots()[k].cls, cupSlots()[k].instance, 1, 1, -250 + static_cast<double>(k) * 100, -10));
     placeDials(face, 6, 2, 2);

@@ -185,27 +185,28 @@ void registerSymbolSlide(rt::Registry& registry) {
     std::string all;
     for (int k = 1; k <= kSymbols; ++k) all += (k > 1 ? "  " : "") + std::to_string(k);
     rt::Timeline strip = stoppedFrames(kStripFrames);
-    strip.frameLooks[1] = {rt::box(-280, -22, 560, 44, kStrip), tpl::words("Symbols: " + all, -280, -22, 560, 44, 16)};
-    strip.frameLooks[2] = {rt::box(-280, -22, 560, 44, kStripLit), tpl::words("Symbols: " + all, -280, -22, 560, 44, 18)};
+    const std::string symbols = say("Game4SymbolStrip") + " " + all;
+    strip.frameLooks[1] = {rt::box(-280, -22, 560, 44, kStrip), tpl::words(symbols, -280, -22, 560, 44, 16)};
+    strip.frameLooks[2] = {rt::box(-280, -22, 560, 44, kStripLit), tpl::words(symbols, -280, -22, 560, 44, 18)};
     strip.frameLooks[kStripFrames] = strip.frameLooks[1];
     stopsAtEnd("Game4SymbolStrip", kStripFrames, strip);
     rt::Timeline sign = stoppedFrames(kSignFrames);
-    sign.frameLooks[2] = {tpl::words("Try again", -150, -15, 300, 30, 18, kTryAgain)};
+    sign.frameLooks[2] = {tpl::words(say("Game4TrySign", 2), -150, -15, 300, 30, 18, kTryAgain)};
     sign.frameLooks[kSignFrames] = {};
     stopsAtEnd("Game4TrySign", kSignFrames, sign);
 
     rt::Timeline dd = stoppedFrames(quor832_331::kFrames, {{"a3", quor832_331::kFrames}});
-    dd.frameLooks[2] = {tpl::words("pushing...", -80, 20, 160, 20, 12)};
+    dd.frameLooks[2] = {tpl::words(say("quor832_331", 2), -80, 20, 160, 20, 12)};
     dd.frameLooks[quor832_331::kFrames] = {};
     registry.add<quor832_331>("quor832_331", dd);
     rt::Timeline slide = stoppedFrames(kSymbols);
     for (int k = 1; k <= kSymbols; ++k)
-        slide.frameLooks[k] = tpl::labelledBox(160, 110, kFace, "Symbol " + std::to_string(k) + ": tap to push", 14);
+        slide.frameLooks[k] = tpl::labelledBox(160, 110, kFace, say("Game4Slide", k), 14);
     slide.placements.push_back(rt::place("quor832_331", "dd", 1, kSymbols, 0, 20));
     registry.addPlain("Game4Slide", slide);
     rt::Timeline rot = stoppedFrames(2);
-    rot.frameLooks[1] = tpl::labelledBox(140, 50, kButton, "Next symbol");
-    rot.frameLooks[2] = tpl::labelledBox(140, 50, kRotatePressed, "Next symbol");
+    rot.frameLooks[1] = tpl::labelledBox(140, 50, kButton, say("Game4RotateButton", 1));
+    rot.frameLooks[2] = tpl::labelledBox(140, 50, kRotatePressed, say("Game4RotateButton", 2));
     registry.addPlain("Game4RotateButton", rot);
 
     rt::Timeline face = contentTimeline({rt::box(-330, -150, 660, 300, kContentFace)});
@@ -214,12 +215,12 @@ void registerSymbolSlide(rt::Registry& registry) {
     for (int k = 1; k <= 3; ++k) pl.push_back(rt::place("Game4Lamp", "d" + std::to_string(k), 1, 1, -60 + (k - 1) * 60, -58));
     pl.push_back(asControl(rt::place("Game4Slide", "r1", 1, 1, 0, 40)));
     pl.push_back(asControl(rt::place("Game4RotateButton", "rotbtn", 1, 1, 220, 40)));
-    pl.push_back(asControl(tpl::placeBox("visbtn", 1, 1, -220, 40, 140, 50, kButton, "Show symbols")));
+    pl.push_back(asControl(tpl::placeBox("visbtn", 1, 1, -220, 40, 140, 50, kButton, say("visbtn"))));
     pl.push_back(rt::place("Game4TrySign", "trybtn", 1, 1, 0, 124));
     registry.add<quor444_52>("Game4SymbolFace", face);
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kFrames, "Game4SymbolFace");
-    placeRewards(tl, kHotspot, {{"symbolicon2", "Symbol 2"}});
+    placeRewards(tl, kHotspot, {"symbolicon2"});
     registry.add<quor514_304>("quor514_304", tl);
 }
 

@@ -61,19 +61,20 @@ void quor547_516::rewards() { armDoor(child("door1"), "f3", *this); }
 
 void registerWoodPuzzle(rt::Registry& registry) {
     rt::Timeline face = contentTimeline({rt::box(-370, -120, 740, 240, kContentFace),
-                                         tpl::words("Press the wood pieces in the right order", -370, -112, 740, 24, 16)});
+                                         tpl::words(say("Game4WoodPieces"), -370, -112, 740, 24, 16)});
     for (int k = 1; k <= kPieces; ++k) {
         const int i = k - 1;
-        rt::Placement c = tpl::placeBox("c" + std::to_string(k), 1, 1, -275 + (i % 6) * 110, -40 + (i / 6) * 90, 90, 70,
-                                        kWood, "Wood " + std::to_string(k));
+        const std::string name = "c" + std::to_string(k);
+        rt::Placement c = tpl::placeBox(name, 1, 1, -275 + (i % 6) * 110, -40 + (i / 6) * 90, 90, 70, kWood,
+                                        say("Game4WoodPieces/" + name));
         c.control = true;
         face.placements.push_back(c);
     }
     registry.add<quor444_52>("Game4WoodPieces", face);
 
     rt::Timeline tl = hotspotTimeline(kHotspot, kFrames, "Game4WoodPieces");
-    tl.frameLooks[kFrames] = finishedLook("Wood pieces");
-    rt::Placement door = tpl::placeBox("door1", kFrames, kFrames, 0, 15, 110, 50, kDoor, "To the corner");
+    tl.frameLooks[kFrames] = finishedLook(say("quor547_516", kFrames));
+    rt::Placement door = tpl::placeBox("door1", kFrames, kFrames, 0, 15, 110, 50, kDoor, say("quor547_516/door1"));
     door.control = true;
     tl.placements.push_back(door);
     registry.add<quor547_516>("quor547_516", tl);

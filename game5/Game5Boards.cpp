@@ -60,12 +60,12 @@ std::vector<std::string> numbered(const std::string& stem, int count, const std:
 }
 
 // The room look's row of small slots (g1's s1..sN), frame 2 filled.
-void registerDotRow(rt::Registry& registry, const std::string& cls, int dots, const std::string& full) {
+void registerDotRow(rt::Registry& registry, const std::string& cls, int dots) {
     rt::Timeline tl;
     tl.frames = 2;
     tl.autoplay = false;
     tl.labels = {{"a2", 2}};
-    tl.frameLooks[2] = {rt::label(full, -70, -11, 140, 22, 12)};
+    tl.frameLooks[2] = {rt::label(words()(cls, 2), -70, -11, 140, 22, 12)};
     for (int k = 1; k <= dots; ++k)
         tl.placements.push_back(rt::place(kDotClass, "s" + std::to_string(k), 1, 1, (k - 1 - (dots - 1) / 2.0) * 14, 0));
     registry.addPlain(cls, tl);
@@ -77,10 +77,8 @@ void registerDotRow(rt::Registry& registry, const std::string& cls, int dots, co
 struct SlotBoard {
     std::string cls;
     int spot;
-    std::string name, title, target;
     std::string rowClass;  // the room look's row of slots
     int rowDots;
-    std::string rowFull;
     std::vector<std::string> slotClasses;  // slot k's class at k - 1
     double spacing;
     int slotsUntil;          // the slots stand on frames 2 to this one
@@ -99,14 +97,14 @@ void addSlotBoard(rt::Registry& registry, const SlotBoard& b) {
     const rt::Point p = at(1, b.spot);
     const int last = b.rewardFrame + 1;
     const int slotLast = registry.timeline(b.slotClasses.front())->frames;
-    registerDotRow(registry, b.rowClass, b.rowDots, b.rowFull);
-    rt::Timeline tl = spotTimeline(last, p, "", b.title);
+    registerDotRow(registry, b.rowClass, b.rowDots);
+    rt::Timeline tl = spotTimeline(last, p, "", words()(b.cls, 2));
     tl.labels = {{"a2", b.rewardFrame}};
-    tl.frameLooks[3] = closeUpLook(b.name + ": full, opening...");
-    tl.frameLooks[b.rewardFrame] = closeUpLook(b.name + ": open");
-    emptiedLook(tl, last, p, "full, empty");
+    tl.frameLooks[3] = closeUpLook(words()(b.cls, 3));
+    tl.frameLooks[b.rewardFrame] = closeUpLook(words()(b.cls, b.rewardFrame));
+    emptiedLook(tl, last, p, words()(b.cls, last));
     tl.placements.push_back(stateLine(b.rowClass, p));
-    tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, b.target));
+    tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, words()(b.cls + "/mc1")));
     for (std::size_t k = 0; k < b.slotClasses.size(); ++k)
         tl.placements.push_back(rt::place(b.slotClasses[k], "s" + std::to_string(k + 1), 2, b.slotsUntil,
                                           kCX + (static_cast<double>(k) - 2) * b.spacing, kCY - 20));
@@ -172,41 +170,38 @@ void registerBoards(rt::Registry& registry) {
         PlacingSlotDesc desc{ps.test, ps.last,
                              [](NHouseMc5& g) { return g.myVar().PieceCount >= Symbol57_92::kPieces; },
                              [](rt::Clip& board) { board.gotoAndStop(2); }};
-        addSlot(registry, ps.cls, std::move(desc), slotTimeline(ps.last, 64, 48, "piece"));
+        addSlot(registry, ps.cls, std::move(desc), slotTimeline(ps.last, 64, 48, words()(ps.cls)));
     }
     addSlot(registry, "Symbol136_113",
             {14, 15, [dolls](NHouseMc5& g) { return allSet(g, dolls); }, [](rt::Clip& board) { board.gotoAndPlay(3); }},
-            slotTimeline(15, 80, 90, "doll"));
-    addSlot(registry, "Symbol173_133", {10, 11, {}, {}}, slotTimeline(11, 64, 64, "icon"));
+            slotTimeline(15, 80, 90, words()("Symbol136_113")));
+    addSlot(registry, "Symbol173_133", {10, 11, {}, {}}, slotTimeline(11, 64, 64, words()("Symbol173_133")));
     addSlot(registry, "Symbol177_137", {10, 11, [](NHouseMc5&) { return true; }, [](rt::Clip& board) { board.play(); }},
-            slotTimeline(11, 64, 64, "icon"));
+            slotTimeline(11, 64, 64, words()("Symbol177_137")));
 
     // The picture board spot (main, spot 5) and the board in its close-up.
     {
         const rt::Point p = at(1, 5);
-        rt::Timeline tl = spotTimeline(11, p, "", "Picture board");
+        rt::Timeline tl = spotTimeline(11, p, "", words()("wdrfawg_62", 2));
         tl.labels = {{"a2", 11}};
-        tl.frameLooks[11] = roomLook(p.x, p.y, "picture complete", kDoneFill);
+        tl.frameLooks[11] = roomLook(p.x, p.y, words()("wdrfawg_62", 11), kDoneFill);
         tl.doneFrom = 11;
         for (int k = 1; k <= 12; ++k)
             tl.placements.push_back(rt::place(kDotClass, "s" + std::to_string(k), 1, 1, p.x - 60 + (k - 1) * 11, p.y + 34));
         tl.placements.push_back(rt::place("Symbol57_92", "Symbol57_92", 2, 2, 0, 0));
-        tl.placements.push_back(noteBox("pt1", 11, 11, p.x, p.y + 30, 60, 24, "box", 12, kItemFill));
+        tl.placements.push_back(noteBox("pt1", 11, 11, p.x, p.y + 30, 60, 24, words()("wdrfawg_62/pt1"), 12, kItemFill));
         registry.add<wdrfawg_62>("wdrfawg_62", tl);
 
         rt::Timeline board;
         board.frames = 11;
         board.autoplay = false;
         board.labels = {{"a2", 11}};
-        board.frameLooks[1] = {rt::label("Select a piece, then tap the half of the board it belongs to", kRoomArea.x,
-                                         kRoomArea.y + 40, kRoomArea.w, 24, 14)};
-        board.frameLooks[2] = {rt::label("The picture is complete...", kRoomArea.x, kRoomArea.y + 40, kRoomArea.w, 24, 14)};
-        board.frameLooks[11] = {rt::label("Picture complete: a box was behind it", kRoomArea.x, kRoomArea.y + 40,
-                                          kRoomArea.w, 24, 14)};
+        for (int f : {1, 2, 11})
+            board.frameLooks[f] = {rt::label(words()("Symbol57_92", f), kRoomArea.x, kRoomArea.y + 40, kRoomArea.w, 24, 14)};
         board.placements.push_back(tpl::placeControl("mc1", 1, 1, kCX - 300, kCY + 10, 170, 260, kAreaFill,
-                                              "Left half: pieces 1 3 5 8 9 12"));
+                                              words()("Symbol57_92/mc1")));
         board.placements.push_back(tpl::placeControl("mc2", 1, 1, kCX + 300, kCY + 10, 170, 260, kAreaFill,
-                                              "Right half: pieces 2 4 6 7 10 11"));
+                                              words()("Symbol57_92/mc2")));
         for (int k = 1; k <= 12; ++k) {
             rt::Placement s = rt::place(pieces[(k - 1) % 5].cls, "s" + std::to_string(k), 1, 10,
                                         kCX - 105 + ((k - 1) % 4) * 70, kCY - 50 + ((k - 1) / 4) * 60);
@@ -222,12 +217,8 @@ void registerBoards(rt::Registry& registry) {
     addSlotBoard(registry, {
         .cls = "Symbol120_110",
         .spot = 3,
-        .name = "Doll shelf",
-        .title = "Doll shelf: select a doll, then tap the shelf",
-        .target = "Shelf: put the selected doll here",
         .rowClass = "G5DollRow",
         .rowDots = 5,
-        .rowFull = "all five dolls",
         .slotClasses = std::vector<std::string>(5, "Symbol136_113"),
         .spacing = 100,
         .slotsUntil = 14,
@@ -248,12 +239,8 @@ void registerBoards(rt::Registry& registry) {
     addSlotBoard(registry, {
         .cls = "Symbol131_129",
         .spot = 4,
-        .name = "Board with five holes",
-        .title = "Board with five holes: select an icon, then tap the board",
-        .target = "Board: put the selected icon here",
         .rowClass = "G5IconRow",
         .rowDots = 4,
-        .rowFull = "all five icons",
         .slotClasses = iconSlots,
         .spacing = 90,
         .slotsUntil = 11,
@@ -271,19 +258,21 @@ void registerBoards(rt::Registry& registry) {
 
     // The gold board (f2, spot 1): four coins, one place after the other, give an icon.
     {
+        const std::string cls = "Symbol96_402";
         const rt::Point p = at(3, 1);
-        rt::Timeline tl = spotTimeline(40, p, "coin board", "Coin board: select a coin, then tap the next place");
+        rt::Timeline tl = spotTimeline(40, p, words()(cls, 1), words()(cls, 2));
         tl.labels = {{"a2", 10}, {"a3", 11}, {"a4", 18}, {"a5", 19}, {"a6", 26}, {"a7", 27}, {"a8", 40}};
         const int stageFrames[] = {2, 10, 18, 26}, onFrames[] = {9, 17, 25, 39};
         for (int k = 1; k <= 4; ++k) {
             const int f = stageFrames[k - 1];
-            tl.frameLooks[f] = closeUpLook("Coin board: " + std::to_string(k - 1) + " of 4 coins placed");
-            tl.frameLooks[f + 1] = closeUpLook("Coin board: a coin goes in...");
-            tl.placements.push_back(tpl::placeControl("mc" + std::to_string(k), f, f, kCX - 240 + (k - 1) * 160, kCY + 20, 120, 120,
-                                               kAreaFill, "Place " + std::to_string(k) + ": put a coin here"));
+            const std::string area = "mc" + std::to_string(k);
+            tl.frameLooks[f] = closeUpLook(words()(cls, f));
+            tl.frameLooks[f + 1] = closeUpLook(words()(cls, f + 1));
+            tl.placements.push_back(tpl::placeControl(area, f, f, kCX - 240 + (k - 1) * 160, kCY + 20, 120, 120,
+                                               kAreaFill, words()(cls + "/" + area)));
         }
-        tl.frameLooks[40] = closeUpLook("Coin board: all four coins placed");
-        tl.placements.push_back(noteBox("clue", 40, 40, kCX, kCY + 110, 320, 50, "Lock 2: 2 4 1 3", 20));
+        tl.frameLooks[40] = closeUpLook(words()(cls, 40));
+        tl.placements.push_back(noteBox("clue", 40, 40, kCX, kCY + 110, 320, 50, words()(cls + "/clue"), 20));
         tl.placements.push_back(reward("pt1", 40, 40, kCX, kCY - 20, kIcon));
         auto s = std::make_shared<tpl::StageClipDesc>();
         const char* const stageLabels[] = {"", "a2", "a4", "a6", "a8"};
@@ -307,7 +296,7 @@ void registerBoards(rt::Registry& registry) {
         };
         s->clip.frames[40].stop = true;
         s->clip.frames[40].rewards = {{"pt1", "icon5_taken", kIcon, iconTaken}};
-        addMember<tpl::StageClip>(registry, "Symbol96_402", s, std::move(tl));
+        addMember<tpl::StageClip>(registry, cls, s, std::move(tl));
     }
 }
 

@@ -25,13 +25,12 @@ namespace game5 {
 // The room picture, and the close-up drawn over it.
 inline constexpr rt::Rect kRoomArea{112, 74, 836, 432};
 
-// A spot of a room: its spot clip's class, the hotspot's caption in the player's words and
+// A spot of a room: its spot clip's class (whose name the hotspot shows, words()(cls)) and
 // where the hotspot stands.
 struct SpotPlace {
     int room;
     int spot;
     std::string cls;
-    std::string caption;
     double x, y;
 };
 const std::vector<SpotPlace>& spotPlaces();

@@ -26,7 +26,7 @@ const char* const kDialClass = "G5Dial";  // ten faces: every answer of game 5 f
 
 struct LockRow {
     std::string cls;
-    int room, spot, number;
+    int room, spot;
     std::vector<int> answers;
     std::vector<std::string> gates;
     std::string solved;
@@ -44,24 +44,24 @@ std::vector<LockRow> locks() {
         if (NHouseMc5* g = NHouseMc5::of(h); g && g->myVar().icon5_taken) g->MarrSpliceFun3(1);
     };
     return {
-        {.cls = "Symbol56_286", .room = 2, .spot = 2, .number = 1, .answers = {8, 7, 10, 3, 5}, .gates = {"open3"},
+        {.cls = "Symbol56_286", .room = 2, .spot = 2, .answers = {8, 7, 10, 3, 5}, .gates = {"open3"},
          .solved = "puzzlesolved1", .onSolve = retires(4, 1), .offFrame = 0, .onFrame = 0, .rewardFrame = 3,
          .rewardFlag = "piece6_taken", .item = 19, .waitsWithInputOn = true},
-        {.cls = "Symbol134_330", .room = 2, .spot = 5, .number = 2, .answers = {2, 4, 1, 3}, .gates = {"gold4_hitted"},
+        {.cls = "Symbol134_330", .room = 2, .spot = 5, .answers = {2, 4, 1, 3}, .gates = {"gold4_hitted"},
          .solved = "puzzlesolved2", .onSolve = lock2, .offFrame = 3, .onFrame = 10, .rewardFrame = 11,
          .rewardFlag = "choco_taken", .item = 23, .waitsWithInputOn = true},
-        {.cls = "Symbol71_366", .room = 3, .spot = 2, .number = 3, .answers = {3, 2, 4, 1, 5},
+        {.cls = "Symbol71_366", .room = 3, .spot = 2, .answers = {3, 2, 4, 1, 5},
          .gates = {"cloth2_hitted"}, .solved = "puzzlesolved3", .onSolve = both(inputOff(), retires(2, 3)),
          .offFrame = 0, .onFrame = 11, .rewardFrame = 12, .rewardFlag = "piece7_taken", .item = 13,
          .waitsWithInputOn = false},
-        {.cls = "Symbol108_414", .room = 3, .spot = 3, .number = 4, .answers = {3, 4, 1, 5, 2},
+        {.cls = "Symbol108_414", .room = 3, .spot = 3, .answers = {3, 4, 1, 5, 2},
          .gates = {"brush_hitted"}, .solved = "puzzlesolved4", .onSolve = both(inputOff(), retires(1, 6)),
          .offFrame = 3, .onFrame = 22, .rewardFrame = 23, .rewardFlag = "icon1_taken", .item = 7,
          .waitsWithInputOn = false},
-        {.cls = "Symbol95_95", .room = 1, .spot = 2, .number = 5, .answers = {6, 5, 2, 4}, .gates = {"butClue_saw"},
+        {.cls = "Symbol95_95", .room = 1, .spot = 2, .answers = {6, 5, 2, 4}, .gates = {"butClue_saw"},
          .solved = "puzzlesolved5", .onSolve = inputOff(), .offFrame = 0, .onFrame = 13, .rewardFrame = 14,
          .rewardFlag = "gold1_taken", .item = 9, .waitsWithInputOn = false},
-        {.cls = "Symbol82_396", .room = 3, .spot = 5, .number = 6, .answers = {2, 7, 5, 2, 7},
+        {.cls = "Symbol82_396", .room = 3, .spot = 5, .answers = {2, 7, 5, 2, 7},
          .gates = {"open2", "MathClue_saw"}, .solved = "puzzlesolved6",
          .onSolve = both(inputOff(), both(retires(2, 1), retires(1, 7))), .offFrame = 0, .onFrame = 13,
          .rewardFrame = 14, .rewardFlag = "piece11_taken", .item = 28, .waitsWithInputOn = false},
@@ -71,18 +71,17 @@ std::vector<LockRow> locks() {
 }  // namespace
 
 void registerLocks(rt::Registry& registry) {
-    registerStateLine(registry, "G5LockState", {"locked", "open"}, {{"a2", 2}});
+    registerStateLine(registry, "G5LockState", 2, {{"a2", 2}});
     tpl::registerFaces(registry, kDialClass, 10, 64, 64, kDialFill);
     for (const LockRow& l : locks()) {
         const rt::Point p = at(l.room, l.spot);
         const int last = l.rewardFrame + 1;
-        const std::string name = "Lock " + std::to_string(l.number);
         const int dials = static_cast<int>(l.answers.size());
-        rt::Timeline tl = spotTimeline(last, p, "", name + " (" + std::to_string(dials) + " dials): tap a dial to turn it");
+        rt::Timeline tl = spotTimeline(last, p, "", withNumber(words()(l.cls, 2), dials));
         tl.labels = {{"a2", l.rewardFrame}};
-        if (l.rewardFrame > 3) tl.frameLooks[3] = closeUpLook(name + ": opening...");
-        tl.frameLooks[l.rewardFrame] = closeUpLook(name + ": open");
-        emptiedLook(tl, last, p, "open, empty");
+        if (l.rewardFrame > 3) tl.frameLooks[3] = closeUpLook(words()(l.cls, 3));
+        tl.frameLooks[l.rewardFrame] = closeUpLook(words()(l.cls, l.rewardFrame));
+        emptiedLook(tl, last, p, words()(l.cls, last));
         tl.placements.push_back(stateLine("G5LockState", p));
         for (int k = 1; k <= dials; ++k) {
             rt::Placement d = rt::place(kDialClass, "d" + std::to_string(k), 2, std::max(2, l.rewardFrame - 1),

@@ -1,6 +1,7 @@
-// The placeholder looks of game 5: the colours its clips are drawn in and the builders of
-// the looks they share (a close-up over the room picture, a spot's room look, an item to pick
-// up, a note, a state line). Art replaces these, not the clips' behaviour.
+// The placeholder looks of game 5: the colours its clips are drawn in, the words they say, and
+// the builders of the looks they share (a close-up over the room picture, a spot's room look,
+// an item to pick up, a note, a state line). Art or rewording replaces these, not the clips'
+// behaviour.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "runtime/look.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
+#include "template/families/WordTable.h"
 
 namespace game5 {
 
@@ -37,6 +39,15 @@ inline constexpr rt::Colour kPieceRim = 0xFF605040;
 inline constexpr rt::Colour kExitDoor = 0xFF806040, kExitOpen = 0xFFB8D8B0, kCurtain = 0xFF9098B0,
                             kTimeField = 0xFFFFFFFF, kButtonsClue = 0xFFD8D0F0;
 
+// The words game 5's clips say (Game5Looks.cpp). A spot clip's class on frame 0 is the spot's
+// name, on its hotspot and, where frame 2 has no row of its own, as its close-up's title; its
+// other frames are what its room look (1) and its close-up (2 on) say there; "class/instance"
+// is what a clip placed in that class says (a control's caption, a note). Where a row holds
+// "{}", the clip fills in a number (a lock's count of dials).
+const tpl::WordTable& words();
+// `text` with its first "{}" replaced by `n`.
+std::string withNumber(const std::string& text, int n);
+
 // A shape drawn for looks only: it takes no hits.
 rt::Shape decoration(rt::Shape s);
 
@@ -49,8 +60,8 @@ rt::Placement itemBox(const std::string& name, int from, int to, double x, doubl
 // A picture with words (a clue, a state line), taking no input.
 rt::Placement noteBox(const std::string& name, int from, int to, double x, double y, double w, double h,
                       const std::string& text, double size = 16, rt::Colour fill = kClueFill);
-// A plain class of still frames, frame k showing texts[k-1] on a line 140 wide.
-void registerStateLine(rt::Registry& registry, const std::string& cls, const std::vector<std::string>& texts,
+// A plain class of `frames` still frames, frame k showing its words on a line 140 wide.
+void registerStateLine(rt::Registry& registry, const std::string& cls, int frames,
                        std::vector<std::pair<std::string, int>> labels = {});
 
 }  // namespace game5

@@ -34,12 +34,12 @@ tpl::GameAction closesPanel(int leaving) {
 
 // A page of the item panel: the item's close-up, whose tap area `area` (with `item` selected,
 // 0 none) plays its opening from frame 2 with input off to its last frame, where its
-// rewards lie; reopened with `flag` set, it shows its last frame at once.
+// rewards lie; reopened with `flag` set, it shows its last frame at once. What the page says
+// before, during and after is its words on frames 1, 2 and `last`.
 struct PageRow {
     std::string cls;
     int last;
-    std::string shut, opening, open;  // what the page says, before, during and after
-    std::string area, areaCaption;
+    std::string area;
     int item;
     std::string flag;
 };
@@ -49,10 +49,8 @@ std::shared_ptr<tpl::StageClipDesc> addPageLooks(const PageRow& r, rt::Timeline&
     tl.autoplay = false;
     tl.doneFrom = r.last;
     const auto title = [](const std::string& t) { return rt::Look{tpl::words(t, kRoomArea.x, kRoomArea.y + 40, kRoomArea.w, 24, 16)}; };
-    tl.frameLooks[1] = title(r.shut);
-    tl.frameLooks[2] = title(r.opening);
-    tl.frameLooks[r.last] = title(r.open);
-    tl.placements.push_back(tpl::placeControl(r.area, 1, 1, kCX, kCY, 260, 140, kAreaFill, r.areaCaption));
+    for (int f : {1, 2, r.last}) tl.frameLooks[f] = title(words()(r.cls, f));
+    tl.placements.push_back(tpl::placeControl(r.area, 1, 1, kCX, kCY, 260, 140, kAreaFill, words()(r.cls + "/" + r.area)));
     auto s = std::make_shared<tpl::StageClipDesc>();
     s->clip.frames[2].inputOff = true;
     s->clip.frames[r.last - 1].inputOn = true;
@@ -69,11 +67,7 @@ void registerPanel(rt::Registry& registry) {
         const PageRow kite{
             .cls = "Symbol117_162",
             .last = 16,
-            .shut = "Kite: something is stuck in its pocket",
-            .opening = "Kite: the pocket opens...",
-            .open = "Kite: the pocket is open",
             .area = "mc1",
-            .areaCaption = "Pocket: use the chocolate here",
             .item = kChocolate,
             .flag = "choco_hitted"
         };
@@ -88,11 +82,7 @@ void registerPanel(rt::Registry& registry) {
         const PageRow box{
             .cls = "Symbol88_166",
             .last = 36,
-            .shut = "Box: its lid is shut",
-            .opening = "Box: the lid opens...",
-            .open = "Box: open",
             .area = "mc",
-            .areaCaption = "Lid: open it",
             .item = 0,
             .flag = "open5"
         };

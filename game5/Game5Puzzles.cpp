@@ -42,8 +42,7 @@ rt::Timeline slideTiles() {
 struct TilePuzzle {
     std::string cls;
     int room, spot;
-    std::string name, title, roomText, solvedText;
-    std::string stateClass;  // the room look's state line g1, shown solved at "a2" ("" none)
+    std::string stateClass;  // the room look's state line g1, shown solved at "a2" ("" none: the room look's words)
     std::string tileClass;
     int columns;
     double pitch, top;  // between tile centres; the first row's centre below the close-up's
@@ -61,11 +60,11 @@ template <class Member>
 void addTilePuzzle(rt::Registry& registry, const TilePuzzle& t) {
     const rt::Point p = at(t.room, t.spot);
     const int reward = t.onFrame + 1, last = reward + 1, tiles = static_cast<int>(t.startFaces.size());
-    rt::Timeline tl = spotTimeline(last, p, t.roomText, t.name + ": " + t.title);
+    rt::Timeline tl = spotTimeline(last, p, t.stateClass.empty() ? words()(t.cls, 1) : "", words()(t.cls, 2));
     tl.labels = {{"a2", reward}};
-    tl.frameLooks[3] = closeUpLook(t.name + ": solved, opening...");
-    tl.frameLooks[reward] = closeUpLook(t.name + ": open");
-    emptiedLook(tl, last, p, t.solvedText);
+    tl.frameLooks[3] = closeUpLook(words()(t.cls, 3));
+    tl.frameLooks[reward] = closeUpLook(words()(t.cls, reward));
+    emptiedLook(tl, last, p, words()(t.cls, last));
     if (!t.stateClass.empty()) tl.placements.push_back(stateLine(t.stateClass, p));
     for (int k = 1; k <= tiles; ++k) {
         const int c = (k - 1) % t.columns, r = (k - 1) / t.columns;
@@ -113,7 +112,7 @@ rt::Glow glowOf(rt::Colour colour, double blur, double strength) {
 void registerPuzzles(rt::Registry& registry) {
     registry.add<tpl::SwapTile>(kSlideTileClass, slideTiles());
     tpl::registerTiles(registry, kSwapTileClass, 12, 70, 70, kTileFill);
-    registerStateLine(registry, "G5SlideState", {"tiles mixed", "tiles in order"}, {{"a2", 2}});
+    registerStateLine(registry, "G5SlideState", 2, {{"a2", 2}});
 
     // The sliding puzzle (f1, spot 4): cells 1..5 on top, 6..10 below; the moving tile glows
     // white (default strength).
@@ -121,10 +120,6 @@ void registerPuzzles(rt::Registry& registry) {
         .cls = "Symbol115_309",
         .room = 2,
         .spot = 4,
-        .name = "Sliding tiles",
-        .title = "tap a tile beside the gap to slide it",
-        .roomText = "",
-        .solvedText = "solved, empty",
         .stateClass = "G5SlideState",
         .tileClass = kSlideTileClass,
         .columns = 5,
@@ -151,10 +146,6 @@ void registerPuzzles(rt::Registry& registry) {
         .cls = "Symbol128_379",
         .room = 3,
         .spot = 6,
-        .name = "Swap tiles",
-        .title = "tap a tile, then the one above or below it (sideways in the bottom row)",
-        .roomText = "tiles mixed",
-        .solvedText = "tiles in order",
         .stateClass = "",
         .tileClass = kSwapTileClass,
         .columns = 3,

@@ -40,11 +40,11 @@ struct PickRow {
 
 // A spot that hands out up to four items in its close-up; its room look hides the copies of
 // those taken, and the last one taken finishes the spot.
-void addSpotPickups(rt::Registry& registry, const std::string& cls, int room, int spot, const std::string& title,
-                    const std::vector<PickRow>& items, bool copies) {
+void addSpotPickups(rt::Registry& registry, const std::string& cls, int room, int spot, const std::vector<PickRow>& items,
+                    bool copies) {
     const rt::Point p = at(room, spot);
-    rt::Timeline tl = spotTimeline(3, p, copies ? "" : "a knife on it", title);
-    emptiedLook(tl, 3, p, "empty");
+    rt::Timeline tl = spotTimeline(3, p, copies ? "" : words()(cls, 1), words()(cls, 2));
+    emptiedLook(tl, 3, p, words()(cls, 3));
     std::vector<std::string> flags;
     for (const auto& i : items) flags.push_back(i.flag);
     auto s = std::make_shared<FlagClipDesc>();
@@ -80,11 +80,10 @@ void addSpotPickups(rt::Registry& registry, const std::string& cls, int room, in
 }
 
 // A clue view: its close-up shows the clue and sets its flag.
-void addClueView(rt::Registry& registry, const std::string& cls, int room, int spot, const std::string& roomText,
-                 const std::string& title, const std::string& clue, const std::string& flag) {
+void addClueView(rt::Registry& registry, const std::string& cls, int room, int spot, const std::string& flag) {
     const rt::Point p = at(room, spot);
-    rt::Timeline tl = spotTimeline(2, p, roomText, title);
-    tl.placements.push_back(noteBox("clue", 2, 2, kCX, kCY, 620, 200, clue, 22));
+    rt::Timeline tl = spotTimeline(2, p, words()(cls, 1), words()(cls, 2));
+    tl.placements.push_back(noteBox("clue", 2, 2, kCX, kCY, 620, 200, words()(cls + "/clue"), 22));
     auto s = std::make_shared<FlagClipDesc>();
     s->frames[1].stop = true;
     s->frames[2].stop = true;
@@ -143,40 +142,39 @@ rt::Placement reward(const std::string& name, int from, int to, double x, double
 }
 
 void registerSmallSpots(rt::Registry& registry) {
-    addSpotPickups(registry, "Symbol63_293", 2, 7, "Shelf", {{"pt1", "knife_taken", 26}}, false);
-    addSpotPickups(registry, "Symbol47_356", 3, 4, "Box of pieces",
+    addSpotPickups(registry, "Symbol63_293", 2, 7, {{"pt1", "knife_taken", 26}}, false);
+    addSpotPickups(registry, "Symbol47_356", 3, 4,
                    {{"pt1", "piece10_taken", 11}, {"pt2", "piece9_taken", 18}, {"pt3", "piece8_taken", 15},
                     {"pt4", "piece13_taken", 29}},
                    true);
-    addSpotPickups(registry, "Symbol97_462", 4, 2, "Tool tray", {{"pt1", "brush_taken", 24}, {"pt2", "paste_taken", 25}},
-                   true);
+    addSpotPickups(registry, "Symbol97_462", 4, 2, {{"pt1", "brush_taken", 24}, {"pt2", "paste_taken", 25}}, true);
 
-    addClueView(registry, "Symbol126_127", 1, 1, "a framed picture", "Framed picture",
-                "Twelve tiles in order: 1 2 3 / 4 5 6 / 7 8 9 / 10 11 12", "SwapClue_saw");
-    addClueView(registry, "Symbol75_51", 1, 7, "sums", "Sums on the wall",
-                "Lock 6:  1+1   3+4   9-4   8/4   14/2", "MathClue_saw");
+    addClueView(registry, "Symbol126_127", 1, 1, "SwapClue_saw");
+    addClueView(registry, "Symbol75_51", 1, 7, "MathClue_saw");
 
     // The open2 cover (f1, spot 1): lifted once, its close-up shows what lay beneath.
     {
+        const std::string cls = "Symbol78copy_303";
         const rt::Point p = at(2, 1);
-        rt::Timeline tl = spotTimeline(3, p, "a small cover", "Small cover");
-        tl.placements.push_back(tpl::placeControl("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Lift the cover"));
-        tl.placements.push_back(noteBox("clue", 3, 3, kCX, kCY, 560, 120, "Lock 6 answers the sums in the first room", 20));
+        rt::Timeline tl = spotTimeline(3, p, words()(cls, 1), words()(cls, 2));
+        tl.placements.push_back(tpl::placeControl("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, words()(cls + "/mc")));
+        tl.placements.push_back(noteBox("clue", 3, 3, kCX, kCY, 560, 120, words()(cls + "/clue"), 20));
         auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[3].stop = true;
         s->stages = {stage(atFrame(2), "mc", 0, "open2", atFrame(3), false)};
-        addMember<tpl::StageClip>(registry, "Symbol78copy_303", s, std::move(tl));
+        addMember<tpl::StageClip>(registry, cls, s, std::move(tl));
     }
     // The open3 cover (f3, spot 1): its lifting plays with input off.
     {
+        const std::string cls = "Symbol50_453";
         const rt::Point p = at(4, 1);
-        rt::Timeline tl = spotTimeline(11, p, "a cover", "Cover");
+        rt::Timeline tl = spotTimeline(11, p, words()(cls, 1), words()(cls, 2));
         tl.labels = {{"a2", 10}};
-        tl.frameLooks[3] = closeUpLook("Cover: lifting...");
-        tl.frameLooks[10] = closeUpLook("Cover: lifted");
-        emptiedLook(tl, 11, p, "cover lifted");
-        tl.placements.push_back(tpl::placeControl("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Lift the cover"));
-        tl.placements.push_back(noteBox("clue", 10, 10, kCX, kCY, 420, 120, "Lock 1: 8 7 10 3 5", 24));
+        tl.frameLooks[3] = closeUpLook(words()(cls, 3));
+        tl.frameLooks[10] = closeUpLook(words()(cls, 10));
+        emptiedLook(tl, 11, p, words()(cls, 11));
+        tl.placements.push_back(tpl::placeControl("mc", 2, 2, kCX, kCY, 300, 160, kAreaFill, words()(cls + "/mc")));
+        tl.placements.push_back(noteBox("clue", 10, 10, kCX, kCY, 420, 120, words()(cls + "/clue"), 24));
         auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.restores = {{{"open3"}, atFrame(11)}};
         s->clip.frames[3].inputOff = true;
@@ -185,24 +183,21 @@ void registerSmallSpots(rt::Registry& registry) {
         s->clip.frames[11].stop = true;
         Stage lift = stage(atFrame(2), "mc", 0, "open3", atFrame(3), true, atLabel("a2"));
         s->stages = {lift};
-        addMember<tpl::StageClip>(registry, "Symbol50_453", s, std::move(tl));
+        addMember<tpl::StageClip>(registry, cls, s, std::move(tl));
     }
 
     // The paste-and-brush target (main, spot 6): paste, then open, then brush.
     {
+        const std::string cls = "Symbol105_101";
         const rt::Point p = at(1, 6);
-        rt::Timeline tl = spotTimeline(47, p, "dusty", "Dusty panel");
+        rt::Timeline tl = spotTimeline(47, p, words()(cls, 1), words()(cls, 2));
         tl.labels = {{"a2", 20}, {"a3", 21}, {"a4", 46}};
-        tl.frameLooks[3] = closeUpLook("Dusty panel: pasted");
-        tl.frameLooks[4] = closeUpLook("Dusty panel: opening...");
-        tl.frameLooks[20] = closeUpLook("Dusty panel: open, still dusty inside");
-        tl.frameLooks[21] = closeUpLook("Dusty panel: brushing...");
-        tl.frameLooks[46] = closeUpLook("Dusty panel: clean");
-        emptiedLook(tl, 47, p, "clean");
-        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Use the paste here"));
-        tl.placements.push_back(tpl::placeControl("mc", 3, 3, kCX, kCY, 300, 160, kAreaFill, "Open the panel"));
-        tl.placements.push_back(tpl::placeControl("mc2", 20, 20, kCX, kCY, 300, 160, kAreaFill, "Use the brush here"));
-        tl.placements.push_back(noteBox("clue", 46, 46, kCX, kCY, 420, 120, "Lock 4: 3 4 1 5 2", 24));
+        for (int f : {3, 4, 20, 21, 46}) tl.frameLooks[f] = closeUpLook(words()(cls, f));
+        emptiedLook(tl, 47, p, words()(cls, 47));
+        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, words()(cls + "/mc1")));
+        tl.placements.push_back(tpl::placeControl("mc", 3, 3, kCX, kCY, 300, 160, kAreaFill, words()(cls + "/mc")));
+        tl.placements.push_back(tpl::placeControl("mc2", 20, 20, kCX, kCY, 300, 160, kAreaFill, words()(cls + "/mc2")));
+        tl.placements.push_back(noteBox("clue", 46, 46, kCX, kCY, 420, 120, words()(cls + "/clue"), 24));
         auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.restores = {{{"brush_hitted"}, atFrame(47)}};
         s->clip.frames[3].stop = true;
@@ -216,22 +211,20 @@ void registerSmallSpots(rt::Registry& registry) {
         Stage open = stage(atFrame(3), "mc", 0, "open4", atFrame(4), true, atLabel("a2"));
         Stage brush = stage(atLabel("a2"), "mc2", 24, "brush_hitted", atLabel("a3"), true, atLabel("a4"));
         s->stages = {stage(atFrame(2), "mc1", 25, "paste_hitted", atFrame(3), false), open, brush};
-        addMember<tpl::StageClip>(registry, "Symbol105_101", s, std::move(tl));
+        addMember<tpl::StageClip>(registry, cls, s, std::move(tl));
     }
     // The soap-and-cloth target (f1, spot 3): the soap, then the clean cloth.
     {
+        const std::string cls = "Symbol70_261";
         const rt::Point p = at(2, 3);
-        registerStateLine(registry, "G5CupboardState", {"stained", "soaped", "clean"}, {{"a2", 2}, {"a4", 3}});
-        rt::Timeline tl = spotTimeline(38, p, "", "Stained cupboard");
+        registerStateLine(registry, "G5CupboardState", 3, {{"a2", 2}, {"a4", 3}});
+        rt::Timeline tl = spotTimeline(38, p, "", words()(cls, 2));
         tl.labels = {{"a2", 19}, {"a3", 20}, {"a4", 38}};
-        tl.frameLooks[3] = closeUpLook("Stained cupboard: soaping...");
-        tl.frameLooks[19] = closeUpLook("Stained cupboard: soaped");
-        tl.frameLooks[20] = closeUpLook("Stained cupboard: wiping...");
-        tl.frameLooks[38] = closeUpLook("Stained cupboard: clean");
+        for (int f : {3, 19, 20, 38}) tl.frameLooks[f] = closeUpLook(words()(cls, f));
         tl.placements.push_back(stateLine("G5CupboardState", p));
-        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, "Use the soap here"));
-        tl.placements.push_back(tpl::placeControl("mc2", 19, 19, kCX, kCY, 300, 160, kAreaFill, "Wipe with the clean cloth"));
-        tl.placements.push_back(noteBox("clue", 38, 38, kCX, kCY, 420, 120, "Lock 3: 3 2 4 1 5", 24));
+        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, words()(cls + "/mc1")));
+        tl.placements.push_back(tpl::placeControl("mc2", 19, 19, kCX, kCY, 300, 160, kAreaFill, words()(cls + "/mc2")));
+        tl.placements.push_back(noteBox("clue", 38, 38, kCX, kCY, 420, 120, words()(cls + "/clue"), 24));
         auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[1].children = {{"g1", {"soap_hitted"}, false, false, 2}, {"g1", {"cloth2_hitted"}, false, false, 3}};
         s->clip.frames[3].inputOff = true;
@@ -243,37 +236,33 @@ void registerSmallSpots(rt::Registry& registry) {
         Stage soap = stage(atFrame(2), "mc1", 21, "soap_hitted", atFrame(3), true, atLabel("a2"));
         Stage cloth = stage(atLabel("a2"), "mc2", 22, "cloth2_hitted", atLabel("a3"), true, atLabel("a4"));
         s->stages = {soap, cloth};
-        addMember<tpl::StageClip>(registry, "Symbol70_261", s, std::move(tl));
+        addMember<tpl::StageClip>(registry, cls, s, std::move(tl));
     }
     // The knife target (f1, spot 6) and the cloth target (f3, spot 3): an item used on them
     // leaves another to take.
     struct GiveRow {
         std::string cls;
         int room, spot;
-        std::string title, before, after, area;
         int item;
         std::string usedFlag, takenFlag;
         int gives;
         bool locksInput;
     };
     const GiveRow gives[] = {
-        {.cls = "Symbol66_297", .room = 2, .spot = 6, .title = "Tied bundle", .before = "tied with string",
-         .after = "string cut", .area = "Cut the string with the knife", .item = 26, .usedFlag = "knife_hitted",
-         .takenFlag = "cloth1_taken", .gives = 27, .locksInput = true},
-        {.cls = "Symbol68_456", .room = 4, .spot = 3, .title = "Basin of water", .before = "water",
-         .after = "cloth soaking", .area = "Put the cloth in the water", .item = 27, .usedFlag = "cloth1_hitted",
-         .takenFlag = "cloth2_taken", .gives = 22, .locksInput = false},
+        {.cls = "Symbol66_297", .room = 2, .spot = 6, .item = 26, .usedFlag = "knife_hitted", .takenFlag = "cloth1_taken",
+         .gives = 27, .locksInput = true},
+        {.cls = "Symbol68_456", .room = 4, .spot = 3, .item = 27, .usedFlag = "cloth1_hitted", .takenFlag = "cloth2_taken",
+         .gives = 22, .locksInput = false},
     };
     for (const GiveRow& g : gives) {
         const rt::Point p = at(g.room, g.spot);
-        registerStateLine(registry, g.cls + "_state", {g.before, g.after}, {{"a2", 2}});
-        rt::Timeline tl = spotTimeline(22, p, "", g.title);
+        registerStateLine(registry, g.cls + "_state", 2, {{"a2", 2}});
+        rt::Timeline tl = spotTimeline(22, p, "", words()(g.cls, 2));
         tl.labels = {{"a2", 21}};
-        tl.frameLooks[3] = closeUpLook(g.title + ": ...");
-        tl.frameLooks[21] = closeUpLook(g.title + ": " + g.after);
-        emptiedLook(tl, 22, p, "empty");
+        for (int f : {3, 21}) tl.frameLooks[f] = closeUpLook(words()(g.cls, f));
+        emptiedLook(tl, 22, p, words()(g.cls, 22));
         tl.placements.push_back(stateLine(g.cls + "_state", p));
-        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, g.area));
+        tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY, 300, 160, kAreaFill, words()(g.cls + "/mc1")));
         tl.placements.push_back(reward("pt1", 21, 21, kCX, kCY, g.gives));
         auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.restores = {{{g.takenFlag}, atFrame(22)}};

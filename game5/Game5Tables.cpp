@@ -68,6 +68,14 @@ tpl::SelectConfig build() {
     // The screw in the exit door.
     c.wonFlags = {"screw_hitted"};
     c.moveWaitMs = 200;
+    // The right arrow leads on from room to room and is hidden in the last; the left arrow
+    // leads back but never shows (the back button leads back as it does).
+    const char* const rooms[] = {"main", "f1", "f2", "f3"};
+    for (std::size_t k = 0; k + 1 < std::size(rooms); ++k) {
+        c.arrows.push_back({.arrow = "Right_btn", .from = rooms[k], .to = rooms[k + 1]});
+        c.arrows.push_back({.arrow = "Left_btn", .from = rooms[k + 1], .to = rooms[k], .shown = false});
+    }
+    c.arrowsTakeClick = true;
     c.loopSound = "gameSound";
     c.cleanupRunsFinReset = true;
     c.clockText = "0";
@@ -84,8 +92,8 @@ tpl::SelectConfig build() {
                 .nameText = "",
                 .views = {{kKite, 2}, {kBox, 3}},
                 .viewPress = tpl::ViewPress::UnlessAnotherPage,
-                .goneX = kOffStageX,
-                .counted = {{kIcon, "IconCount", "gtxt", {}}, {kGold, "GoldCount", "gtxt", {}}}};
+                .goneX = kOffStageX};
+    c.counted = {{kIcon, "IconCount", "gtxt", {}}, {kGold, "GoldCount", "gtxt", {}}};
     c.panelOpen = {0, 0};
     c.panelClosed = {kOffStageX, kPanelClosedY};
 
@@ -150,14 +158,6 @@ const tpl::SelectConfig& config() {
 }
 
 int roomOfFrame(int frame) { return frame >= kMainFrame && frame <= kF3Frame ? frame - kMainFrame + 1 : 0; }
-
-int roomOfLabel(const std::string& label) {
-    if (label == "main") return 1;
-    if (label == "f1") return 2;
-    if (label == "f2") return 3;
-    if (label == "f3") return 4;
-    return 0;
-}
 
 std::string roomLabel(int room) {
     switch (room) {

@@ -22,9 +22,8 @@ inline constexpr std::array<int, 5> kSpotCount = {0, 7, 7, 6, 3};
 // Items the code names.
 inline constexpr int kKite = 1, kIcon = 7, kScrew = 8, kGold = 9, kBox = 10, kChocolate = 23;
 
-// The room (1..4) of a document frame or label, 0 for another.
+// The room (1..4) of a document frame, 0 for another.
 int roomOfFrame(int frame);
-int roomOfLabel(const std::string& label);
 // The label of room 1..4 ("main", "f1", "f2", "f3").
 std::string roomLabel(int room);
 

@@ -82,9 +82,9 @@ void registerLyingClips(rt::Registry& registry) {
         tl.autoplay = false;
         tl.doneFrom = 27;
         tl.frameLooks[1] = {rt::box(-75, -50, 150, 100, kRoomFill)};
-        tl.frameLooks[2] = tpl::labelledBox(150, 100, kRoomFill, "opening...", 12);
-        tl.frameLooks[27] = {rt::box(-75, -50, 150, 100, kDoneFill), rt::label("doll box, open", -75, 23, 150, 22, 12)};
-        tl.placements.push_back(tpl::placeControl("mc", 1, 1, 0, 0, 130, 80, kAreaFill, "Doll box: open the lid"));
+        tl.frameLooks[2] = tpl::labelledBox(150, 100, kRoomFill, words()("Symbol111_54", 2), 12);
+        tl.frameLooks[27] = {rt::box(-75, -50, 150, 100, kDoneFill), rt::label(words()("Symbol111_54", 27), -75, 23, 150, 22, 12)};
+        tl.placements.push_back(tpl::placeControl("mc", 1, 1, 0, 0, 130, 80, kAreaFill, words()("Symbol111_54/mc")));
         tl.placements.push_back(itemBox("pt1", 27, 27, 0, -8, 5));  // above the words "doll box, open"
         auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[2].inputOff = true;
@@ -101,10 +101,11 @@ void registerLyingClips(rt::Registry& registry) {
         tl.frames = 57;
         tl.autoplay = false;
         tl.doneFrom = 57;
-        tl.frameLooks[1] = {rt::box(-80, -100, 160, 200, kExitDoor), rt::label("Exit door", -80, -96, 160, 20, 14)};
-        tl.frameLooks[2] = tpl::labelledBox(160, 200, kInk, "the door opens...", 14);
-        tl.frameLooks[57] = tpl::labelledBox(160, 200, kExitOpen, "open", 14);
-        tl.placements.push_back(tpl::placeControl("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, "Lock: use the screw here"));
+        const std::string door = "Symbol2copy2_428";
+        tl.frameLooks[1] = {rt::box(-80, -100, 160, 200, kExitDoor), rt::label(words()(door, 1), -80, -96, 160, 20, 14)};
+        tl.frameLooks[2] = tpl::labelledBox(160, 200, kInk, words()(door, 2), 14);
+        tl.frameLooks[57] = tpl::labelledBox(160, 200, kExitOpen, words()(door, 57), 14);
+        tl.placements.push_back(tpl::placeControl("mc1", 1, 1, 0, 12, 124, 150, kAreaFill, words()(door + "/mc1")));
         auto s = std::make_shared<tpl::StageClipDesc>();
         s->clip.frames[2].inputOff = true;
         s->clip.frames[2].call = [](FamilyHost& h) {
@@ -116,7 +117,7 @@ void registerLyingClips(rt::Registry& registry) {
             if (NHouseMc5* g = NHouseMc5::of(h)) g->endRun(0);
         };
         s->stages = {stage(atFrame(1), "mc1", kScrew, "screw_hitted", atFrame(2), true, atFrame(57))};
-        addMember<tpl::StageClip>(registry, "Symbol2copy2_428", s, std::move(tl));
+        addMember<tpl::StageClip>(registry, door, s, std::move(tl));
     }
 
     // The reveal clue of room main and the still animation of room f1.
@@ -124,13 +125,13 @@ void registerLyingClips(rt::Registry& registry) {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
-        tl.frameLooks[2] = tpl::labelledBox(170, 100, kClueFill, "Sliding tiles: 1 2 3 4 _ over 1 2 3 4 5", 12);
-        tl.placements.push_back(tpl::placeControl("cc", 1, 1, 0, 0, 150, 90, kAreaFill, "A flap: lift it"));
+        tl.frameLooks[2] = tpl::labelledBox(170, 100, kClueFill, words()("darf_154", 2), 12);
+        tl.placements.push_back(tpl::placeControl("cc", 1, 1, 0, 0, 150, 90, kAreaFill, words()("darf_154/cc")));
         registry.add<darf_154>("darf_154", tl);
         rt::Timeline still;
         still.frames = 22;
         still.autoplay = false;
-        still.look = {rt::box(-75, -45, 150, 90, kCurtain), rt::label("a curtain", -75, -10, 150, 20, 12)};
+        still.look = {rt::box(-75, -45, 150, 90, kCurtain), rt::label(words()("darf_182"), -75, -10, 150, 20, 12)};
         registry.add<darf_182>("darf_182", still);
     }
 }
@@ -153,7 +154,7 @@ void registerRooms(rt::Registry& registry) {
         for (int k = 1; k <= n; ++k) {
             const SpotPlace* p = spotPlace(room, k);
             rt::Placement h = rt::place(kHotspotClass, "d" + std::to_string(k), 1, 1, p->x, p->y);
-            h.caption = p->caption;
+            h.caption = words()(p->cls);
             h.control = true;
             tl.placements.push_back(h);
         }
@@ -180,33 +181,33 @@ void registerRooms(rt::Registry& registry) {
 }  // namespace
 
 const std::vector<SpotPlace>& spotPlaces() {
-    auto at = [](int room, int spot, std::string cls, std::string caption, int col, int row) {
-        return SpotPlace{room, spot, std::move(cls), std::move(caption), kCol[col], kRow[row]};
+    auto at = [](int room, int spot, std::string cls, int col, int row) {
+        return SpotPlace{room, spot, std::move(cls), kCol[col], kRow[row]};
     };
     static const std::vector<SpotPlace> rows = {
-        at(1, 1, "Symbol126_127", "Framed picture", 0, 0),
-        at(1, 2, "Symbol95_95", "Lock 5", 1, 0),
-        at(1, 3, "Symbol120_110", "Doll shelf", 2, 0),
-        at(1, 4, "Symbol131_129", "Board with five holes", 3, 0),
-        at(1, 5, "wdrfawg_62", "Picture board", 0, 1),
-        at(1, 6, "Symbol105_101", "Dusty panel", 1, 1),
-        at(1, 7, "Symbol75_51", "Sums on the wall", 2, 1),
-        at(2, 1, "Symbol78copy_303", "Small cover", 0, 0),
-        at(2, 2, "Symbol56_286", "Lock 1", 1, 0),
-        at(2, 3, "Symbol70_261", "Stained cupboard", 2, 0),
-        at(2, 4, "Symbol115_309", "Sliding tiles", 3, 0),
-        at(2, 5, "Symbol134_330", "Lock 2", 0, 1),
-        at(2, 6, "Symbol66_297", "Tied bundle", 1, 1),
-        at(2, 7, "Symbol63_293", "Shelf", 2, 1),
-        at(3, 1, "Symbol96_402", "Coin board", 0, 0),
-        at(3, 2, "Symbol71_366", "Lock 3", 1, 0),
-        at(3, 3, "Symbol108_414", "Lock 4", 2, 0),
-        at(3, 4, "Symbol47_356", "Box of pieces", 3, 0),
-        at(3, 5, "Symbol82_396", "Lock 6", 0, 1),
-        at(3, 6, "Symbol128_379", "Swap tiles", 1, 1),
-        at(4, 1, "Symbol50_453", "Cover", 0, 0),
-        at(4, 2, "Symbol97_462", "Tool tray", 1, 0),
-        at(4, 3, "Symbol68_456", "Basin of water", 2, 0),
+        at(1, 1, "Symbol126_127", 0, 0),
+        at(1, 2, "Symbol95_95", 1, 0),
+        at(1, 3, "Symbol120_110", 2, 0),
+        at(1, 4, "Symbol131_129", 3, 0),
+        at(1, 5, "wdrfawg_62", 0, 1),
+        at(1, 6, "Symbol105_101", 1, 1),
+        at(1, 7, "Symbol75_51", 2, 1),
+        at(2, 1, "Symbol78copy_303", 0, 0),
+        at(2, 2, "Symbol56_286", 1, 0),
+        at(2, 3, "Symbol70_261", 2, 0),
+        at(2, 4, "Symbol115_309", 3, 0),
+        at(2, 5, "Symbol134_330", 0, 1),
+        at(2, 6, "Symbol66_297", 1, 1),
+        at(2, 7, "Symbol63_293", 2, 1),
+        at(3, 1, "Symbol96_402", 0, 0),
+        at(3, 2, "Symbol71_366", 1, 0),
+        at(3, 3, "Symbol108_414", 2, 0),
+        at(3, 4, "Symbol47_356", 3, 0),
+        at(3, 5, "Symbol82_396", 0, 1),
+        at(3, 6, "Symbol128_379", 1, 1),
+        at(4, 1, "Symbol50_453", 0, 0),
+        at(4, 2, "Symbol97_462", 1, 0),
+        at(4, 3, "Symbol68_456", 2, 0),
     };
     return rows;
 }
@@ -229,7 +230,7 @@ void addDocumentPlacements(rt::Timeline& tl) {
     const int first = kMainFrame, last = kF3Frame;
     // On the room pictures, beneath each room's close-ups: the clue of lock 5 in f3 and the
     // clips lying in the rooms.
-    pl.push_back(noteBox("buttons", kF3Frame, kF3Frame, kCol[3], kRow[0], 150, 100, "Lock 5: 6 5 2 4", 16, kButtonsClue));
+    pl.push_back(noteBox("buttons", kF3Frame, kF3Frame, kCol[3], kRow[0], 150, 100, words()("buttons"), 16, kButtonsClue));
     for (const auto& p : lyingPickups()) {
         const int f = frameOfRoom(p.room);
         pl.push_back(rt::place(p.cls, p.cls, f, f, kCol[p.col], kRow[p.row]));
@@ -251,7 +252,7 @@ void addDocumentPlacements(rt::Timeline& tl) {
         p.visible = false;
         pl.push_back(p);
     }
-    pl.push_back(tpl::placeControl("next_bg", first, last, 50, 545, 84, 44, kArrowFill, "Back"));
+    pl.push_back(tpl::placeControl("next_bg", first, last, 50, 545, 84, 44, kArrowFill, words()("next_bg")));
     pl.push_back(rt::place("G5Clock", "tmt", first, last, 665, 35));
     // The exit button of game 1, used as it is.
     pl.push_back(rt::place("Symbol224copy_170", "dm", first, last, 145, 545));

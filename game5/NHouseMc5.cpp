@@ -37,11 +37,7 @@ NHouseMc5* NHouseMc5::of(tpl::FamilyHost& host) { return dynamic_cast<NHouseMc5*
 void NHouseMc5::enterView(const tpl::FrameRow& row) {
     stop();
     if (row.label == "main") coomonfunscalls();
-    if (rt::Clip* right = arrow("Right_btn")) {
-        right->visible = row.label != "f3";
-        rt::armButton(right, rt::Event::Click, "Right_btnFun", [this](const rt::PointerEvent&) { Right_btnFun(); },
-                      {false, this});
-    }
+    showArrows(row.label);
     if (rt::Clip* back = child("next_bg")) back->visible = row.label != "main";
     // The clue of dial lock 5 is part of this view.
     if (row.label == "f3") myVar().butClue_saw = true;
@@ -63,25 +59,10 @@ void NHouseMc5::firstViewCatchUps() {
     if (currentLabel() == "f3") myVar().butClue_saw = true;
 }
 
-void NHouseMc5::moveBy(const std::string& label, bool forward) {
-    static const char* const order[] = {"main", "f1", "f2", "f3"};
-    const int room = roomOfLabel(label);
-    if (!room) return;
-    const int next = forward ? room + 1 : room - 1;
-    if (next < 1 || next > 4) return;
-    moveTo(order[next - 1]);
-}
-
-void NHouseMc5::arrowPress(const std::string& arrow) {
-    // The view is decided when the press runs, not when the move's wait ends.
-    const std::string label = currentLabel();
-    if (arrow == "Right_btn") moveBy(label, true);
-    else if (arrow == "Left_btn") moveBy(label, false);
-}
-
 void NHouseMc5::on_nextbg() {
     if (myVar().HitClip) return;
-    moveBy(currentLabel(), false);
+    // Back leads where the left arrow does.
+    arrowPress("Left_btn");
 }
 
 // ------------------------------------------------------------------ host contract

@@ -1,8 +1,8 @@
 // Game 5's document class: the select-then-tap base with game 5's settings (Game5Tables) and
-// its globals MyVar5. It runs the four room views (the right arrow, the back button, the
-// first view of a run), the take of an item with its flight into the bar, the counters of
-// the icon and the gold coin with their short flight for a further piece, the removal of an
-// item that a panel page turns into another, the spot lists' trims by solved puzzles, and
+// its globals MyVar5. It runs the four room views (their arrows by the arrow table, the back
+// button, the first view of a run), the take of an item with its flight into the bar, the
+// counters of the icon and the gold coin with their short flight for a further piece, the
+// removal of an item that a panel page turns into another, the spot lists' trims by solved puzzles, and
 // guards continue on the final page. Clips of the game reach it as the shell's currentSWF
 // (NHouseMc5::of) and call its operations by name.
 #pragma once
@@ -73,7 +73,6 @@ public:
 
 protected:
     void enterView(const tpl::FrameRow& row) override;
-    void arrowPress(const std::string& arrow) override;
     void firstViewExtras() override;
     // View f3 shows the clue of dial lock 5: marked again after the shell's second read of a
     // record on continue, which may predate it.
@@ -84,7 +83,6 @@ private:
     void counterText(int item);
     void pieceFlight(int item);
     rt::Clip* proxy() const { return child("called"); }
-    void moveBy(const std::string& label, bool forward);
 };
 
 }  // namespace game5

@@ -54,15 +54,8 @@ void RoomController::showOpen() {
 void RoomController::showClosed() {
     NHouseMc5* g = game();
     if (!g) return;
-    if (room_ == 1) {
-        setVisible(g->arrow("Right_btn"), true);
-        setVisible(g->arrow("Left_btn"), false);
-    } else if (room_ == 4) {
-        setVisible(g->child("next_bg"), true);
-    } else {
-        setVisible(g->arrow("Right_btn"), true);
-        setVisible(g->child("next_bg"), true);
-    }
+    g->showArrows(roomLabel(room_));
+    setVisible(g->child("next_bg"), room_ != 1);
 }
 
 void RoomController::MoveFun1() {

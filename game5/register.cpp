@@ -14,7 +14,7 @@
 //  small spots                  pick-ups, openables, targets, clues           Game5Spots
 //  (views, placements)          rooms, lying clips, what the document places  Game5Views
 //  panel, bar, proxy, time      the item panel and its pages, the bar          Game5Panel
-//  (looks)                      colours and look builders                     Game5Looks
+//  (looks)                      colours, words and look builders              Game5Looks
 #include "game5/register.h"
 
 #include "game5/Game5Content.h"

@@ -1,5 +1,5 @@
 // A bar icon (md1, md2, ...): an item's picture on the inventory bar strip. It carries its
-// item number `id`, set when the bar is armed; the counted item's icon also holds the text
+// item number `id`, set when the bar is armed; a counted item's icon also holds the text
 // field `gtxt` with the count.
 #pragma once
 

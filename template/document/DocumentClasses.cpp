@@ -199,15 +199,17 @@ rt::Timeline panelTimeline(int pages) {
 }
 
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                 const BarPagerParams& params, int total, int countedItem, int slots, const DocumentConfig* config,
-                 const std::map<int, std::string>& iconClasses) {
+                 const BarPagerParams& params, int total, const std::set<int>& countedItems, int slots,
+                 const DocumentConfig* config, const std::map<int, std::string>& iconClasses) {
     // The strip: one icon per item (parked off the bar) and the slot marks.
     rt::Timeline strip;
     const rt::Point park = params.slotPosition(0);
     for (int n = 1; n <= total; ++n) {
         const bool vertical = params.axis == BarAxis::Vertical;
         auto own = iconClasses.find(n);
-        const std::string cls = own != iconClasses.end() ? own->second : n == countedItem ? "BarIconCounted" : "BarIcon";
+        const std::string cls = own != iconClasses.end() ? own->second
+                                : countedItems.count(n) ? "BarIconCounted"
+                                                        : "BarIcon";
         auto p = rt::place(cls, "md" + std::to_string(n), 1, 1,
                            vertical ? -500 : park.x, vertical ? park.y : -500);
         p.look = itemShapes(config ? config->itemName(n) : std::string(), n);

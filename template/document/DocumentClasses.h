@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "runtime/registry.h"
@@ -67,13 +68,13 @@ struct PanelLayout {
 rt::Timeline panelTimeline(int pages);
 
 // Registers the bar pager `barClass` with its strip `stripClass`: one icon per item
-// (md1..md<total>, parked off the bar; the counted item's with its count text, the items of
+// (md1..md<total>, parked off the bar; each of `countedItems` with its count text, the items of
 // `iconClasses` of their own class), the slot marks laid out by `params` (`slots` of them),
 // and the two arrows. The strip stands in a holder `window` whose window is one page of the
 // bar, so only the icons of the page shown are seen and take presses; the arrows lie outside
 // it. `config`, when given, names the items on their icons.
 void registerBar(rt::Registry& registry, const std::string& barClass, const std::string& stripClass,
-                 const BarPagerParams& params, int total, int countedItem, int slots,
+                 const BarPagerParams& params, int total, const std::set<int>& countedItems, int slots,
                  const DocumentConfig* config = nullptr, const std::map<int, std::string>& iconClasses = {});
 
 }  // namespace tpl

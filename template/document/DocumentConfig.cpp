@@ -17,6 +17,11 @@ std::vector<std::string> DocumentConfig::problems() const {
     if (!moveWaitMs) out.push_back("moveWaitMs: the input lock's wait before a move is not set (0 moves at once)");
     else if (*moveWaitMs < 0) out.push_back("moveWaitMs: a wait below 0");
     if (!loopSound || loopSound->empty()) out.push_back("loopSound: the background loop's sound class is not set");
+    for (const auto& c : counted) {
+        if (c.item < 1 || c.item > total)
+            out.push_back("counted: item " + std::to_string(c.item) + " is not an item number");
+        if (c.counter.empty()) out.push_back("counted: item " + std::to_string(c.item) + " has no counter");
+    }
     for (auto& p : SaveRecord::configProblems(*this)) out.push_back(std::move(p));
     return out;
 }
@@ -56,6 +61,18 @@ bool DocumentConfig::hasFrame(FrameKind kind) const {
 std::string DocumentConfig::itemName(int item) const {
     auto it = itemNames.find(item);
     return it == itemNames.end() ? std::string() : it->second;
+}
+
+const CountedItem* DocumentConfig::countedRow(int item) const {
+    for (const auto& c : counted)
+        if (c.item == item) return &c;
+    return nullptr;
+}
+
+std::set<int> DocumentConfig::countedItems() const {
+    std::set<int> out;
+    for (const auto& c : counted) out.insert(c.item);
+    return out;
 }
 
 std::vector<std::string> DocumentConfig::howToPlayLines() const {
@@ -102,6 +119,22 @@ void DocumentConfig::nameProblems(NameCheck& check) const {
         for (const auto& r : frameRows)
             if (r.kind == kind)
                 for (const char* name : names) check.path("frameRows: the " + r.label + " page", name, r.frame);
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const ArrowRow& a = arrows[i];
+        const std::string row = "arrows: row " + std::to_string(i + 1) + " (" + a.arrow + " on " + a.from + ")";
+        bool known = false;
+        for (const char* name : {"Right_btn", "Left_btn", "Up_btn", "Down_btn"}) known = known || a.arrow == name;
+        if (!known) check.problem(row, "no arrow \"" + a.arrow + "\"");
+        check.label(row, a.from, false);
+        check.label(row, a.to);
+        for (const auto& t : a.shownWhen) check.flag(row, t.flag);
+    }
+    // The fields the counted items name are the game's saved keys.
+    for (const auto& c : counted) {
+        const std::string row = "counted: item " + std::to_string(c.item);
+        check.flag(row, c.counter);
+        check.flags(row, c.alsoRaise);
+    }
 }
 
 void requireValid(const DocumentConfig& config) {

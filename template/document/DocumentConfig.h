@@ -47,6 +47,35 @@ enum class ItemUse {
     Select,  // selected in the bar, then tapped onto where they fit
 };
 
+// A Boolean progress flag that must have a given value.
+struct FlagTest {
+    std::string flag;
+    bool value = true;
+};
+
+// One arrow on one view: where its press leads, and whether the view shows it. On a view's
+// entry (showArrows) an arrow with a row on the view is hooked again and shown when its row
+// says so; arrows without a row on the view are hidden.
+// Arrow names: "Right_btn", "Left_btn", "Up_btn", "Down_btn".
+struct ArrowRow {
+    std::string arrow;
+    std::string from;                 // label of the view
+    std::string to;                   // "" when the press leads nowhere
+    std::vector<FlagTest> shownWhen;  // all must hold for the arrow to show (empty: always)
+    bool shown = true;                // false: hooked but left hidden (a clip shows it later)
+};
+
+// An item that stands for several pieces on one bar icon with a counter. The first piece
+// taken while the counter is 0 or less brings the icon in with the take; each further piece
+// only raises the counter; each piece used lowers it, and the icon leaves at 0. Its bar icon
+// holds the counter's text.
+struct CountedItem {
+    int item = 0;
+    std::string counter;                 // field holding the pieces in hand (document or globals)
+    std::string text = "gtxt";           // path of the counter's text field inside the icon
+    std::vector<std::string> alsoRaise;  // fields raised by one with every piece taken
+};
+
 // A game's settings refused at registration; the message names the game and each setting.
 class ConfigError : public std::invalid_argument {
 public:
@@ -68,6 +97,13 @@ struct DocumentConfig {
     // First view of a run. Required: the class of the background loop the first view starts.
     std::optional<std::string> loopSound;
     bool firstViewResetsScore = false;  // the first view sets `score` to 0
+
+    // Arrows: the sound of every arrow press ("" for none), and each view's arrows. The
+    // arrows a view's entry shows also take their click when `arrowsTakeClick` is set (a
+    // press that locks input for its move leaves the click nothing to do).
+    std::string arrowSound;
+    std::vector<ArrowRow> arrows;
+    bool arrowsTakeClick = false;
 
     // Clean-up and reset
     bool cleanupRunsFinReset = false;      // allremovedfuns starts with FinResetFun
@@ -95,6 +131,11 @@ struct DocumentConfig {
     rt::Point panelClosed{1500, 230};
     // The lines the instructions page shows.
     std::vector<std::string> howToPlayLines() const;
+
+    // The counted items, one row each.
+    std::vector<CountedItem> counted;
+    const CountedItem* countedRow(int item) const;
+    std::set<int> countedItems() const;
 
     // Names of the document's progress flags: resetvaribl sets them all false.
     std::vector<std::string> progressFlags;

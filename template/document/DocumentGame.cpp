@@ -351,6 +351,37 @@ void DocumentGame::hookArrow(const std::string& name) {
     }
 }
 
+void DocumentGame::showArrows(const std::string& label) {
+    for (const char* name : kArrows) {
+        auto* a = arrow(name);
+        if (!a) continue;
+        bool show = false, hook = false;
+        for (const auto& r : config_.arrows) {
+            if (r.arrow != name || r.from != label) continue;
+            hook = true;
+            show = r.shown && std::all_of(r.shownWhen.begin(), r.shownWhen.end(),
+                                          [&](const FlagTest& t) { return flag(t.flag) == t.value; });
+            break;
+        }
+        a->visible = show;
+        if (hook) hookArrow(name);
+        if (show && config_.arrowsTakeClick)
+            a->on(rt::Event::Click, arrowKey(name),
+                  [this, n = std::string(name)](const rt::PointerEvent&) { arrowPress(n); }, this);
+    }
+}
+
+void DocumentGame::arrowPress(const std::string& name) {
+    if (!config_.arrowSound.empty()) playSound(config_.arrowSound);
+    const std::string label = currentLabel();
+    for (const auto& r : config_.arrows) {
+        if (r.arrow == name && r.from == label) {
+            if (!r.to.empty()) moveTo(r.to);
+            return;
+        }
+    }
+}
+
 // ------------------------------------------------------------------ run operations
 
 void DocumentGame::playNow1() {

@@ -1,9 +1,9 @@
 // The document base of every game: the part of a game's document class that all five games
 // share. It runs the play page (new game or continue), the instructions page, the once-per-run
 // first view, the final page and play again, effect sounds and the background loop, the input
-// lock, moves with the game's wait, the save record (saveFun, loadFun, GoFun), the inventory
-// bar's layout, arming and pick-ups, the item panel's opening and closing, the clean-up, the
-// exit button's return and the end of a run.
+// lock, moves with the game's wait, each view's arrows by the game's arrow table, the save
+// record (saveFun, loadFun, GoFun), the inventory bar's layout, arming and pick-ups, the item
+// panel's opening and closing, the clean-up, the exit button's return and the end of a run.
 // It reads everything game-specific from the game's DocumentConfig and serves the clip
 // families through FamilyHost.
 //
@@ -129,7 +129,10 @@ public:
     bool hasSavedGame();
     // The item whose pieces the record's counter counts (SaveKey::kCountedItem); 0 for none.
     virtual int countedItem() const { return 0; }
-    // Arrow presses; the base leads nowhere (room games navigate by their arrow table).
+    // The arrows of view `label` by the config's arrow table: each arrow with a row on the
+    // view is hooked again and shown when its row says so, every other arrow hidden.
+    void showArrows(const std::string& label);
+    // Arrow presses (arrowPress).
     void Right_btnFun() { arrowPress("Right_btn"); }
     void Left_btnFun() { arrowPress("Left_btn"); }
     void Up_btnFun() { arrowPress("Up_btn"); }
@@ -204,8 +207,9 @@ protected:
     // A frame of kind RoomView, CloseUp or Escape is entered. The base: stop, record the
     // frame as lastFrame, the first-view set-up.
     virtual void enterView(const FrameRow& row);
-    // The press of an arrow hooked by the first view.
-    virtual void arrowPress(const std::string& arrow) { (void)arrow; }
+    // The press of an arrow: the config's arrow sound, then the move to where the arrow's row
+    // on the view shown (at the press) leads; nothing more without a row.
+    virtual void arrowPress(const std::string& arrow);
     // Takes `item` into the bar (the game's take flight); called by pick-ups.
     virtual void takeItem(int item) = 0;
     // The play page resets further run fields before it offers new game or continue.

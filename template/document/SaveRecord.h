@@ -154,7 +154,7 @@ struct SaveKey {
     // Counts the pieces of `item` in hand (see piecesOf).
     SaveKey& countsPiecesOf(int item) { piecesOf = item; return *this; }
 
-    // piecesOf: the room game's counted item (RoomConfig::countedItem).
+    // piecesOf: the room game's counted item (the one row of its counted-item table).
     static constexpr int kCountedItem = -1;
     // The most pieces a counter of an item without itemFlags rows may hold.
     static constexpr std::int64_t kMaxPieces = 1000;

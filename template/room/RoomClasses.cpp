@@ -63,8 +63,8 @@ rt::Timeline roomTimeline(const RoomConfig& config, const RoomClassNames& names,
 void registerRoomClasses(rt::Registry& registry, const RoomConfig& config, const RoomClassNames& names,
                          rt::Timeline panel) {
     requireValidFor(config, registry);
-    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItem, config.total, &config,
-                config.iconClasses);
+    registerBar(registry, names.bar, names.strip, config.bar, config.total, config.countedItems(), config.total,
+                &config, config.iconClasses);
 
     rt::Timeline proxy;
     proxy.frames = config.total > 0 ? config.total : 1;

@@ -10,16 +10,21 @@ std::vector<std::string> RoomConfig::problems() const {
     for (auto& p : bar.problems()) out.push_back("bar." + p);
     if (hasFrame(FrameKind::Escape) && !escapeDoor)
         out.push_back("escapeDoor: the escape frame's door is not named (\"\" for none)");
-    if (countedItem < 0 || countedItem > total) out.push_back("countedItem: not an item number of the game");
+    if (counted.size() > 1 ||
+        (counted.size() == 1 && (counted.front().counter != "IconCount1" || !counted.front().alsoRaise.empty())))
+        out.push_back("counted: a room game counts one item, on IconCount1 alone");
     for (const auto& d : drops)
         if (d.end == DropEnd::Reusable && d.reuseDelayMs <= 0)
             out.push_back("drops: item " + std::to_string(d.item) + " ends as reusable without a delay");
     return out;
 }
 
+int RoomConfig::countedItemNumber() const { return counted.empty() ? 0 : counted.front().item; }
+
 std::vector<LastUse> RoomConfig::lastUses() const {
+    const int countedItem = countedItemNumber();
     std::vector<LastUse> out = itemLastUses;
-    LastUse counted{countedItem, {}, {}, 0};
+    LastUse countedUse{countedItem, {}, {}, 0};
     for (const auto& d : drops) {
         switch (d.end) {
             case DropEnd::UseUp:
@@ -29,12 +34,12 @@ std::vector<LastUse> RoomConfig::lastUses() const {
                 if (!d.leavesWhenAll.empty()) out.push_back({d.item, d.leavesWhenAll, {}, 0});
                 break;
             case DropEnd::CountedOne:
-                if (d.item == countedItem && !d.sets.empty()) counted.allOf.push_back(d.sets);
+                if (d.item == countedItem && !d.sets.empty()) countedUse.allOf.push_back(d.sets);
                 break;
             case DropEnd::Custom: break;
         }
     }
-    if (countedItem > 0 && !counted.allOf.empty()) out.push_back(std::move(counted));
+    if (countedItem > 0 && !countedUse.allOf.empty()) out.push_back(std::move(countedUse));
     return out;
 }
 
@@ -60,16 +65,6 @@ std::vector<ArrowRow> backArrows(const std::vector<HotspotRow>& hotspots) {
 
 void RoomConfig::nameProblems(NameCheck& check) const {
     DocumentConfig::nameProblems(check);
-    for (std::size_t i = 0; i < arrows.size(); ++i) {
-        const ArrowRow& a = arrows[i];
-        const std::string row = rowText("arrows", i, a.arrow + " on " + a.from);
-        bool known = false;
-        for (const char* name : {"Right_btn", "Left_btn", "Up_btn", "Down_btn"}) known = known || a.arrow == name;
-        if (!known) check.problem(row, "no arrow \"" + a.arrow + "\"");
-        check.label(row, a.from, false);
-        check.label(row, a.to);
-        for (const auto& t : a.shownWhen) check.flag(row, t.flag);
-    }
     for (std::size_t i = 0; i < hotspots.size(); ++i) {
         const HotspotRow& h = hotspots[i];
         const std::string row = rowText("hotspots", i, h.name + " on " + h.view);

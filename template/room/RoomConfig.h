@@ -1,6 +1,6 @@
-// The data a room game hands to the room-game template, on top of its DocumentConfig: the
-// arrows and hotspots of its views, the drop table, the item panel's routes and hand-outs,
-// the take flight, the drag, the bar and the escape. The behaviour that reads these tables is
+// The data a room game hands to the room-game template, on top of its DocumentConfig (which
+// holds its arrows and its counted item): the hotspots of its views, the drop table, the item
+// panel's routes and hand-outs, the take flight, the drag, the bar and the escape. The behaviour that reads these tables is
 // written once, in RoomGame.
 //
 // A game builds one RoomConfig (a function-local static is usual) and passes it to the
@@ -22,23 +22,6 @@
 #include "template/document/FamilyHost.h"
 
 namespace tpl {
-
-// A Boolean progress flag that must have a given value.
-struct FlagTest {
-    std::string flag;
-    bool value = true;
-};
-
-// One arrow on one view: where its press leads, and whether the view shows it. An arrow
-// shown on a view is hooked again on entry; arrows without a row on the view are hidden.
-// Arrow names: "Right_btn", "Left_btn", "Up_btn", "Down_btn".
-struct ArrowRow {
-    std::string arrow;
-    std::string from;                 // label of the view
-    std::string to;                   // "" when the press leads nowhere
-    std::vector<FlagTest> shownWhen;  // all must hold for the arrow to show (empty: always)
-    bool shown = true;                // false: hooked but left hidden (a clip shows it later)
-};
 
 // A hotspot of a room view. Armed on entry (a button whose click runs its handler) unless
 // every flag of `inertWhenAll` is set; inert, it is no button and has no handler.
@@ -146,9 +129,7 @@ struct DragParams {
 std::vector<ArrowRow> backArrows(const std::vector<HotspotRow>& hotspots);
 
 struct RoomConfig : DocumentConfig {
-    // Moves
-    std::string arrowSound;       // played by every arrow press ("" for none)
-    std::vector<ArrowRow> arrows;
+    // Moves (the arrows are the document's)
     std::vector<HotspotRow> hotspots;
     // The miniatures of the room views, each with the hotspot whose close-up it copies (by
     // instance name): a tap on a miniature does what a tap on its hotspot does, and while the
@@ -161,8 +142,9 @@ struct RoomConfig : DocumentConfig {
     std::set<std::string> setupFirstOn{"main"};
     bool setupFirstOnEveryView = false;
 
-    // Items
-    int countedItem = 0;                  // the counted item (counter IconCount1); 0: none
+    // Items. The room template counts one item, on the counter IconCount1: `counted` holds
+    // one row naming it, or none.
+    int countedItemNumber() const;        // the counted item, 0 for none
     // Bar icons of a class of the game's own (an icon that holds a picture of its own, such
     // as a board showing the pieces placed on it), by item; the others are the template's.
     std::map<int, std::string> iconClasses;

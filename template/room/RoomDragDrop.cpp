@@ -39,7 +39,7 @@ void RoomGame::HitFun_RemFun() { unhookRelease(); }
 void RoomGame::startItemDrag() {
     auto* i = icon(ans);
     countedInHand_ = false;
-    if (ans == config_.countedItem && config_.countedItem > 0 && IconCount1 >= 1) {
+    if (ans == countedItem() && countedItem() > 0 && IconCount1 >= 1) {
         IconCountFun11();
         countedInHand_ = true;
         if (i) i->visible = IconCount1 > 0;

@@ -81,7 +81,7 @@ void RoomGame::viewEntry(const FrameRow& row) {
         coomonfunscalls();
     }
     stop();
-    setArrows(row.label);
+    showArrows(row.label);
     armHotspots(row.label);
     viewExtras(row.label);
     armMiniatures();
@@ -98,7 +98,7 @@ void RoomGame::closeupEntry(const FrameRow& row) {
         coomonfunscalls();
     }
     stop();
-    setArrows(row.label);
+    showArrows(row.label);
     closeupExtras(row.label);
     if (!first) {
         recordLastFrame(row.frame);
@@ -117,23 +117,6 @@ void RoomGame::escapeEntry(const FrameRow& row) {
 }
 
 // ------------------------------------------------------------------ navigation
-
-void RoomGame::setArrows(const std::string& label) {
-    for (const char* name : kArrows) {
-        auto* a = arrow(name);
-        if (!a) continue;
-        bool show = false, hook = false;
-        for (const auto& r : config_.arrows) {
-            if (r.arrow != name || r.from != label) continue;
-            hook = true;
-            show = r.shown && std::all_of(r.shownWhen.begin(), r.shownWhen.end(),
-                                          [&](const FlagTest& t) { return flag(t.flag) == t.value; });
-            break;
-        }
-        a->visible = show;
-        if (hook) hookArrow(name);
-    }
-}
 
 void RoomGame::armHotspots(const std::string& label) {
     for (const auto& row : config_.hotspots) {
@@ -227,17 +210,6 @@ void RoomGame::armMiniatures() {
                           h->dispatch(click);
                       },
                       {false, this});
-    }
-}
-
-void RoomGame::arrowPress(const std::string& name) {
-    if (!config_.arrowSound.empty()) playSound(config_.arrowSound);
-    const std::string label = currentLabel();
-    for (const auto& r : config_.arrows) {
-        if (r.arrow == name && r.from == label) {
-            if (!r.to.empty()) moveTo(r.to);
-            return;
-        }
     }
 }
 

@@ -40,7 +40,7 @@ public:
     // IconCount1 lies within 0 and the counted item's pieces (its rows in itemFlags); the four
     // others count no item and stay 0.
     static std::vector<SaveKey> counterKeys();
-    int countedItem() const override { return config_.countedItem; }
+    int countedItem() const override { return config_.countedItemNumber(); }
 
     // ------------------------------------------------------------ fields (play-page values)
     int IconCount = 0, IconCount1 = 0, IconCount2 = 0, IconCount3 = 0, IconCount4 = 0;
@@ -64,7 +64,7 @@ public:
     void pannalscontentclicks(const rt::PointerEvent& e);
     void btncloserfuns() override;
     void showobjects();
-    // Counted item (IconCount1 on the counted item's icon and its text `gtxt`)
+    // Counted item (IconCount1 on the counted item's icon, in the text its row names)
     void ItextFun1();
     void IconCountFun11();
     void IconCountFun12();
@@ -102,7 +102,6 @@ protected:
 
     // ---- the document base's hooks, answered for room games
     void enterView(const FrameRow& row) override;
-    void arrowPress(const std::string& arrow) override;
     // The counted item's rule (a first one flies, the others zoom), else the take flight.
     void takeItem(int item) override;
     void playPageReset() override;
@@ -115,7 +114,6 @@ private:
     void viewEntry(const FrameRow& row);
     void closeupEntry(const FrameRow& row);
     void escapeEntry(const FrameRow& row);
-    void setArrows(const std::string& label);
     void armHotspots(const std::string& label);
     // Arms each miniature of the view shown whose hotspot takes a tap, and disarms the others.
     void armMiniatures();

@@ -12,7 +12,7 @@
 namespace tpl {
 
 void RoomGame::takeItem(int item) {
-    if (item == config_.countedItem && config_.countedItem > 0) {
+    if (item == countedItem() && countedItem() > 0) {
         const bool firstOne = IconCount1 <= 0;
         ++IconCount1;
         if (firstOne) {
@@ -179,10 +179,10 @@ void RoomGame::showobjects() {
 }
 
 void RoomGame::ItextFun1() {
-    if (config_.countedItem <= 0) return;
-    auto* i = icon(config_.countedItem);
+    const CountedItem* row = config_.countedRow(countedItem());
+    auto* i = row ? icon(row->item) : nullptr;
     if (!i) return;
-    if (auto* t = dynamic_cast<rt::TextField*>(i->child("gtxt"))) {
+    if (auto* t = dynamic_cast<rt::TextField*>(i->childPath(row->text))) {
         t->visible = true;
         t->text = std::to_string(IconCount1);
     }
@@ -199,8 +199,8 @@ void RoomGame::IconCountFun12() {
 }
 
 void RoomGame::IconTakeFun1() {
-    if (IconCount1 != 0 || config_.countedItem <= 0) return;
-    removeFromBar(config_.countedItem);
+    if (IconCount1 != 0 || countedItem() <= 0) return;
+    removeFromBar(countedItem());
 }
 
 void RoomGame::tweenFun11() {
@@ -214,7 +214,7 @@ void RoomGame::tweenFun11() {
     p->x = at.x;
     p->y = at.y;
     p->alpha = 1;
-    p->gotoAndStop(config_.countedItem);
+    p->gotoAndStop(countedItem());
     tweenProxy(toMiddle(kCountedZoom, [this] { EndTween11(); }));
 }
 

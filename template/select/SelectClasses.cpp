@@ -121,7 +121,7 @@ void registerSelectBar(rt::Registry& registry, const std::string& barClass, cons
     // Parked beside the strip, outside the window.
     const rt::Point park = vertical ? rt::Point{-500, l.inset} : rt::Point{l.inset, -500};
     for (int n = 1; n <= config.total; ++n) {
-        const CountedItem* c = config.counted(n);
+        const CountedItem* c = config.countedRow(n);
         const std::string name = config.itemName(n).empty() ? "item " + std::to_string(n) : config.itemName(n);
         rt::Placement p = rt::place(c ? countedClass(registry, c->text, l, vertical, iconClass) : iconClass, "md" + std::to_string(n), 1, 1,
                                     park.x, park.y);

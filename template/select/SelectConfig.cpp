@@ -7,11 +7,6 @@ namespace tpl {
 std::vector<std::string> SelectConfig::problems() const {
     std::vector<std::string> out = DocumentConfig::problems();
     for (const auto& p : bar.problems()) out.push_back("bar." + p);
-    for (const auto& c : select.counted) {
-        if (c.item < 1 || c.item > total)
-            out.push_back("select.counted: item " + std::to_string(c.item) + " is not an item number");
-        if (c.counter.empty()) out.push_back("select.counted: item " + std::to_string(c.item) + " has no counter");
-    }
     for (const auto& v : select.views)  // the panel's pages start at 2 (1 shows none)
         if (v.item < 1 || v.item > total || v.page < 2)
             out.push_back("select.views: item " + std::to_string(v.item) + " to page " + std::to_string(v.page));
@@ -23,11 +18,6 @@ std::vector<std::string> SelectConfig::problems() const {
 void SelectConfig::nameProblems(NameCheck& check) const {
     DocumentConfig::nameProblems(check);
     // The fields these tables name are the game's saved keys.
-    for (const auto& c : select.counted) {
-        const std::string row = "select.counted: item " + std::to_string(c.item);
-        check.flag(row, c.counter);
-        check.flags(row, c.alsoRaise);
-    }
     check.flag("closeUps.openFlag", closeUps.openFlag);
     check.flag("closeUps.topCount", closeUps.topCount);
     if (!closeUps.viewFrame.empty()) check.flag("closeUps.viewFrame", closeUps.viewFrame);
@@ -35,12 +25,6 @@ void SelectConfig::nameProblems(NameCheck& check) const {
         auto shown = check.path("select.nameText", select.nameText);
         if (!select.nameBlank.empty()) check.state("select.nameBlank", shown, atLabel(select.nameBlank));
     }
-}
-
-const CountedItem* SelectConfig::counted(int item) const {
-    for (const auto& c : select.counted)
-        if (c.item == item) return &c;
-    return nullptr;
 }
 
 int SelectConfig::viewPage(int item) const {

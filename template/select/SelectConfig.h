@@ -1,7 +1,7 @@
 // The data a select-then-tap game hands to SelectGame, on top of its DocumentConfig: its bar
 // (pages, slots), how a press on a bar icon selects, which items open a page of the item
-// panel instead, where a used icon goes, its counted items with their counters, and the
-// bookkeeping of its close-ups opened in place.
+// panel instead, where a used icon goes, and the bookkeeping of its close-ups opened in place
+// (its counted items are the document's).
 //
 // In these games an item is used by selecting it and then tapping a target: a press on its
 // bar icon shows the icon's frame 2 (selected), and a target accepts item n while icon md<n>
@@ -18,16 +18,6 @@
 #include "template/document/DocumentConfig.h"
 
 namespace tpl {
-
-// An item that stands for several pieces on one bar icon with a counter. The first piece
-// taken while the counter is 0 or less brings the icon in with the take; each further piece
-// only raises the counter; each piece used lowers it, and the icon leaves at 0.
-struct CountedItem {
-    int item = 0;
-    std::string counter;                 // field holding the pieces in hand (document or globals)
-    std::string text = "gtxt";           // path of the counter's text field inside the icon
-    std::vector<std::string> alsoRaise;  // fields raised by one with every piece taken
-};
 
 // A viewable item: a press on its icon opens this page of the item panel.
 struct ViewRoute {
@@ -59,7 +49,6 @@ struct SelectParams {
     // Where the icon of a used or removed item goes (y untouched when none).
     double goneX = 1500;
     std::optional<double> goneY;
-    std::vector<CountedItem> counted;
 };
 
 // Close-ups opened in place: a hotspot clip (its instance named `prefix` and its number)
@@ -85,7 +74,6 @@ struct SelectConfig : DocumentConfig {
 
     std::vector<std::string> problems() const override;
     void nameProblems(NameCheck& check) const override;
-    const CountedItem* counted(int item) const;
     // The panel page of a viewable item, 0 for any other item.
     int viewPage(int item) const;
 };

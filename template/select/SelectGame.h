@@ -11,8 +11,8 @@
 //    and holdItem puts a new item first in the held list and stores the list at once;
 //  - removal of an item by number, the item panel's pages and its closing steps;
 //  - the bookkeeping of the open close-up (closeUps()).
-// The take animation (subtakeInv), the counter's animation for a further piece and the arrows
-// of the views are the game's.
+// The take animation (subtakeInv) and the counter's animation for a further piece are the
+// game's; the arrows of the views follow the config's arrow table (showArrows, arrowPress).
 #pragma once
 
 #include <string>
@@ -74,7 +74,7 @@ public:
     bool holdItem(int item);
 
     // ------------------------------------------------------------ counted items
-    const CountedItem* countedItem(int item) const { return config_.counted(item); }
+    const CountedItem* countedItem(int item) const { return config_.countedRow(item); }
     int countOf(int item) const;
     void setCount(int item, int count);
     // Input on; the icon's counter text shown with the count.

@@ -13,6 +13,7 @@
 
 #include "app/app_host.h"
 #include "app/runner.h"
+#include "tests/common/TempDir.h"
 
 namespace apptest {
 
@@ -20,10 +21,10 @@ class AppTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("apptest_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        // A folder of this run's own: two test runs at once (two build folders, or ctest -j
+        // with a test in two programs) never share a store.
+        dir_ = makeTempFolder("apptest_" + std::string(info->test_suite_name()) + "_" + info->name());
+        ASSERT_FALSE(dir_.empty()) << "no temporary folder for the test's data";
     }
     void TearDown() override {
         app_.reset();

@@ -165,7 +165,7 @@ void TestDocument::takeItem(int item) {
 
 void registerDocumentClasses(rt::Registry& registry) {
     const auto& c = docConfig();
-    tpl::registerBar(registry, "DocBar", "DocStrip", docBar(), c.total, 0, 9);
+    tpl::registerBar(registry, "DocBar", "DocStrip", docBar(), c.total, {}, 9);
     tpl::registerFaces(registry, "DocDial", 3, 50, 50, 0xFFE8E8F0);
 
     rt::Timeline lock;

@@ -35,7 +35,7 @@ tpl::RoomConfig build() {
     c.hotspots = {{"h1", "main", "f2", {"t_used"}, false},
                   {"h3", "main", "", {}, true},
                   {"h2", "f1", "f3", {}, false}};
-    c.countedItem = 3;
+    c.counted = {{3, "IconCount1"}};
     c.panelRoutes = {{{5}, 2, {1, 2}, {}}, {{6}, 3, {1, 3}, {}}};
     using tpl::DropEnd;
     using tpl::TargetChange;

@@ -31,6 +31,8 @@ tpl::SelectConfig buildSelect() {
     c.frames = 6;
     c.frameRows = tpl::documentFrames({{4, "main", FrameKind::RoomView}, {5, "f1", FrameKind::RoomView}}, 6);
     c.moveWaitMs = 100;
+    c.arrows = {{.arrow = "Right_btn", .from = "main", .to = "f1", .shownWhen = {{"downPressed", false}}},
+                {.arrow = "Left_btn", .from = "f1", .to = "main", .shownWhen = {{"downPressed", false}}}};
     c.loopSound = "bgSound";
     c.bar = docBar();
     for (std::size_t n = 0; n < kNames.size(); ++n) c.itemNames[static_cast<int>(n) + 1] = kNames[n];
@@ -42,7 +44,7 @@ tpl::SelectConfig buildSelect() {
     c.select.views = {{2, 2}, {7, 3}};
     c.panelOpen = {512, 250};
     c.select.goneY = 1000;
-    c.select.counted = {{3, "coinCount", "txt/stext", {"coinsTaken"}}};
+    c.counted = {{3, "coinCount", "txt/stext", {"coinsTaken"}}};
     c.closeUps.viewFrame = "cframe";
     c.keysBeforeHeader.push_back(SaveKey::list("clueArr", tpl::KeyKind::TextList, {rt::Value("")}));
     for (const char* n : {"TopCount", "coinCount", "coinsTaken"}) c.keysAfterHeader.push_back(SaveKey::integer(n).inGlobals());
@@ -52,10 +54,6 @@ tpl::SelectConfig buildSelect() {
     return c;
 }
 
-const tpl::SelectConfig& testSelectConfig() {
-    static const tpl::SelectConfig c = buildSelect();
-    return c;
-}
 
 // The content of a close-up: its Down_btn closes the open close-up.
 class SelContent : public rt::Clip {
@@ -250,15 +248,14 @@ void TestSelect::Down_btnFun() {
 void TestSelect::arrowPress(const std::string& arrow) {
     RemFun();
     closeUps().leave();
-    const std::string label = currentLabel();
-    if (arrow == "Right_btn" && label == "main") moveTo("f1");
-    if (arrow == "Left_btn" && label == "f1") moveTo("main");
+    SelectGame::arrowPress(arrow);
 }
 
-void TestSelect::arrowsChanged() {
-    const bool open = vars().downPressed;
-    if (rt::Clip* r = arrow("Right_btn")) r->visible = !open && currentLabel() == "main";
-    if (rt::Clip* l = arrow("Left_btn")) l->visible = !open && currentLabel() == "f1";
+void TestSelect::arrowsChanged() { showArrows(currentLabel()); }
+
+const tpl::SelectConfig& testSelectConfig() {
+    static const tpl::SelectConfig c = buildSelect();
+    return c;
 }
 
 void registerSelectTestClasses(rt::Registry& registry) {

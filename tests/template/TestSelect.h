@@ -53,6 +53,8 @@ private:
     void armHotspots();
 };
 
+// The test select game's tables, as registerSelectTestClasses registers it.
+const tpl::SelectConfig& testSelectConfig();
 void registerSelectTestClasses(rt::Registry& registry);
 
 }  // namespace tpltest

@@ -9,6 +9,7 @@
 #include "template/families/FamilyRegistry.h"
 #include "tests/template/TestDocument.h"
 #include "tests/template/TestRoom.h"
+#include "tests/template/TestSelect.h"
 
 namespace tpltest {
 
@@ -75,9 +76,9 @@ TEST(Config, ValuesOutOfRangeAreRefused) {
     config.moveWaitMs = -1;
     config.bar.pages = 0;
     config.bar.slotInset = 500;
-    config.countedItem = 9;
+    config.counted = {{9, "IconCount1"}};
     const std::string why = refusal(config);
-    for (const char* s : {"moveWaitMs:", "bar.pages:", "bar.slotInset:", "countedItem:"})
+    for (const char* s : {"moveWaitMs:", "bar.pages:", "bar.slotInset:", "counted:"})
         EXPECT_NE(why.find(s), std::string::npos) << s << " in\n" << why;
 }
 
@@ -125,7 +126,7 @@ TEST(Config, BarIconsOfTheGamesOwnClass) {
     params.step = 300;
     params.first = 0;
     params.pages = 1;
-    tpl::registerBar(registry, "B", "S", params, 3, 2, 3, nullptr, {{3, "OwnIcon"}});
+    tpl::registerBar(registry, "B", "S", params, 3, {2}, 3, nullptr, {{3, "OwnIcon"}});
     const rt::Timeline* strip = registry.timeline("S");
     ASSERT_NE(strip, nullptr);
     std::map<std::string, std::string> classes;
@@ -149,14 +150,16 @@ tpl::RoomConfig placedConfig() {
     return c;
 }
 
-// What registering the test room's document with `config` throws ("" when it registers).
-std::string nameRefusal(const tpl::RoomConfig& config) {
+// What registering the document of test game `Game` (its timeline registered as `cls`) with
+// `config` throws ("" when it registers).
+template <class Game = TestRoom, class Config>
+std::string nameRefusal(const Config& config, const std::string& cls = "TestRoom") {
     rt::Registry registry;
     registerAll(registry);
     // The members of the other test games are theirs to check.
     tpl::clearMemberNames(registry);
     try {
-        tpl::registerGame<TestRoom>(registry, "Refused", config, *registry.timeline("TestRoom"));
+        tpl::registerGame<Game>(registry, "Refused", config, *registry.timeline(cls));
     } catch (const tpl::ConfigError& e) {
         EXPECT_FALSE(registry.has("Refused"));
         return e.what();
@@ -196,6 +199,34 @@ TEST(Config, EachMisspeltNameOfTheRoomTablesIsNamedWithItsTableAndRow) {
         c.misspell(config);
         const std::string why = nameRefusal(config);
         EXPECT_NE(why.find("testroom: names refused at registration:"), std::string::npos) << why;
+        EXPECT_NE(why.find(c.line), std::string::npos) << why;
+    }
+}
+
+// A select game's arrow rows are the document base's, checked as a room game's are.
+TEST(Config, EachMisspeltNameOfASelectGamesArrowRowsIsNamedWithItsTableAndRow) {
+    auto refusalOf = [](const tpl::SelectConfig& config) { return nameRefusal<TestSelect>(config, "TestSelect"); };
+    EXPECT_EQ(refusalOf(testSelectConfig()), "");
+    struct Case {
+        const char* line;  // expected in the refusal
+        void (*misspell)(tpl::SelectConfig&);
+    };
+    const Case cases[] = {
+        {"arrows: row 1 (Rigth_btn on main): no arrow \"Rigth_btn\"",
+         [](tpl::SelectConfig& c) { c.arrows[0].arrow = "Rigth_btn"; }},
+        {"arrows: row 1 (Right_btn on mian): no frame label \"mian\"",
+         [](tpl::SelectConfig& c) { c.arrows[0].from = "mian"; }},
+        {"arrows: row 2 (Left_btn on f1): no frame label \"mian\"",
+         [](tpl::SelectConfig& c) { c.arrows[1].to = "mian"; }},
+        {"arrows: row 2 (Left_btn on f1): no flag \"downPresed\"",
+         [](tpl::SelectConfig& c) { c.arrows[1].shownWhen = {{"downPresed", false}}; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        tpl::SelectConfig config = testSelectConfig();
+        c.misspell(config);
+        const std::string why = refusalOf(config);
+        EXPECT_NE(why.find("testselect: names refused at registration:"), std::string::npos) << why;
         EXPECT_NE(why.find(c.line), std::string::npos) << why;
     }
 }

@@ -20,8 +20,8 @@ tpl::BarPagerParams tall() {
 
 void registerPagers(rt::Registry& r) {
     tpl::registerTemplateClasses(r);
-    tpl::registerBar(r, "TallBar", "TallStrip", tall(), 20, 0, 20);
-    tpl::registerBar(r, "WideBar", "WideStrip", docBar(), 9, 0, 9);
+    tpl::registerBar(r, "TallBar", "TallStrip", tall(), 20, {}, 20);
+    tpl::registerBar(r, "WideBar", "WideStrip", docBar(), 9, {}, 9);
     rt::Timeline root;
     root.autoplay = false;
     root.placements.push_back(rt::place("TallBar", "tall", 1, 1, 0, 60));
