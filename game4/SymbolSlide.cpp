@@ -25,10 +25,12 @@ struct Push {
 };
 const Push kPushes[] = {{8, "d1"}, {3, "d2"}, {2, "d3"}};
 constexpr int kPushCount = static_cast<int>(std::size(kPushes));
-// The intro: the symbols start after kStripDelayMs and the slide takes taps after kIntroMs;
-// a pressed button springs back after kPressMs; a right push that is not the last lets the
-// slide go on after kNextPushMs.
-constexpr int kStripDelayMs = 100, kIntroMs = 1300, kPressMs = 100, kNextPushMs = 300;
+// The intro: the symbols start after kStripDelayMs and the slide takes taps after kIntroMs
+// (kReplayMs when the player asks to see the symbols again); a pressed button springs back
+// after kPressMs; a right push that is not the last lets the slide go on after kNextPushMs;
+// a wrong round shows its sign for kTryAgainMs; the last right push opens after kSolvedMs.
+constexpr int kStripDelayMs = 100, kIntroMs = 1300, kReplayMs = 1201, kPressMs = 100, kNextPushMs = 300;
+constexpr int kTryAgainMs = 1000, kSolvedMs = 500;
 
 }  // namespace
 
@@ -145,7 +147,7 @@ void quor514_304::ResetFun() {
     if (!g) return;
     g->DisabledFunc();
     if (rt::Clip* sign = part("trybtn")) sign->gotoAndPlay(2);
-    after(1000, [this] { Fun(); });
+    after(kTryAgainMs, [this] { Fun(); });
     rt::armButton(part("visbtn"), rt::Event::Click, "VisFun", [this](const rt::PointerEvent&) { VisFun(); }, {false, this});
 }
 
@@ -157,7 +159,7 @@ void quor514_304::VisFun() {
     if (rt::Clip* strip = part("symbols")) strip->gotoAndPlay(2);
     intro = true;
     g->DisabledFunc();
-    after(1201, [this] { RotFun(); });
+    after(kReplayMs, [this] { RotFun(); });
 }
 
 void quor514_304::CheckFun() {
@@ -168,7 +170,7 @@ void quor514_304::CheckFun() {
     g->myVar().mv15Done = true;
     rt::disarmButton(part("rotbtn"), rt::Event::Click, "MoveFun");
     rt::disarmButton(slide(), rt::Event::Click, "MoveSlideFun");
-    after(500, [this] { gotoAndPlay(std::string_view("a3")); });
+    after(kSolvedMs, [this] { gotoAndPlay(std::string_view("a3")); });
 }
 
 void quor514_304::rewards() {
