@@ -113,10 +113,12 @@ TweenId Tweens::to(Clip* clip, TweenDesc desc) {
         }
         ++it;
     }
+    // Sums saturate at the clock's end, so a time that long never comes (and never overflows).
+    auto later = [](std::int64_t t, std::int64_t ms) { return ms >= Clock::kNever - t ? Clock::kNever : t + ms; };
     const std::int64_t delayMs = std::max<std::int64_t>(0, t->desc.delayMs);
     const std::int64_t durMs = std::max<std::int64_t>(0, t->desc.durationMs);
-    t->startMs = clock_.now() + delayMs;
-    t->endMs = t->startMs + durMs;
+    t->startMs = later(clock_.now(), delayMs);
+    t->endMs = later(t->startMs, durMs);
     TweenId id = t->id;
     auto begin = [this, id] {
         for (auto& tw : tweens_) {
@@ -131,7 +133,7 @@ TweenId Tweens::to(Clip* clip, TweenDesc desc) {
     tweens_.push_back(t);
     if (delayMs == 0) begin();
     else t->beginTimer = clock_.setTimeout(delayMs, begin, clip);
-    t->endTimer = clock_.setTimeout(delayMs + durMs, [this, id] { finish(id); }, clip);
+    t->endTimer = clock_.setTimeout(later(delayMs, durMs), [this, id] { finish(id); }, clip);
     return id;
 }
 

@@ -172,6 +172,33 @@ TEST_F(Core, ASequenceRunsItsStepsInTurnAndStopsWhereAStepIsTakenOver) {
     EXPECT_TRUE(empty);
 }
 
+TEST_F(Core, ATweenLongerThanTheClockNeverEndsAndANegativeTimeCountsAsNone) {
+    reg.addPlain("Box", rt::Timeline{.look = square()});
+    start();
+    auto box = player->create("Box");
+    player->stage().addChild(box);
+    bool endless = false, atOnce = false;
+    rt::TweenDesc forever;
+    forever.delayMs = rt::Clock::kNever;
+    forever.durationMs = rt::Clock::kNever;
+    forever.x = 100;
+    forever.onComplete = [&] { endless = true; };
+    player->tweens().to(box.get(), forever);
+    rt::TweenDesc none;
+    none.delayMs = -50;
+    none.durationMs = -1000;
+    none.y = 40;
+    none.onComplete = [&] { atOnce = true; };
+    player->tweens().to(box.get(), none);
+    player->advance(1);
+    EXPECT_TRUE(atOnce);
+    EXPECT_DOUBLE_EQ(box->y, 40);
+    player->advance(24 * 60 * 60 * 1000);
+    EXPECT_FALSE(endless);
+    EXPECT_DOUBLE_EQ(box->x, 0);
+    EXPECT_TRUE(player->tweens().running(box.get()));
+}
+
 TEST_F(Core, CurveTweenPassesNearItsControlPoint) {
     reg.addPlain("Box", rt::Timeline{.look = square()});
     start();
