@@ -34,6 +34,7 @@ public:
     static Ads* of(const rt::Clip& clip);
     static constexpr int kTitleFrame = 2, kHowToFrame = 3;  // the title and instructions pages
     static constexpr int kGames = Settings::kGames;         // m1 to m5 on the select screen
+    static constexpr int kSoundOn = 1, kSoundOff = 2;       // the frames of the sound panel's switches
 
     // ---- host contract (the shell's side)
     void ListenerFun() override;
@@ -164,7 +165,6 @@ private:
     static constexpr int kPopupDelayMs = 10;    // a network loss shorter than this shows no popup
     static constexpr int kBannerRetryMs = 50;   // a banner that failed is asked for again this late
     static constexpr int kWireGameMs = 100;     // a created game is wired up this long after its creation
-    static constexpr int kSoundOn = 1, kSoundOff = 2;  // the frames of the sound panel's switches
     static constexpr int kCloseClicked = 2;     // the sound panel's close button after its first click
     static void show(rt::Clip* c, bool on) {
         if (c) c->visible = on;

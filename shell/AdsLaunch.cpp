@@ -19,14 +19,14 @@ void Ads::frameScript(int frame) {
         case 1:
             frame1();
             break;
-        case 2:
+        case kTitleFrame:
             preloadInterstitialAd();
             stop();
             wireButton(child("play_btn"), Event::Press, "Ads.playNow1", &Ads::playNow1, true);
             wireButton(child("more_btn"), Event::Click, "Ads.morebtn_fun1", &Ads::morebtn_fun1, true);
             wireButton(child("rateBtn"), Event::Click, "Ads.rtnpage1", &Ads::rtnpage1, true);
             break;
-        case 3:
+        case kHowToFrame:
             stop();
             wireButton(child("next_btns"), Event::Press, "Ads.nxtpage1", &Ads::nxtpage1, true);
             wireButton(child("more_btn"), Event::Click, "Ads.morebtn_fun1", &Ads::morebtn_fun1, true);
