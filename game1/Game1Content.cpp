@@ -17,24 +17,6 @@ namespace game1 {
 
 namespace {
 
-struct TwinPlace {
-    std::string cls;      // also the instance name
-    std::string hotspot;  // the hotspot whose station holds it, under the hotspot
-    double scale;
-};
-
-// Placement table of the state twins: each stands in the station of the hotspot that opens
-// its close-up, scaled to fit under the hotspot.
-const std::vector<TwinPlace> kTwinPlaces = {
-    {"dfgdgfdggffg_113", "m1", 0.2},    {"fghfghfgj_89", "m2", 0.25},        {"plimweegdfgfdh_102", "m3", 0.45},
-    {"dfgdhfjgfj_87", "m4", 0.48},      {"plimjgjkhjl_84", "m7", 0.48},
-    {"plimsfddxfdg_201", "m10", 0.48},  {"fghgfjj_210", "m11", 0.37},         {"plimwedrewfsf_173", "m12", 0.45},
-    {"fgchgjnvn_216", "m14", 0.45},     {"dfdgdffh_180", "m15", 0.45},        {"plimtfhgfhgjgj_214", "m16", 0.48},
-    {"dtryfhjfgj_259", "m18", 0.48},    {"plimvcxcvvjv_235", "m19", 0.5},     {"plimyfuhjgjghjhj_251", "m20", 0.48},
-    {"gfjghjjh_266", "m21", 0.45},      {"plimsfsddghfhh_254", "m24", 0.48},  {"dfdxvxvxcv_237", "m25", 0.37},
-    {"asfsfdf_261", "m26", 0.38},       {"plimsfdgfh_273", "m27", 0.42},
-};
-
 // The pictures of items lying in a room view, under the hotspot of the close-up they lie in.
 struct PicturePlace {
     std::string name, hotspot;
@@ -91,8 +73,8 @@ void addContentPlacements(rt::Timeline& tl) {
     // The flowers clue picture of "f23"; "f19" is reached by no move.
     {
         rt::Placement clue = rt::place("", "flowers_clue", closeUp(23), closeUp(23), kCloseUpX, kCloseUpY);
-        clue.look = {rt::box(-160, -80, 320, 160, kClue), words("Flower A: 5 flowers", -160, -50, 320, 40, 20),
-                     words("Flower B: 6 flowers", -160, 10, 320, 40, 20)};
+        clue.look = {rt::box(-160, -80, 320, 160, kClue), words(wordsOf("flowers_clue/a"), -160, -50, 320, 40, 20),
+                     words(wordsOf("flowers_clue/b"), -160, 10, 320, 40, 20)};
         pl.push_back(clue);
     }
     // The escape door.
@@ -105,13 +87,15 @@ void addContentPlacements(rt::Timeline& tl) {
         pl.push_back(tpl::placeCaptioned(p.name, viewFrame(h.view), viewFrame(h.view), c.x, c.y, 110, 60, kItem,
                                          config().itemName(p.item)));
     }
-    for (const auto& t : kTwinPlaces) {
-        const tpl::HotspotRow& h = hotspotRow(t.hotspot);
-        const rt::Point c = underStrip(t.hotspot);
-        rt::Placement p = rt::place(t.cls, t.cls, viewFrame(h.view), viewFrame(h.view), c.x, c.y);
-        p.scaleX = p.scaleY = t.scale;
-        pl.push_back(p);
-    }
+    // Each twin stands in the station of the hotspot that opens its close-up, scaled to fit
+    // under the hotspot.
+    for (const auto& lock : lockRows())
+        for (const auto& t : lock.twins) {
+            const rt::Point c = underStrip(lock.hotspot);
+            rt::Placement p = rt::place(t.name, t.name, viewFrame(lock.view), viewFrame(lock.view), c.x, c.y);
+            p.scaleX = p.scaleY = t.scale;
+            pl.push_back(p);
+        }
     // The plant lies under its hotspot m6, which covers it whole: it goes beneath the hotspot.
     {
         const tpl::HotspotRow& m6 = hotspotRow("m6");
@@ -155,12 +139,6 @@ void closeupEntered(NHouseMc1& game, const std::string& label) {
     } else if (label == "f23") {
         game.flowers_count_seen = true;
     }
-}
-
-std::vector<std::pair<std::string, std::string>> miniatures() {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& t : kTwinPlaces) out.emplace_back(t.cls, t.hotspot);
-    return out;
 }
 
 }  // namespace game1

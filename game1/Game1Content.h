@@ -3,7 +3,8 @@
 // targets those clips are. Files: Game1Locks (dial locks, click-to-reveal), Game1Props (the
 // tap, drop targets, flowers count, plant, escape door, exit button), Game1Puzzles (the swap
 // puzzles), Game1Panel (the panel pages), Game1Drops (the drop table), Game1Content (what the
-// views and close-ups place, and their entries), Game1Looks.h (colours and part builders).
+// views and close-ups place, and their entries), Game1Looks (colours, words and part
+// builders).
 //
 // Where content plugs in (each function is called once, by the code named):
 //  - registerContentClasses: game1::registerClasses, before NHouseMc1 is registered. It
@@ -40,8 +41,6 @@ void registerContentClasses(rt::Registry& registry);
 void addContentPlacements(rt::Timeline& gameTimeline);
 void addPanelPages(rt::Timeline& panelTimeline);
 std::vector<tpl::DropRow> dropTable();
-// The state twins of the views, each with the hotspot it stands under (RoomConfig::miniatures).
-std::vector<std::pair<std::string, std::string>> miniatures();
 void viewEntered(NHouseMc1& game, const std::string& label);
 void closeupEntered(NHouseMc1& game, const std::string& label);
 void panelPageOpening(NHouseMc1& game, int page);

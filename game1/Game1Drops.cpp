@@ -16,11 +16,9 @@ using tpl::atFrame;
 using tpl::atLabel;
 
 // After each coloured piece: with all four on the oval, the board turns into the puzzle.
-void allShapesCheck(tpl::RoomGame& g) {
-    for (int i = 1; i <= 4; ++i)
-        if (!g.flag("shape_hitted" + std::to_string(i))) return;
-    g.setFlag("all_shapes_hit", true);
-    if (rt::Clip* pzx = g.path("pzx")) pzx->gotoAndStop(2);
+tpl::GameAction allShapesCheck() {
+    return tpl::completesSet({"shape_hitted1", "shape_hitted2", "shape_hitted3", "shape_hitted4"}, "all_shapes_hit", "pzx",
+                             atFrame(2));
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ std::vector<tpl::DropRow> dropTable() {
         const std::string f = "shape_hitted" + std::to_string(slot);
         auto r = row(item, "f31", "pzx", atFrame(1), {{f, false}}, f, Show, atFrame(2));
         r.changeOf = "pzx/r" + std::to_string(slot);
-        r.after = allShapesCheck;
+        r.after = allShapesCheck();
         t.push_back(r);
     }
     return t;

@@ -65,9 +65,9 @@ rt::Timeline lockTimeline(int dials, Form form) {
     tl.doneFrom = 4;
     const double w = dials * 70 + 40;
     tl.look = {rt::box(-w / 2, -100, w, 200, kLock)};
-    tl.frameLooks[1] = {words("locked", -w / 2, -96, w, 24, 16)};
-    tl.frameLooks[2] = {words("opening", -w / 2, -96, w, 24, 16)};
-    tl.frameLooks[4] = {rt::box(-w / 2, -100, w, 200, kOpen), words("open", -w / 2, -96, w, 24, 16)};
+    for (const auto& [f, text] : wordTable().frames("dial lock"))
+        tl.frameLooks[f] = {words(text, -w / 2, -96, w, 24, 16)};
+    tl.frameLooks[4].insert(tl.frameLooks[4].begin(), rt::box(-w / 2, -100, w, 200, kOpen));
     for (int k = 1; k <= dials; ++k) {
         rt::Placement d = rt::place(kDialClass, "d" + std::to_string(k), 1, 4, (k - 1 - (dials - 1) / 2.0) * 70, 45);
         d.control = form == Form::Live;
@@ -122,9 +122,9 @@ rt::Timeline revealTimeline(const RevealRow& r, Form form) {
     tl.autoplay = false;
     tl.doneFrom = r.last;
     tl.look = {rt::box(-150, -100, 300, 200, kProp)};
-    tl.frameLooks[2] = {words(r.what + ": open", -150, -98, 300, 24, 16)};
+    tl.frameLooks[2] = {words(wordTable().fill("reveal", 2, r.what), -150, -98, 300, 24, 16)};
     if (!r.clueText.empty()) tl.frameLooks[r.last] = tpl::labelledBox(280, 100, kClue, r.clueText, 18);
-    tl.placements.push_back(part(form, "w1", 1, 1, 0, 0, 240, 160, kCover, r.what + ": tap to open"));
+    tl.placements.push_back(part(form, "w1", 1, 1, 0, 0, 240, 160, kCover, wordTable().fill("reveal/w1", 0, r.what)));
     if (!r.reward.instance.empty())
         tl.placements.push_back(reward(form, r.reward.instance, r.last, r.last, 0, 20, 80, 80, r.reward.item));
     return tl;
@@ -151,7 +151,7 @@ void registerLocks(rt::Registry& registry) {
         FrameScript last;
         last.rewards = {{"pt1", l.reward, l.item}};
         auto twin = twinOf({{{l.solved}, atFrame(4)}}, {{4, last}});
-        twin->captions = StateWords{{1, "locked"}, {4, "open"}};
+        twin->captions = wordTable().frames("dial lock twin");
         addTwin(registry, l.twin, twin, lockTimeline(dials, Form::Copy, l.item));
     }
 
@@ -160,7 +160,7 @@ void registerLocks(rt::Registry& registry) {
         auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal(r.coverFlag, r.last, revealLast(r), r.animated, r.onAt));
         addMember<tpl::ClickReveal>(registry, r.cls, desc, revealTimeline(r, Form::Live));
         auto twin = twinOf({{{r.coverFlag}, atFrame(r.last)}}, {{r.last, revealLast(r)}});
-        twin->captions = StateWords{{1, "closed"}, {r.last, "open"}};
+        twin->captions = StateWords{{1, wordsOf("reveal twin", 1)}, {r.last, wordsOf("reveal twin", r.last)}};
         addTwin(registry, r.twin, twin, revealTimeline(r, Form::Copy));
     }
 }

@@ -1,5 +1,6 @@
-// The placeholder looks of game 1's clips: where the close-up clips stand, the colours, and
-// the builders its tables use for a part a player uses and for a reward's picture.
+// The placeholder looks of game 1's clips: where the close-up clips stand, the colours, the
+// words (their table in Game1Looks.cpp), and the builders its tables use for a part a player
+// uses and for a reward's picture.
 //
 // Layout (game coordinates, stage 1024 x 600; the bar stands at x 0..100 on the left, the
 // drag box covers the stage from (5, 5) to (1019, 595)):
@@ -22,11 +23,13 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "game1/Game1Tables.h"
 #include "runtime/look.h"
 #include "runtime/timeline.h"
 #include "template/families/FamilyLooks.h"
+#include "template/families/WordTable.h"
 
 namespace game1 {
 
@@ -66,6 +69,10 @@ inline rt::Placement reward(Form form, const std::string& name, int from, int to
 }
 
 using tpl::words;
+
+// The words the looks say, by clip and frame (Game1Looks.cpp).
+const tpl::WordTable& wordTable();
+inline const std::string& wordsOf(std::string_view clip, int frame = 0) { return wordTable()(clip, frame); }
 
 // A state twin's caption: its state in one or two words, from each listed frame on.
 using StateWords = std::map<int, std::string>;

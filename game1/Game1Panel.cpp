@@ -17,8 +17,7 @@ namespace game1 {
 
 void registerPanelPages(rt::Registry& registry) {
     using tpl::FrameScript;
-    auto page = [&](const std::string& cls, int item, const std::string& coverFlag, const std::string& clueFlag,
-                    const std::string& clueText) {
+    auto page = [&](const std::string& cls, int item, const std::string& coverFlag, const std::string& clueFlag) {
         FrameScript s;
         s.setFlags = {clueFlag};
         auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal(coverFlag, 2, s));
@@ -27,14 +26,14 @@ void registerPanelPages(rt::Registry& registry) {
         tl.frames = 2;
         tl.autoplay = false;
         tl.look = {words(name, -250, -140, 0, 40, 26)};
-        tl.frameLooks[2] = tpl::labelledBox(440, 200, kClue, clueText, 18);
+        tl.frameLooks[2] = tpl::labelledBox(440, 200, kClue, wordsOf(cls, 2), 18);
         tl.frameLooks[2].front().y += 40;
         tl.frameLooks[2].back().y += 40;
-        tl.placements.push_back(tpl::placeControl("w1", 1, 1, 0, 40, 440, 200, kCover, "Tap to look closer"));
+        tl.placements.push_back(tpl::placeControl("w1", 1, 1, 0, 40, 440, 200, kCover, wordsOf("clue page/w1")));
         tpl::addMember<tpl::ClickReveal>(registry, cls, desc, tl);
     };
-    page("feghrtjkm_128", kBoat, "boat_click", "round_puzzle_seen", "6:5  15:1  18:3  29:2  37:4");
-    page("fhmnj_130", kPaper, "paper_click", "oval_puzzle_seen", "5 13 3 8 6 1 2 12 9 7 11 10 4");
+    page("feghrtjkm_128", kBoat, "boat_click", "round_puzzle_seen");
+    page("fhmnj_130", kPaper, "paper_click", "oval_puzzle_seen");
 }
 
 void addPanelPages(rt::Timeline& panel) {

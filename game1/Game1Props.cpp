@@ -44,20 +44,17 @@ rt::Timeline tapTimeline(Form form) {
     tl.autoplay = false;
     tl.labels = {{"s1", 6}, {"s2", 7}, {"s3", 35}};
     tl.look = {rt::box(-160, -110, 320, 220, kProp)};
-    tl.frameLooks[1] = {words("water off", -160, 86, 320, 22, 14)};
-    tl.frameLooks[2] = {words("water starts", -160, 86, 320, 22, 14)};
-    tl.frameLooks[6] = {words("water running", -160, 86, 320, 22, 14)};
-    tl.frameLooks[7] = {words("towel soaking", -160, 86, 320, 22, 14)};
-    tl.frameLooks[35] = {words("towel soaked", -160, 86, 320, 22, 14)};
+    for (const auto& [f, text] : wordTable().frames("Timeline_277"))
+        tl.frameLooks[f] = {words(text, -160, 86, 320, 22, 14)};
     rt::Placement knob = rt::place(kKnobClass, "w1", 1, 35, -90, -50);
     rt::Placement handle = rt::place(kHandleClass, "w2", 35, 35, 90, -50);
     if (form == Form::Live) {
-        knob.caption = "Turn on";
-        handle.caption = "Turn off";
+        knob.caption = wordsOf("Timeline_277/w1");
+        handle.caption = wordsOf("Timeline_277/w2");
         knob.control = handle.control = true;
     }
     tl.placements.push_back(knob);
-    tl.placements.push_back(tpl::placeBox("ww", 2, 35, 0, 0, 60, 100, kWater, "water"));
+    tl.placements.push_back(tpl::placeBox("ww", 2, 35, 0, 0, 60, 100, kWater, wordsOf("Timeline_277/ww")));
     tl.placements.push_back(handle);
     tl.placements.push_back(reward(form, "pt", 35, 35, 0, 60, 90, 50, 2));
     return tl;
@@ -136,7 +133,7 @@ struct PassiveRow {
     std::string instance, cls;
     int closeUp;
     int frames;
-    std::string hitFlag, clueFlag, clueText;
+    std::string hitFlag, clueFlag;
     int offAt, onAt;  // 0: none
     int restoreTo;
     std::string zone;  // child serving as the drop zone ("" for the clip itself)
@@ -145,15 +142,15 @@ struct PassiveRow {
 
 const std::vector<PassiveRow> kPassive = {
     {.instance = "tbx", .cls = "dfgfdhhgh_81", .closeUp = 5, .frames = 5, .hitFlag = "wet_towel_hitted",
-     .clueFlag = "num_64829_seen", .clueText = "8 6 10 4 11", .offAt = 2, .onAt = 5, .restoreTo = 5, .zone = "tb",
+     .clueFlag = "num_64829_seen", .offAt = 2, .onAt = 5, .restoreTo = 5, .zone = "tb",
      .item = 2},
     {.instance = "ctx", .cls = "plimfxdxgfh_245", .closeUp = 8, .frames = 2, .hitFlag = "green_hitted",
-     .clueFlag = "length_seen", .clueText = "4 6 3 7 5", .offAt = 0, .onAt = 0, .restoreTo = 2, .zone = "", .item = 4},
+     .clueFlag = "length_seen", .offAt = 0, .onAt = 0, .restoreTo = 2, .zone = "", .item = 4},
     {.instance = "fbx", .cls = "fjgjghjgh_225", .closeUp = 20, .frames = 105, .hitFlag = "fishfood_hitted",
-     .clueFlag = "round_colours_seen", .clueText = "3 1 4 2", .offAt = 2, .onAt = 104, .restoreTo = 105, .zone = "",
+     .clueFlag = "round_colours_seen", .offAt = 2, .onAt = 104, .restoreTo = 105, .zone = "",
      .item = 10},
     {.instance = "kbx", .cls = "fghgfhfg_110", .closeUp = 22, .frames = 3, .hitFlag = "knife_hitted",
-     .clueFlag = "springs_num_seen", .clueText = "7 6 8 5", .offAt = 2, .onAt = 3, .restoreTo = 3, .zone = "",
+     .clueFlag = "springs_num_seen", .offAt = 2, .onAt = 3, .restoreTo = 3, .zone = "",
      .item = 11},
 };
 
@@ -196,15 +193,15 @@ void registerProps(rt::Registry& registry) {
                        {"w2", {"wet_towel_taken", "tap_off"}, false, false, 5}};
         auto twin = twinOf({{{"towel_hitted"}, atLabel("s3")}, {{"tap_on"}, atLabel("s1")}}, {{35, s3}});
         twin->afterRestore = {{"w1", {"tap_on"}, false, false, 4}};
-        twin->captions = StateWords{{1, "off"}, {6, "running"}, {35, "towel soaked"}};
+        twin->captions = wordTable().frames("dfdgdffh_180");
         addTwin(registry, "dfdgdffh_180", twin, tapTimeline(Form::Copy));
     }
 
     // The opener box and its twin: the green item pt1 on the open frame 35.
     {
         auto box = [](Form form) {
-            auto tl = targetTimeline(35, 260, 200, {}, {{1, "shut"}, {2, "opening"}, {35, "open"}}, 35,
-                                     config().itemName(3) + " opens it");
+            auto tl = targetTimeline(35, 260, 200, {}, wordTable().frames("plimSymbol48_280"), 35,
+                                     wordTable().fill("plimSymbol48_280/hint", 0, config().itemName(3)));
             tl.placements.push_back(reward(form, "pt1", 35, 35, 0, 0, 80, 80, 4));
             return tl;
         };
@@ -212,15 +209,15 @@ void registerProps(rt::Registry& registry) {
         FrameScript last;
         last.rewards = {{"pt1", "green_taken", 4}};
         auto twin = twinOf({{{"opener_hitted"}, atFrame(35)}}, {{35, last}});
-        twin->captions = StateWords{{1, "shut"}, {35, "open"}};
+        twin->captions = wordTable().frames("plimvcxcvvjv_235");
         addTwin(registry, "plimvcxcvvjv_235", twin, box(Form::Copy));
     }
 
     // The scale and its twin: the bell pt1 on its last frame.
     {
-        const StateWords weights = {{1, "empty"}, {5, "1 weight"}, {9, "2 weights"}, {13, "3 weights"}, {18, "4 weights"}};
+        const StateWords weights = wordTable().frames("_8kjil_286");
         auto scale = [&](Form form) {
-            auto tl = targetTimeline(18, 300, 200, kScaleLabels, weights, 18, "Weights go here");
+            auto tl = targetTimeline(18, 300, 200, kScaleLabels, weights, 18, wordsOf("_8kjil_286/hint"));
             tl.placements.push_back(reward(form, "pt1", 18, 18, 0, -20, 70, 70, kBell));
             return tl;
         };
@@ -232,10 +229,10 @@ void registerProps(rt::Registry& registry) {
 
     // The bell holder and its twin: the fish food pt on the finished frame 12.
     {
-        const StateWords bells = {{1, "no bell"}, {2, "1 bell"}, {3, "2 bells"}, {4, "3 bells"}, {5, "4 bells"}};
+        const StateWords bells = wordTable().frames("_8ikl_290");
         auto holder = [&](Form form) {
-            auto tl = targetTimeline(12, 300, 200, {}, bells, 12, "Bells go here");
-            tl.frameLooks[12] = {words("angle: 2 4 1 3", -150, 60, 300, 36, 18)};
+            auto tl = targetTimeline(12, 300, 200, {}, bells, 12, wordsOf("_8ikl_290/hint"));
+            tl.frameLooks[12] = {words(wordsOf("_8ikl_290/clue"), -150, 60, 300, 36, 18)};
             tl.placements.push_back(reward(form, "pt", 12, 12, 0, -20, 70, 70, 10));
             return tl;
         };
@@ -250,14 +247,15 @@ void registerProps(rt::Registry& registry) {
         rt::Timeline tl = targetTimeline(r.frames, 260, 180, {}, {}, r.frames);
         // The drop zone asks for its item until the item is put there, then says it was.
         const std::string item = config().itemName(r.item);
-        const std::string hint = item + " goes here";
+        const std::string hint = wordTable().fill("passive target/zone", 1, item);
         if (r.zone.empty()) {
             tl.frameLooks[1] = {words(hint, -130, -86, 260, 30, 18)};
         } else {
             tl.placements.push_back(tpl::placeBox(r.zone, 1, 1, 0, 30, 160, 60, kCover, hint));
-            tl.placements.push_back(tpl::placeBox(r.zone, 2, r.frames, 0, 30, 160, 60, kCover, item + " put here"));
+            tl.placements.push_back(tpl::placeBox(r.zone, 2, r.frames, 0, 30, 160, 60, kCover,
+                                                  wordTable().fill("passive target/zone", 2, item)));
         }
-        tl.frameLooks[2] = tpl::labelledBox(200, 60, kClue, r.clueText, 18);
+        tl.frameLooks[2] = tpl::labelledBox(200, 60, kClue, wordsOf(r.cls, 2), 18);
         for (auto& shape : tl.frameLooks[2]) shape.y -= 35;  // above the drop zone
         addMember<tpl::DropTarget>(registry, r.cls, passiveDesc(r), tl);
     }
@@ -265,9 +263,9 @@ void registerProps(rt::Registry& registry) {
     // The flowers count and its twin: two targets d1 and d2 (100 x 100).
     {
         auto flowers = [](Form form) {
-            rt::Timeline tl = targetTimeline(4, 360, 220, {}, {{2, "solving"}, {4, "designs: 3 2 4 1"}}, 4);
-            tl.placements.push_back(part(form, "d1", 1, 1, -80, 0, 100, 100, kFlowerA, "Flower A"));
-            tl.placements.push_back(part(form, "d2", 1, 1, 80, 0, 100, 100, kFlowerB, "Flower B"));
+            rt::Timeline tl = targetTimeline(4, 360, 220, {}, wordTable().frames("plimythnkjm_294"), 4);
+            tl.placements.push_back(part(form, "d1", 1, 1, -80, 0, 100, 100, kFlowerA, wordsOf("plimythnkjm_294/d1")));
+            tl.placements.push_back(part(form, "d2", 1, 1, 80, 0, 100, 100, kFlowerB, wordsOf("plimythnkjm_294/d2")));
             return tl;
         };
         registry.add<plimythnkjm_294>("plimythnkjm_294", flowers(Form::Live));
@@ -275,7 +273,7 @@ void registerProps(rt::Registry& registry) {
         last.inputOn = true;
         last.setFlags = {"designs_seen"};
         auto twin = twinOf({{{"flowers_count_used"}, atFrame(4)}}, {{4, last}});
-        twin->captions = StateWords{{1, "unsolved"}, {4, "solved"}};
+        twin->captions = wordTable().frames("asfsfdf_261");
         addTwin(registry, "asfsfdf_261", twin, flowers(Form::Copy));
     }
 
@@ -294,7 +292,7 @@ void registerProps(rt::Registry& registry) {
 
     // The escape door and the exit button.
     {
-        rt::Timeline door = targetTimeline(plimgbfm_44::kLastFrame, 300, 400, {}, {{1, "shut"}, {2, "opening"}, {19, "open"}},
+        rt::Timeline door = targetTimeline(plimgbfm_44::kLastFrame, 300, 400, {}, wordTable().frames("plimgbfm_44"),
                                            plimgbfm_44::kLastFrame);
         registry.add<plimgbfm_44>("plimgbfm_44", door);
         rt::Timeline exit;

@@ -75,7 +75,7 @@ rt::Timeline roundTimeline(Form form) {
     tl.autoplay = false;
     tl.doneFrom = 4;
     tl.look = {rt::ellipse(-240, -240, 480, 480, kRoundBoard)};
-    if (form == Form::Live) tl.frameLooks[4] = {words("solved", -60, 50, 120, 22, 16)};
+    if (form == Form::Live) tl.frameLooks[4] = {words(wordsOf("plim87ikj_298", 4), -60, 50, 120, 22, 16)};
     for (int k = 1; k <= 41; ++k) {
         rt::Point p = roundTilePos(k);
         rt::Placement tile = rt::place(kRoundTileClass, "m" + std::to_string(k), 1, 3, p.x, p.y);
@@ -133,20 +133,21 @@ const std::vector<rt::Point> kOvalTilePos = {
     {0, -40},    {135, -40},   {-90, 40},   {0, 40},   {90, 40},   {-90, 120},  {90, 120},
 };
 
-// The shape slots r1..r4 say which piece each takes.
-const char* const kSlotPieces[] = {"", "Red", "Blue", "Rose", "Peacock green"};
-
 rt::Timeline ovalTimeline(Form form) {
     rt::Timeline tl;
     tl.frames = 6;
     tl.autoplay = false;
     tl.doneFrom = 3;
-    tl.frameLooks[1] = {rt::ellipse(-230, -110, 460, 220, kOvalBoard), words("four pieces go here", -100, -100, 200, 22, 14)};
+    tl.frameLooks[1] = {rt::ellipse(-230, -110, 460, 220, kOvalBoard),
+                        words(wordsOf("rfeghtbn_302", 1), -100, -100, 200, 22, 14)};
     tl.frameLooks[2] = {rt::ellipse(-250, -170, 500, 340, kOvalBoard)};
-    if (form == Form::Live) tl.frameLooks[3] = {rt::ellipse(-250, -170, 500, 340, kOvalSolved), words("solved", -60, 146, 120, 22, 16)};
+    if (form == Form::Live)
+        tl.frameLooks[3] = {rt::ellipse(-250, -170, 500, 340, kOvalSolved),
+                            words(wordsOf("rfeghtbn_302", 3), -60, 146, 120, 22, 16)};
     for (int i = 1; i <= 4; ++i) {
         rt::Placement slot = rt::place(kSlotClass, "r" + std::to_string(i), 1, 1, -150 + (i - 1) * 100, 10);
-        if (form == Form::Live) slot.caption = kSlotPieces[i];
+        // Each shape slot says which piece it takes.
+        if (form == Form::Live) slot.caption = wordsOf("rfeghtbn_302/r" + std::to_string(i));
         tl.placements.push_back(slot);
     }
     for (int k = 1; k <= 13; ++k) {
@@ -206,14 +207,14 @@ void registerPuzzles(rt::Registry& registry) {
         slot.frames = 2;
         slot.autoplay = false;
         slot.frameLooks[1] = {rt::box(-40, -40, 80, 80, kSlotEmpty)};
-        slot.frameLooks[2] = {rt::box(-40, -40, 80, 80, kSlotFilled), words("placed", -40, 14, 80, 22, 14)};
+        slot.frameLooks[2] = {rt::box(-40, -40, 80, 80, kSlotFilled), words(wordsOf(kSlotClass, 2), -40, 14, 80, 22, 14)};
         registry.addPlain(kSlotClass, slot);
     }
     // The swap puzzles and their twins.
     addMember<tpl::SwapPuzzle>(registry, "plim87ikj_298", roundDesc(), roundTimeline(Form::Live));
     {
         auto twin = roundTwinDesc();
-        twin->captions = StateWords{{1, "unsolved"}, {4, "solved"}};
+        twin->captions = wordTable().frames("dfgdgfdggffg_113");
         addTwin(registry, "dfgdgfdggffg_113", twin, roundTimeline(Form::Copy));
     }
     addMember<tpl::SwapPuzzle>(registry, "rfeghtbn_302", ovalDesc(), ovalTimeline(Form::Live));

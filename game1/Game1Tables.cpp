@@ -2,6 +2,7 @@
 
 #include "game1/Game1Content.h"
 #include "game1/NHouseMc1.h"
+#include "template/room/LockRow.h"
 
 namespace game1 {
 
@@ -9,44 +10,11 @@ namespace {
 
 using tpl::FrameKind;
 
-// What each close-up, room view and the escape frame show, in the player's words (the
-// title written on the frame; a hotspot says what it opens the same way).
+// What the room views, the close-up no hotspot opens and the escape frame show, in the
+// player's words (the title written on the frame); the close-ups the hotspots open are titled
+// by their lock rows.
 const std::map<std::string, std::string> kTitles = {
-    {"main", "Room 1"},
-    {"f1", "Room 2"},
-    {"f2", "Room 3"},
-    {"f3", "Towel"},
-    {"f4", "Tap"},
-    {"f5", "Towel box"},
-    {"f6", "Lock with 5 dials (room 3)"},
-    {"f7", "Opener box"},
-    {"f8", "Green target"},
-    {"f9", "Lock with 5 dials (room 2)"},
-    {"f10", "Basin"},
-    {"f11", "Sofa"},
-    {"f12", "Step"},
-    {"f13", "Scale"},
-    {"f14", "Cloth"},
-    {"f15", "Lock with 8 dials"},
-    {"f16", "Leaves"},
-    {"f17", "Bell"},
-    {"f18", "Bell holder"},
-    {"f19", "Nothing here"},
-    {"f20", "Fish food target"},
-    {"f21", "Lock with 4 dials (room 1)"},
-    {"f22", "Knife target"},
-    {"f23", "Flowers picture"},
-    {"f24", "Flowers count"},
-    {"f25", "Boat"},
-    {"f26", "Board"},
-    {"f27", "Round puzzle"},
-    {"f28", "Lock with 4 dials (room 3)"},
-    // Locks with as many dials are told apart by their room, the two of the second room by
-    // their clues.
-    {"f29", "Lock with 4 dials (colours)"},
-    {"f30", "Lock with 4 dials (designs)"},
-    {"f31", "Oval board"},
-    {"f32", "The door"},
+    {"main", "Room 1"}, {"f1", "Room 2"}, {"f2", "Room 3"}, {"f19", "Nothing here"}, {"f32", "The door"},
 };
 
 // Each item and the flag its taking sets (the bell, counted, has one per piece).
@@ -67,54 +35,74 @@ rt::Rect strip(int column, int row) {
     return {s.x, s.y, s.w, kHotspotStrip};
 }
 
-tpl::HotspotRow hotspot(std::string name, std::string view, std::string opens, std::vector<std::string> inert,
-                        int column, int row, std::string caption = "") {
-    tpl::HotspotRow r;
-    r.name = std::move(name);
-    r.view = std::move(view);
-    r.caption = caption.empty() ? title(opens) : std::move(caption);
-    r.opens = std::move(opens);
-    r.inertWhenAll = std::move(inert);
-    r.area = strip(column, row);
-    return r;
-}
-
-std::vector<tpl::HotspotRow> hotspots() {
-    std::vector<tpl::HotspotRow> h = {
-        hotspot("m1", "main", "f27", {"peacockgreen_taken"}, 0, 0),
-        hotspot("m2", "main", "f15", {"bell_taken2"}, 1, 0),
-        hotspot("m3", "main", "f21", {"knife_taken"}, 2, 0),
-        hotspot("m4", "main", "f12", {"weight_taken4"}, 3, 0),
-        hotspot("m5", "main", "", {}, 0, 2, "Nothing here"),
-        hotspot("m6", "main", "f31", {}, 3, 2, "Plant"),  // the plant: first tap moves it (NHouseMc1::hotspotTap)
-        hotspot("m7", "main", "f11", {"weight_taken3"}, 0, 1),
-        hotspot("m8", "main", "f5", {"num_64829_used"}, 1, 1),
-        hotspot("m9", "main", "f22", {"springs_num_used"}, 2, 1),
-        hotspot("m29", "main", "f23", {"flowers_count_used"}, 3, 1),
-        hotspot("m10", "f1", "f14", {"num_alpha_used"}, 3, 0),
-        hotspot("m11", "f1", "f9", {"weight_taken1"}, 0, 1),
-        hotspot("m12", "f1", "f29", {"blue_taken"}, 1, 1),
-        hotspot("m13", "f1", "f25", {"boat_taken"}, 3, 1),
-        hotspot("m14", "f1", "f30", {"red_taken"}, 2, 1),
-        hotspot("m15", "f1", "f4", {"wet_towel_taken"}, 1, 0),
-        hotspot("m16", "f1", "f10", {"weight_taken2"}, 2, 0),
-        hotspot("m17", "f1", "f3", {"towel_taken"}, 0, 0),
-        hotspot("m18", "f2", "f16", {"bell_taken3"}, 3, 1),
-        hotspot("m19", "f2", "f7", {"green_taken"}, 1, 0),
-        hotspot("m20", "f2", "f13", {"bell_taken1"}, 0, 1),
-        hotspot("m21", "f2", "f28", {"rose_taken"}, 2, 1),
-        hotspot("m22", "f2", "f8", {"length_used"}, 2, 0),
-        hotspot("m23", "f2", "f20", {"round_colours_used"}, 3, 0),
-        hotspot("m24", "f2", "f18", {"fishfood_taken", "bell_angle_used"}, 1, 1),
-        hotspot("m25", "f2", "f6", {"opener_taken"}, 0, 0),
-        hotspot("m26", "f2", "f24", {"designs_used"}, 0, 2),
-        hotspot("m27", "f2", "f26", {"paper_taken"}, 1, 2),
-        hotspot("m28", "f2", "f17", {"bell_taken4"}, 2, 2),
+// The locks and whatever else a hotspot opens: each hotspot on its station's strip, the
+// close-up it opens and its title, the flags that retire it, and the state twins under it,
+// each scaled to fit its station. Locks with as many dials are told apart by their room, the
+// two of the second room by their clues.
+std::vector<tpl::LockRow> lockTable() {
+    std::vector<tpl::LockRow> l = {
+        {.hotspot = "m1", .view = "main", .closeUp = "f27", .title = "Round puzzle",
+         .inertWhenAll = {"peacockgreen_taken"}, .area = strip(0, 0), .twins = {{"dfgdgfdggffg_113", 0.2}}},
+        {.hotspot = "m2", .view = "main", .closeUp = "f15", .title = "Lock with 8 dials", .inertWhenAll = {"bell_taken2"},
+         .area = strip(1, 0), .twins = {{"fghfghfgj_89", 0.25}}},
+        {.hotspot = "m3", .view = "main", .closeUp = "f21", .title = "Lock with 4 dials (room 1)",
+         .inertWhenAll = {"knife_taken"}, .area = strip(2, 0), .twins = {{"plimweegdfgfdh_102", 0.45}}},
+        {.hotspot = "m4", .view = "main", .closeUp = "f12", .title = "Step", .inertWhenAll = {"weight_taken4"},
+         .area = strip(3, 0), .twins = {{"dfgdhfjgfj_87", 0.48}}},
+        {.hotspot = "m5", .view = "main", .area = strip(0, 2), .caption = "Nothing here", .neverArmed = true},
+        // The plant: its first tap moves it (NHouseMc1::hotspotTap); it lies on the whole
+        // plant, not on a strip above it.
+        {.hotspot = "m6", .view = "main", .closeUp = "f31", .title = "Oval board", .area = stationArea(3, 2),
+         .caption = "Plant"},
+        {.hotspot = "m7", .view = "main", .closeUp = "f11", .title = "Sofa", .inertWhenAll = {"weight_taken3"},
+         .area = strip(0, 1), .twins = {{"plimjgjkhjl_84", 0.48}}},
+        {.hotspot = "m8", .view = "main", .closeUp = "f5", .title = "Towel box", .inertWhenAll = {"num_64829_used"},
+         .area = strip(1, 1)},
+        {.hotspot = "m9", .view = "main", .closeUp = "f22", .title = "Knife target",
+         .inertWhenAll = {"springs_num_used"}, .area = strip(2, 1)},
+        {.hotspot = "m29", .view = "main", .closeUp = "f23", .title = "Flowers picture",
+         .inertWhenAll = {"flowers_count_used"}, .area = strip(3, 1)},
+        {.hotspot = "m10", .view = "f1", .closeUp = "f14", .title = "Cloth", .inertWhenAll = {"num_alpha_used"},
+         .area = strip(3, 0), .twins = {{"plimsfddxfdg_201", 0.48}}},
+        {.hotspot = "m11", .view = "f1", .closeUp = "f9", .title = "Lock with 5 dials (room 2)",
+         .inertWhenAll = {"weight_taken1"}, .area = strip(0, 1), .twins = {{"fghgfjj_210", 0.37}}},
+        {.hotspot = "m12", .view = "f1", .closeUp = "f29", .title = "Lock with 4 dials (colours)",
+         .inertWhenAll = {"blue_taken"}, .area = strip(1, 1), .twins = {{"plimwedrewfsf_173", 0.45}}},
+        {.hotspot = "m13", .view = "f1", .closeUp = "f25", .title = "Boat", .inertWhenAll = {"boat_taken"},
+         .area = strip(3, 1)},
+        {.hotspot = "m14", .view = "f1", .closeUp = "f30", .title = "Lock with 4 dials (designs)",
+         .inertWhenAll = {"red_taken"}, .area = strip(2, 1), .twins = {{"fgchgjnvn_216", 0.45}}},
+        {.hotspot = "m15", .view = "f1", .closeUp = "f4", .title = "Tap", .inertWhenAll = {"wet_towel_taken"},
+         .area = strip(1, 0), .twins = {{"dfdgdffh_180", 0.45}}},
+        {.hotspot = "m16", .view = "f1", .closeUp = "f10", .title = "Basin", .inertWhenAll = {"weight_taken2"},
+         .area = strip(2, 0), .twins = {{"plimtfhgfhgjgj_214", 0.48}}},
+        {.hotspot = "m17", .view = "f1", .closeUp = "f3", .title = "Towel", .inertWhenAll = {"towel_taken"},
+         .area = strip(0, 0)},
+        {.hotspot = "m18", .view = "f2", .closeUp = "f16", .title = "Leaves", .inertWhenAll = {"bell_taken3"},
+         .area = strip(3, 1), .twins = {{"dtryfhjfgj_259", 0.48}}},
+        {.hotspot = "m19", .view = "f2", .closeUp = "f7", .title = "Opener box", .inertWhenAll = {"green_taken"},
+         .area = strip(1, 0), .twins = {{"plimvcxcvvjv_235", 0.5}}},
+        {.hotspot = "m20", .view = "f2", .closeUp = "f13", .title = "Scale", .inertWhenAll = {"bell_taken1"},
+         .area = strip(0, 1), .twins = {{"plimyfuhjgjghjhj_251", 0.48}}},
+        {.hotspot = "m21", .view = "f2", .closeUp = "f28", .title = "Lock with 4 dials (room 3)",
+         .inertWhenAll = {"rose_taken"}, .area = strip(2, 1), .twins = {{"gfjghjjh_266", 0.45}}},
+        {.hotspot = "m22", .view = "f2", .closeUp = "f8", .title = "Green target", .inertWhenAll = {"length_used"},
+         .area = strip(2, 0)},
+        {.hotspot = "m23", .view = "f2", .closeUp = "f20", .title = "Fish food target",
+         .inertWhenAll = {"round_colours_used"}, .area = strip(3, 0)},
+        {.hotspot = "m24", .view = "f2", .closeUp = "f18", .title = "Bell holder",
+         .inertWhenAll = {"fishfood_taken", "bell_angle_used"}, .area = strip(1, 1),
+         .twins = {{"plimsfsddghfhh_254", 0.48}}},
+        {.hotspot = "m25", .view = "f2", .closeUp = "f6", .title = "Lock with 5 dials (room 3)",
+         .inertWhenAll = {"opener_taken"}, .area = strip(0, 0), .twins = {{"dfdxvxvxcv_237", 0.37}}},
+        {.hotspot = "m26", .view = "f2", .closeUp = "f24", .title = "Flowers count", .inertWhenAll = {"designs_used"},
+         .area = strip(0, 2), .twins = {{"asfsfdf_261", 0.38}}},
+        {.hotspot = "m27", .view = "f2", .closeUp = "f26", .title = "Board", .inertWhenAll = {"paper_taken"},
+         .area = strip(1, 2), .twins = {{"plimsfdgfh_273", 0.42}}},
+        {.hotspot = "m28", .view = "f2", .closeUp = "f17", .title = "Bell", .inertWhenAll = {"bell_taken4"},
+         .area = strip(2, 2)},
     };
-    h[4].neverArmed = true;
-    // The plant's hotspot lies on the whole plant, not on a strip above it.
-    h[5].area = stationArea(3, 2);
-    return h;
+    return l;
 }
 
 tpl::RoomConfig build() {
@@ -122,14 +110,18 @@ tpl::RoomConfig build() {
     c.gameName = "game1";
     c.total = kItemCount;
     c.frames = kFinalFrame;
-    std::vector<tpl::FrameRow> views = {{4, "main", FrameKind::RoomView, title("main")},
-                                        {5, "f1", FrameKind::RoomView, title("f1")},
-                                        {6, "f2", FrameKind::RoomView, title("f2")}};
+    auto framesTitle = [](const std::string& label) {
+        auto it = kTitles.find(label);
+        return it == kTitles.end() ? std::string() : it->second;
+    };
+    std::vector<tpl::FrameRow> views = {{4, "main", FrameKind::RoomView, framesTitle("main")},
+                                        {5, "f1", FrameKind::RoomView, framesTitle("f1")},
+                                        {6, "f2", FrameKind::RoomView, framesTitle("f2")}};
     for (int f = 7; f <= 35; ++f) {
         const std::string label = "f" + std::to_string(f - 4);
-        views.push_back({f, label, FrameKind::CloseUp, title(label)});
+        views.push_back({f, label, FrameKind::CloseUp, framesTitle(label)});
     }
-    views.push_back({kEscapeFrame, "f32", FrameKind::Escape, title("f32")});
+    views.push_back({kEscapeFrame, "f32", FrameKind::Escape, framesTitle("f32")});
     c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
 
     // Words for the player: the game's name, how to play (items are dragged), the items.
@@ -145,12 +137,11 @@ tpl::RoomConfig build() {
                 {"Right_btn", "f1", "f2", {}, true},
                 {"Left_btn", "f1", "main", {}, true},
                 {"Left_btn", "f2", "f1", {}, true}};
-    // Each close-up's down arrow returns to the view of the hotspot that opens it; "f19",
-    // which no hotspot opens, shows one that leads nowhere.
-    c.hotspots = hotspots();
-    for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
+    // The locks give the hotspots, the close-ups' titles, the twins and each close-up's down
+    // arrow back to the view of the hotspot that opens it; "f19", which no hotspot opens,
+    // shows one that leads nowhere.
+    tpl::addLocks(c, lockRows());
     c.arrows.push_back({"Down_btn", "f19", "", {}, true});
-    c.miniatures = miniatures();
 
     c.loopSound = "bgSound";
     c.firstViewResetsScore = true;
@@ -188,8 +179,13 @@ tpl::RoomConfig build() {
 }  // namespace
 
 std::string title(const std::string& label) {
-    auto it = kTitles.find(label);
-    return it == kTitles.end() ? std::string() : it->second;
+    const tpl::FrameRow* row = config().row(label);
+    return row ? row->title : std::string();
+}
+
+const std::vector<tpl::LockRow>& lockRows() {
+    static const std::vector<tpl::LockRow> rows = lockTable();
+    return rows;
 }
 
 // Columns 0..2 stand inside the open item panel's card (x 232..792), column 3 right of it,

@@ -1,12 +1,15 @@
-// Game 1's data: the timeline's frames and labels, the arrows and down targets, the
-// hotspots, the item panel routes, the save keys and the constants of its template copy.
+// Game 1's data: the timeline's frames and labels, the arrows, the lock rows (each hotspot
+// with its close-up, title and twins, from which the hotspots, down arrows and miniatures
+// come), the item panel routes, the save keys and the constants of its template copy.
 // The drop table and the content of the close-ups come from Game1Content.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/geometry.h"
 #include "template/room/RoomClasses.h"
+#include "template/room/LockRow.h"
 #include "template/room/RoomConfig.h"
 
 namespace game1 {
@@ -29,5 +32,9 @@ inline constexpr double kHotspotStrip = 46;
 rt::Rect stationArea(int column, int row);
 // What a frame shows, by label ("f11" "Sofa"); "" for none.
 std::string title(const std::string& label);
+// The hotspots of the room views with what they open, the close-ups' titles and the state
+// twins under them (RoomConfig::hotspots, miniatures and the close-ups' frame titles come
+// from these rows).
+const std::vector<tpl::LockRow>& lockRows();
 
 }  // namespace game1

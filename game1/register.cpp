@@ -11,7 +11,7 @@
 //  feghrtjkm_128, fhmnj_130     the item panel's boat and paper pages         Game1Panel
 //  (drop table)                 what each item does where                     Game1Drops
 //  (placements)                 what each view and close-up places            Game1Content
-//  (looks)                      colours and part builders                     Game1Looks.h
+//  (looks)                      colours, words and part builders              Game1Looks
 #include "game1/register.h"
 
 #include "game1/Game1Content.h"

@@ -16,50 +16,26 @@ namespace game2 {
 
 namespace {
 
-// The clue close-ups: their picture holds the clue of a lock.
-const std::vector<std::pair<int, std::string>> kCluePictures = {
-    {7, "The clock's hand points at 3"},
-    {10, "Circled on the calendar: 5, 8, 6"},
-    {12, "7 4 6 9 5"},
-    {15, "Under the chair: 1 3 2 0"},
-    {23, "The clock shows 9, 5 and 7"},
-};
+// The clue close-ups: their picture `clue` N holds the clue of a lock.
+const int kCluePictures[] = {7, 10, 12, 15, 23};
 
 struct RoomPlace {
     std::string cls, name;
     int view;             // frame of the room view
-    std::string under;    // a twin stands under the hotspot that opens its close-up ("" for none)
-    double x, y, scale;   // without a hotspot: where it stands
+    double x, y, scale;
 };
 
-// Props, doors and the state twins of the room views. Each twin, a thumbnail about 100 x 40,
-// stands just under the hotspot of the view that opens its close-up, in the gap between the
-// rows of hotspots.
+// The props and doors of the room views; the state twins stand under their hotspots after
+// the props of their view.
 const std::vector<RoomPlace> kRoomPlaces = {
-    {.cls = "yetdujhe_59", .name = "hh", .view = 4, .under = "", .x = 367, .y = 480, .scale = 0.65},
-    {.cls = "tytru_49", .name = "tytru_49", .view = 4, .under = "", .x = 865, .y = 225, .scale = 1},
-    {.cls = "stfstgdgdfg_115", .name = "stfstgdgdfg_115", .view = 4, .under = "m1", .x = 0, .y = 0, .scale = 0.2},
-    {.cls = "dftdgdfg_92", .name = "dftdgdfg_92", .view = 4, .under = "m4", .x = 0, .y = 0, .scale = 0.3},
-    {.cls = "rtyrt5_68", .name = "rtyrt5_68", .view = 4, .under = "m5", .x = 0, .y = 0, .scale = 0.3},
-    {.cls = "fghfhfj_78", .name = "fghfhfj_78", .view = 4, .under = "m6", .x = 0, .y = 0, .scale = 0.3},
-    {.cls = "tyht_243", .name = "drs2", .view = 5, .under = "", .x = 865, .y = 380, .scale = 1},
-    {.cls = "werwrwer_379", .name = "werwrwer_379", .view = 5, .under = "m8", .x = 0, .y = 0, .scale = 0.3},
-    {.cls = "dsfgdxgdgg_322", .name = "dsfgdxgdgg_322", .view = 5, .under = "m11", .x = 0, .y = 0, .scale = 0.27},
-    {.cls = "fgfhgh_338", .name = "fgfhgh_338", .view = 5, .under = "m12", .x = 0, .y = 0, .scale = 0.3},
-    {.cls = "gfghfghgf_249", .name = "gfghfghgf_249", .view = 5, .under = "m13", .x = 0, .y = 0, .scale = 0.1},
-    {.cls = "_7657_383", .name = "_7657_383", .view = 5, .under = "m14", .x = 0, .y = 0, .scale = 0.1},
-    {.cls = "_8u6ti8_276", .name = "_8u6ti8_276", .view = 5, .under = "m16", .x = 0, .y = 0, .scale = 0.17},
-    {.cls = "qweq43w54ew5_356", .name = "qweq43w54ew5_356", .view = 5, .under = "m17", .x = 0, .y = 0, .scale = 0.2},
-    {.cls = "_74676_377", .name = "_74676_377", .view = 5, .under = "m27", .x = 0, .y = 0, .scale = 0.3},
-    {.cls = "_547u5_292", .name = "_547u5_292", .view = 6, .under = "", .x = 367, .y = 480, .scale = 0.65},
-    {.cls = "hgfjncopy_423", .name = "hgfjncopy_423", .view = 6, .under = "", .x = 637, .y = 480, .scale = 0.65},
-    {.cls = "ardfewrwe_401", .name = "ardfewrwe_401", .view = 6, .under = "m19", .x = 0, .y = 0, .scale = 0.2},
-    {.cls = "sfsfsfsd_426", .name = "sfsfsfsd_426", .view = 6, .under = "m20", .x = 0, .y = 0, .scale = 0.2},
-    {.cls = "rfsffg_431", .name = "rfsffg_431", .view = 6, .under = "m21", .x = 0, .y = 0, .scale = 0.18},
-    {.cls = "erfsdfsg_387", .name = "erfsdfsg_387", .view = 6, .under = "m22", .x = 0, .y = 0, .scale = 0.3},
-    {.cls = "waewrererr_421", .name = "waewrererr_421", .view = 6, .under = "m25", .x = 0, .y = 0, .scale = 0.2},
-    {.cls = "ddsgd_386", .name = "ddsgd_386", .view = 6, .under = "m26", .x = 0, .y = 0, .scale = 0.2},
+    {.cls = "yetdujhe_59", .name = "hh", .view = 4, .x = 367, .y = 480, .scale = 0.65},
+    {.cls = "tytru_49", .name = "tytru_49", .view = 4, .x = 865, .y = 225, .scale = 1},
+    {.cls = "tyht_243", .name = "drs2", .view = 5, .x = 865, .y = 380, .scale = 1},
+    {.cls = "_547u5_292", .name = "_547u5_292", .view = 6, .x = 367, .y = 480, .scale = 0.65},
+    {.cls = "hgfjncopy_423", .name = "hgfjncopy_423", .view = 6, .x = 637, .y = 480, .scale = 0.65},
 };
+// Each twin, a thumbnail about 100 x 40, stands just under the hotspot of the view that opens
+// its close-up, in the gap between the rows of hotspots.
 // How far under its hotspot's centre a twin stands.
 constexpr double kTwinBelow = 62;
 // At least this far under its hotspot's lower edge (about half a twin's height).
@@ -89,34 +65,34 @@ void addContentPlacements(rt::Timeline& tl) {
     };
     for (const auto& c : lockClips()) at(c.cls, c.instance, c.closeUp);
     for (const auto& [closeUp, clip] : kCloseUpClips) at(clip.first, clip.second, closeUp);
-    for (const auto& [closeUp, text] : kCluePictures)
-        pl.push_back(part(true, "clue" + std::to_string(closeUp), closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x,
-                           kCloseUp.y, 380, 160, kClue, text));
+    for (int closeUp : kCluePictures) {
+        const std::string name = "clue" + std::to_string(closeUp);
+        pl.push_back(part(true, name, closeUpFrame(closeUp), closeUpFrame(closeUp), kCloseUp.x, kCloseUp.y, 380, 160, kClue,
+                          wordsOf(name)));
+    }
     // The pick-ups lying in "main": the shoe and the knife.
     for (const auto& [name, item, column] : {std::tuple<const char*, int, int>{"shoe", 1, 2}, {"kn", 6, 3}}) {
         const rt::Rect at = station(column, 1);
         pl.push_back(part(true, name, 4, 4, at.x + at.w / 2, at.y + at.h / 2, 90, 60, kItem, config().itemName(item), true));
     }
-    for (const auto& r : kRoomPlaces) {
-        double x = r.x, y = r.y;
-        if (!r.under.empty()) {
-            for (const auto& p : tl.placements)
-                if (p.name == r.under) {
-                    // Clear of a hotspot taller than the others.
-                    const double half = p.look.empty() ? 0 : p.look.front().h / 2;
-                    x = p.x;
-                    y = p.y + std::max(kTwinBelow, half + kTwinClear);
-                }
+    for (int view = 4; view <= 6; ++view) {
+        for (const auto& r : kRoomPlaces)
+            if (r.view == view) pl.push_back(placed(r.cls, r.name, r.view, r.view, r.x, r.y, r.scale));
+        for (const auto& lock : lockRows()) {
+            if (config().row(lock.view)->frame != view) continue;
+            for (const auto& t : lock.twins) {
+                double x = 0, y = 0;
+                for (const auto& p : tl.placements)
+                    if (p.name == lock.hotspot) {
+                        // Clear of a hotspot taller than the others.
+                        const double half = p.look.empty() ? 0 : p.look.front().h / 2;
+                        x = p.x;
+                        y = p.y + std::max(kTwinBelow, half + kTwinClear);
+                    }
+                pl.push_back(placed(t.name, t.name, view, view, x, y, t.scale));
+            }
         }
-        pl.push_back(placed(r.cls, r.name, r.view, r.view, x, y, r.scale));
     }
-}
-
-std::vector<std::pair<std::string, std::string>> miniatures() {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& r : kRoomPlaces)
-        if (!r.under.empty()) out.emplace_back(r.name, r.under);
-    return out;
 }
 
 }  // namespace game2

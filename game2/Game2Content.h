@@ -13,8 +13,8 @@
 //
 // Files: Game2Locks (dials, dial locks), Game2Props (tap props, drop targets and their places,
 // the ball board, doors, the dot path), Game2Panel (the panel pages), Game2Content (what the
-// views and close-ups place), Game2Looks.h (colours and part builders); the drop table is in
-// Game2Tables.
+// views and close-ups place), Game2Looks (colours, words and part builders); the drop table
+// is in Game2Tables.
 #pragma once
 
 #include <string>
@@ -28,8 +28,6 @@ namespace game2 {
 void registerContentClasses(rt::Registry& registry);
 void addContentPlacements(rt::Timeline& gameTimeline);
 void addPanelPages(rt::Timeline& panelTimeline);
-// The state twins of the views, each with the hotspot it stands under (RoomConfig::miniatures).
-std::vector<std::pair<std::string, std::string>> miniatures();
 
 // The parts of registerContentClasses, in the order it calls them: the dials, tiles and
 // places first, since the clips that hold them name their classes.

@@ -97,8 +97,8 @@ const std::vector<LockRow> kLocks = {
 rt::Timeline lockTimeline(const LockRow& l, bool live) {
     const int last = !live && l.twinFrames ? l.twinFrames : l.last;
     const double w = std::max(220.0, static_cast<double>(l.dials.size()) * 66 + 40);
-    std::map<int, std::string> texts = {{last, "open"}};
-    if (last > 2) texts[l.off] = "opening...";
+    std::map<int, std::string> texts = {{last, wordsOf("dial lock/open")}};
+    if (last > 2) texts[l.off] = wordsOf("dial lock/opening");
     rt::Timeline tl = boxTimeline(last, l.what, w, 130, kLock, texts, last);
     tl.frameLooks[last].insert(tl.frameLooks[last].begin(), rt::box(-w / 2, -65, w, 130, kOpen));
     const int dialsFrom = l.cover ? 2 : 1;
@@ -108,7 +108,7 @@ rt::Timeline lockTimeline(const LockRow& l, bool live) {
         d.control = live;
         tl.placements.push_back(d);
     }
-    if (l.cover) tl.placements.push_back(part(live, "w1", 1, 1, 0, 8, w - 30, 90, kCover, "Seat cover (tap to lift)", true));
+    if (l.cover) tl.placements.push_back(part(live, "w1", 1, 1, 0, 8, w - 30, 90, kCover, wordsOf(l.cls + "/w1"), true));
     tl.placements.push_back(pickup("pt1", last, 0, -120, l.item, live));
     return tl;
 }
@@ -148,7 +148,7 @@ void registerLocks(rt::Registry& registry) {
         FrameScript open;
         open.rewards = {{"pt1", l.taken, l.item}};
         auto twin = tpl::twinOf({{{l.solved}, atFrame(last)}}, {{last, open}});
-        twin->captions = {{1, "locked"}, {last, "open"}};
+        twin->captions = {{1, wordsOf("dial lock twin", 1)}, {last, wordsOf("dial lock twin", last)}};
         tpl::addTwin(registry, l.twin, twin, lockTimeline(l, false));
     }
 }

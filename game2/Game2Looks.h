@@ -1,5 +1,6 @@
-// The placeholder looks of game 2's clips: where the close-up clips stand, the colours, and
-// the builders its tables use for a part, a pick-up and a titled box.
+// The placeholder looks of game 2's clips: where the close-up clips stand, the colours, the
+// words (their table in Game2Looks.cpp), and the builders its tables use for a part, a
+// pick-up and a titled box.
 //
 // Layout (game coordinates, stage 1024 x 600; the bar stands at x 0..100 on the left, the
 // drag box covers the stage from (5, 5) to (1019, 595)):
@@ -13,14 +14,20 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "game2/Game2Tables.h"
 #include "runtime/geometry.h"
 #include "runtime/look.h"
 #include "runtime/timeline.h"
 #include "template/families/FamilyLooks.h"
+#include "template/families/WordTable.h"
 
 namespace game2 {
+
+// The words the looks say, by clip and frame (Game2Looks.cpp).
+const tpl::WordTable& wordTable();
+inline const std::string& wordsOf(std::string_view clip, int frame = 0) { return wordTable()(clip, frame); }
 
 // Where every close-up clip stands, and the placeholder colours of the pictures.
 inline constexpr rt::Point kCloseUp{560, 300};
@@ -72,6 +79,11 @@ inline rt::Timeline boxTimeline(int frames, const std::string& title, double w, 
     tl.look = {rt::box(-w / 2, -h / 2, w, h, fill), rt::label(title, -w / 2, -h / 2 + 2, w, 20, 14)};
     for (const auto& [f, text] : frameTexts) tl.frameLooks[f] = {rt::label(text, -w / 2, h / 2 - 34, w, 30, 15)};
     return tl;
+}
+
+// The same box saying the words of `clip`: its title and its line from each of its frames.
+inline rt::Timeline wordedBox(int frames, std::string_view clip, double w, double h, rt::Colour fill, int doneFrom = 0) {
+    return boxTimeline(frames, wordsOf(clip), w, h, fill, wordTable().frames(clip), doneFrom);
 }
 
 }  // namespace game2

@@ -26,25 +26,24 @@ const char* const kPieceRight = "G2PieceRight";  // place b2: frame 2 shows piec
 
 void registerPages(rt::Registry& registry) {
     // The pieces and their places (on the board of page 5 and on the bar icon md10).
-    for (const auto& [cls, text] : {std::pair<const char*, const char*>{kPieceLeft, "1 - 2 - 3 - 8"},
-                                    {kPieceRight, "13 - 18 - 19 - 20"}}) {
+    for (const char* cls : {kPieceLeft, kPieceRight}) {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
         tl.frameLooks[1] = {rt::box(-90, -60, 180, 120, 0x40FFFFFF, kOutline)};
-        tl.frameLooks[2] = {tpl::labelledBox(180, 120, kClue, text, 16)};
+        tl.frameLooks[2] = {tpl::labelledBox(180, 120, kClue, wordsOf(cls, 2), 16)};
         registry.addPlain(cls, tl);
     }
     // The shoe (page 2) and the coloured arrow (page 4): showing the page is reading its clue.
-    auto cluePage = [&](const std::string& cls, const std::string& flag, const std::string& text) {
+    auto cluePage = [&](const std::string& cls, const std::string& flag) {
         auto s = std::make_shared<tpl::FlagClipDesc>();
         s->frames[1].setFlags = {flag};
         rt::Timeline tl;
-        tl.look = {tpl::labelledBox(460, 260, kClue, text, 18)};
+        tl.look = {tpl::labelledBox(460, 260, kClue, wordsOf(cls), 18)};
         tpl::addFlagClip(registry, cls, s, tl, false);
     };
-    cluePage("G2ShoePage", "shoe_stars_seen", "A shoe with stars: 3, then 4, then 2");
-    cluePage("G2ArrowPage", "colored_arrow_seen", "Coloured arrows point at 12, 10, 4 and 7");
+    cluePage("G2ShoePage", "shoe_stars_seen");
+    cluePage("G2ArrowPage", "colored_arrow_seen");
 
     // The paper of page 3: unfolding it (input off) shows the symbols, the clue of lock "f4".
     {
@@ -54,9 +53,9 @@ void registerPages(rt::Registry& registry) {
         tl.frames = 21;
         tl.autoplay = false;
         tl.doneFrom = 21;
-        tl.frameLooks[2] = {tpl::labelledBox(300, 200, kPage, "unfolding...", 16)};
-        tl.frameLooks[21] = {tpl::labelledBox(460, 260, kClue, "heart   key   moon", 22)};
-        tl.placements.push_back(part(true, "w1", 1, 1, 0, 0, 300, 200, kCover, "Folded paper (tap to unfold)", true));
+        tl.frameLooks[2] = {tpl::labelledBox(300, 200, kPage, wordsOf("rtyhtgju_192", 2), 16)};
+        tl.frameLooks[21] = {tpl::labelledBox(460, 260, kClue, wordsOf("rtyhtgju_192", 21), 22)};
+        tl.placements.push_back(part(true, "w1", 1, 1, 0, 0, 300, 200, kCover, wordsOf("rtyhtgju_192/w1"), true));
         tpl::addMember<tpl::ClickReveal>(registry, "rtyhtgju_192", desc, tl);
     }
     // The board of page 5 `cc`: the two places b1 and b2; both pieces on it, the whole paper.
@@ -65,7 +64,7 @@ void registerPages(rt::Registry& registry) {
         s->restores = {{{"all_paperpiece_hit"}, atFrame(2)}};
         s->afterRestore = {{"b1", {"paper_piece_hitted1"}, false, false, 2}, {"b2", {"paper_piece_hitted2"}, false, false, 2}};
         s->frames[2].stop = true;
-        rt::Timeline tl = boxTimeline(2, "Board for the paper pieces", 420, 240, kPage, {{2, "the whole paper: a path"}}, 2);
+        rt::Timeline tl = wordedBox(2, "_5uy75rt_195", 420, 240, kPage, 2);
         tl.placements.push_back(rt::place(kPieceLeft, "b1", 1, 2, -100, 5));
         tl.placements.push_back(rt::place(kPieceRight, "b2", 1, 2, 100, 5));
         tpl::addFlagClip(registry, "_5uy75rt_195", s, tl, false);
@@ -77,18 +76,12 @@ void registerPages(rt::Registry& registry) {
         tl.autoplay = false;
         tl.doneFrom = yeruh_200::kLastFrame;
         tl.look = {rt::box(-110, -160, 220, 320, kPhone)};
-        const std::map<int, std::string> states = {
-            {1, "a phone"},          {2, "turned over"},      {3, "back open: no battery"},
-            {4, "one battery in"},   {5, "two batteries in"}, {6, "back closed"},
-            {7, "ready"},            {8, "starting..."},      {16, "W E L C O M E"}};
-        for (const auto& [f, text] : states)
+        for (const auto& [f, text] : wordTable().frames("yeruh_200"))
             tl.frameLooks[f] = {rt::box(-95, -140, 190, 230, kCard), rt::label(text, -95, -140, 190, 30, 15)};
-        const std::string taps[] = {"Phone (tap it)", "Back cover (tap to open)", "Back cover (tap to close)",
-                                    "Phone (tap it)", "Buttons (tap them)"};
         const int on[] = {1, 2, 5, 6, 7};
         for (int k = 1; k <= 5; ++k)
             tl.placements.push_back(part(true, "w" + std::to_string(k), on[k - 1], on[k - 1], 0, k == 5 ? 125 : -20, 170,
-                                         k == 5 ? 40 : 150, kPhoneKey, taps[k - 1], true));
+                                         k == 5 ? 40 : 150, kPhoneKey, wordsOf("yeruh_200/w" + std::to_string(k)), true));
         registry.add<yeruh_200>("yeruh_200", tl);
     }
     // The assembled paper's bar icon md10: a small board with the pieces placed so far.
@@ -111,7 +104,7 @@ void registerPages(rt::Registry& registry) {
 void addPanelPages(rt::Timeline& panel) {
     for (auto& p : panel.placements)
         if (p.name == "btn") {
-            p.caption = "Close";
+            p.caption = wordsOf("dornwick_188/btn");
             p.control = true;
         }
     panel.placements.push_back(rt::place("G2ShoePage", "shoe_page", 2, 2, -10, 20));

@@ -29,7 +29,6 @@ using tpl::FrameScript;
 
 struct PropRow {
     std::string cls, twin;
-    std::string what;
     std::string coverFlag;
     int last, onAt;
     std::string taken;
@@ -39,23 +38,23 @@ struct PropRow {
 // The stool and the cap stand in room view "f2"; the bin, the lamp and the books in their
 // close-ups, each with a twin in the room view that opens the close-up.
 const std::vector<PropRow> kProps = {
-    {.cls = "_547u5_292", .twin = "", .what = "Stool", .coverFlag = "stull_click", .last = 10, .onAt = 9,
+    {.cls = "_547u5_292", .twin = "", .coverFlag = "stull_click", .last = 10, .onAt = 9,
      .taken = "star_taken1", .item = 12},
-    {.cls = "_4tyerfv_447", .twin = "qweq43w54ew5_356", .what = "Bin", .coverFlag = "trash_click", .last = 21,
+    {.cls = "_4tyerfv_447", .twin = "qweq43w54ew5_356", .coverFlag = "trash_click", .last = 21,
      .onAt = 20, .taken = "paper_piece_taken1", .item = 8},
-    {.cls = "wt_460", .twin = "sfsfsfsd_426", .what = "Lamp", .coverFlag = "lamp_click", .last = 13, .onAt = 12,
+    {.cls = "wt_460", .twin = "sfsfsfsd_426", .coverFlag = "lamp_click", .last = 13, .onAt = 12,
      .taken = "star_taken4", .item = 15},
-    {.cls = "dfghjn_461", .twin = "ardfewrwe_401", .what = "Books", .coverFlag = "books_click", .last = 16, .onAt = 15,
+    {.cls = "dfghjn_461", .twin = "ardfewrwe_401", .coverFlag = "books_click", .last = 16, .onAt = 15,
      .taken = "star_taken3", .item = 14},
 };
 
 // A prop's timeline: the cover w1 on frame 1, the reward pt1 on the open frame.
 rt::Timeline propTimeline(const std::string& what, int frames, int open, int item, bool live,
                           std::map<int, std::string> texts = {}) {
-    texts.emplace(2, "opening...");
-    texts.emplace(open, "open");
+    texts.emplace(2, wordsOf("prop/opening"));
+    texts.emplace(open, wordsOf("prop/open"));
     rt::Timeline tl = boxTimeline(frames, what, 300, 200, kProp, texts, open);
-    tl.placements.push_back(part(live, "w1", 1, 1, 0, 10, 240, 150, kCover, what + " (tap to open)", true));
+    tl.placements.push_back(part(live, "w1", 1, 1, 0, 10, 240, 150, kCover, wordTable().fill("prop/w1", 0, what), true));
     tl.placements.push_back(pickup("pt1", open, 0, 10, item, live));
     return tl;
 }
@@ -67,11 +66,11 @@ void registerProps(rt::Registry& registry) {
         FrameScript open;
         open.rewards = {{"pt1", p.taken, p.item}};
         auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal(p.coverFlag, p.last, open, true, p.onAt));
-        tpl::addMember<tpl::ClickReveal>(registry, p.cls, desc, propTimeline(p.what, p.last, p.last, p.item, true));
+        tpl::addMember<tpl::ClickReveal>(registry, p.cls, desc, propTimeline(wordsOf(p.cls), p.last, p.last, p.item, true));
         if (p.twin.empty()) continue;
         auto twin = tpl::twinOf({{{p.coverFlag}, atFrame(p.last)}}, {{p.last, open}});
-        twin->captions = {{1, "closed"}, {p.last, "open"}};
-        tpl::addTwin(registry, p.twin, twin, propTimeline(p.what, p.last, p.last, p.item, false));
+        twin->captions = {{1, wordsOf("prop twin", 1)}, {p.last, wordsOf("prop twin", p.last)}};
+        tpl::addTwin(registry, p.twin, twin, propTimeline(wordsOf(p.cls), p.last, p.last, p.item, false));
     }
 
     // The cap: an uncovered key left lying is offered again on frame 8 ("dd"); once it is
@@ -82,7 +81,7 @@ void registerProps(rt::Registry& registry) {
         auto desc = std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("cap_click", 8, open, true, 7));
         desc->clip.restores.insert(desc->clip.restores.begin(), tpl::Restore{{"key_taken3"}, atFrame(9)});
         desc->clip.frames[9].stop = true;
-        rt::Timeline tl = propTimeline("Cap", 9, 8, 26, true, {{9, "empty"}});
+        rt::Timeline tl = propTimeline(wordsOf("hgfjncopy_423"), 9, 8, 26, true, wordTable().frames("hgfjncopy_423"));
         tl.labels = {{"dd", 8}};
         tpl::addMember<tpl::ClickReveal>(registry, "hgfjncopy_423", desc, tl);
     }
@@ -99,13 +98,13 @@ void registerProps(rt::Registry& registry) {
         desc->clip.frames[31] = ball;
         desc->clip.frames[31].stop = true;
         auto timeline = [](bool live) {
-            rt::Timeline tl = propTimeline("Wall", 31, 31, 22, live, {{2, "a keyhole: use a key"}, {3, "opening..."}});
+            rt::Timeline tl = propTimeline(wordsOf("_46t4_464"), 31, 31, 22, live, wordTable().frames("_46t4_464"));
             tl.frameLooks[2].push_back(rt::ellipse(-20, -30, 40, 50, kHole));
             return tl;
         };
         tpl::addMember<tpl::ClickReveal>(registry, "_46t4_464", desc, timeline(true));
         auto twin = tpl::twinOf({{{"key_hitted3"}, atFrame(31)}, {{"wall_click"}, atFrame(2)}}, {{2, {}}, {31, ball}});
-        twin->captions = {{1, "closed"}, {2, "keyhole"}, {31, "open"}};
+        twin->captions = wordTable().frames("stfstgdgdfg_115");
         tpl::addTwin(registry, "stfstgdgdfg_115", twin, timeline(false));
     }
 }
@@ -114,12 +113,7 @@ namespace {
 
 // ------------------------------------------------------------------ drop targets
 
-// Game actions of the doors: an arrow shown or hidden, the end of the run.
-tpl::GameAction showsArrow(std::string arrow, bool shown) {
-    return [arrow = std::move(arrow), shown](tpl::FamilyHost& h) {
-        if (rt::Clip* a = h.path(arrow)) a->visible = shown;
-    };
-}
+// Game actions of the doors: an arrow shown or hidden (tpl::showsClip), the end of the run.
 
 tpl::GameAction endsRun(int finalDelayMs) {
     return [finalDelayMs](tpl::FamilyHost& h) {
@@ -164,12 +158,12 @@ const char* const kBallTile = "G2BallTile";
 }  // namespace
 
 void registerPlaces(rt::Registry& registry) {
-    for (const auto& [cls, what] : {std::pair<const char*, const char*>{kStarPlace, "star"}, {kBallSocket, "ball"}}) {
+    for (const char* cls : {kStarPlace, kBallSocket}) {
         rt::Timeline tl;
         tl.frames = 2;
         tl.autoplay = false;
         tl.frameLooks[1] = {rt::ellipse(-24, -24, 48, 48, kPlaceEmpty)};
-        tl.frameLooks[2] = {rt::ellipse(-24, -24, 48, 48, kPlaceFilled), rt::label(what, -24, 14, 48, 14, 11)};
+        tl.frameLooks[2] = {rt::ellipse(-24, -24, 48, 48, kPlaceFilled), rt::label(wordsOf(cls, 2), -24, 14, 48, 14, 11)};
         registry.addPlain(cls, tl);
     }
     tpl::registerTiles(registry, kBallTile, 7, 58, 58, kTile);
@@ -179,7 +173,7 @@ void registerTargets(rt::Registry& registry) {
     // The arrow holder `hh` in "main": the arrow in, the coloured arrow comes out.
     {
         auto s = targetDesc("arrow_hitted", 24, 25, {{"pt", "colored_arrow_taken", 4}});
-        rt::Timeline tl = boxTimeline(25, "Holder with an arrow slot", 240, 170, kProp, {{2, "turning..."}}, 25);
+        rt::Timeline tl = wordedBox(25, "yetdujhe_59", 240, 170, kProp, 25);
         tl.placements.push_back(pickup("pt", 25, 0, 15, 4, true));
         tpl::addMember<tpl::DropTarget>(registry, "yetdujhe_59", s, tl);
     }
@@ -187,8 +181,8 @@ void registerTargets(rt::Registry& registry) {
     {
         auto s = targetDesc("tool_hitted", 25, 26, {});
         s->frames[2].setFlags = {"tool_colors_seen"};
-        rt::Timeline tl = boxTimeline(26, "Box held by a screw: use a tool", 340, 200, kProp, {}, 26);
-        for (int f : {2, 26}) tl.frameLooks[f] = {tpl::labelledBox(300, 70, kClue, "green  blue  purple", 20)};
+        rt::Timeline tl = boxTimeline(26, wordsOf("fghgfhh_286"), 340, 200, kProp, {}, 26);
+        for (int f : {2, 26}) tl.frameLooks[f] = {tpl::labelledBox(300, 70, kClue, wordsOf("fghgfhh_286/clue"), 20)};
         tpl::addMember<tpl::DropTarget>(registry, "fghgfhh_286", s, tl);
     }
     // The sack `spx` of "f14": the knife cuts its seam `ss`; three balls come out.
@@ -196,33 +190,33 @@ void registerTargets(rt::Registry& registry) {
         auto s = targetDesc("knife_hitted1", 121, 122,
                             {{"pt1", "ball_taken1", 19}, {"pt2", "ball_taken2", 20}, {"pt3", "ball_taken3", 21}});
         auto timeline = [](bool live) {
-            rt::Timeline tl = boxTimeline(122, "Sack", 360, 230, kProp, {{2, "cutting..."}, {122, "cut open"}}, 122);
-            tl.placements.push_back(part(live, "ss", 1, 121, 0, 10, 200, 60, kCover, "Seam: cut it"));
+            rt::Timeline tl = wordedBox(122, "_64T_450", 360, 230, kProp, 122);
+            tl.placements.push_back(part(live, "ss", 1, 121, 0, 10, 200, 60, kCover, wordsOf("_64T_450/ss")));
             for (int b = 1; b <= 3; ++b)
                 tl.placements.push_back(pickup("pt" + std::to_string(b), 122, (b - 2) * 100, 10, 18 + b, live));
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "_64T_450", s, timeline(true));
-        tpl::addTwin(registry, "_8u6ti8_276", twinOfTarget(*s, 122, {{1, "whole"}, {122, "cut open"}}), timeline(false));
+        tpl::addTwin(registry, "_8u6ti8_276", twinOfTarget(*s, 122, wordTable().frames("_8u6ti8_276")), timeline(false));
     }
     // The cushion `pbx` of "f20": the knife cuts it; a star comes out.
     {
         auto s = targetDesc("knife_hitted2", 11, 12, {{"pt1", "star_taken2", 13}});
         auto timeline = [](bool live) {
-            rt::Timeline tl = boxTimeline(12, "Cushion: cut it", 300, 200, kProp, {{2, "cutting..."}, {12, "cut open"}}, 12);
+            rt::Timeline tl = wordedBox(12, "et_462", 300, 200, kProp, 12);
             tl.placements.push_back(pickup("pt1", 12, 0, 10, 13, live));
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "et_462", s, timeline(true));
-        tpl::addTwin(registry, "waewrererr_421", twinOfTarget(*s, 12, {{1, "whole"}, {12, "cut open"}}), timeline(false));
+        tpl::addTwin(registry, "waewrererr_421", twinOfTarget(*s, 12, wordTable().frames("waewrererr_421")),
+                     timeline(false));
     }
     // The star board `sst` of "f21": five star places; the fifth star plays it; a ball.
     {
         auto s = targetDesc("all_stars_hit", 13, 14, {{"pt1", "ball_taken5", 24}});
         s->afterRestore = placeRules("star_hitted", 5);
         auto timeline = [](bool live) {
-            rt::Timeline tl =
-                boxTimeline(14, "Star board: a star on each place", 420, 220, kProp, {{2, "opening..."}, {14, "open"}}, 14);
+            rt::Timeline tl = wordedBox(14, "_4y45r_463", 420, 220, kProp, 14);
             for (int k = 1; k <= 5; ++k) {
                 rt::Placement p = rt::place(kStarPlace, "s" + std::to_string(k), 1, 14, (k - 3) * 75, -35);
                 p.caption = says(live, std::to_string(k));
@@ -233,7 +227,7 @@ void registerTargets(rt::Registry& registry) {
             return tl;
         };
         tpl::addMember<tpl::DropTarget>(registry, "_4y45r_463", s, timeline(true));
-        tpl::addTwin(registry, "rfsffg_431", twinOfTarget(*s, 14, {{1, "empty"}, {14, "open"}}), timeline(false));
+        tpl::addTwin(registry, "rfsffg_431", twinOfTarget(*s, 14, wordTable().frames("rfsffg_431")), timeline(false));
     }
 }
 
@@ -249,9 +243,9 @@ rt::Point tilePosition(int k) {
 }
 
 rt::Timeline boardTimeline(bool live) {
-    rt::Timeline tl = boxTimeline(21, "Ball board", 460, 380, kProp, {{3, "opening..."}, {21, "open"}}, 21);
-    tl.frameLooks[2] = {rt::label("Swap with the middle tile: 1 to 7", -230, 160, 460, 20, 13)};
-    tl.placements.push_back(part(live, "pp", 1, 1, 0, 40, 300, 190, kTray, "Drop the balls here"));
+    rt::Timeline tl = wordedBox(21, "rtfe3tgf_474", 460, 380, kProp, 21);
+    tl.frameLooks[2] = {rt::label(wordsOf("rtfe3tgf_474/hint"), -230, 160, 460, 20, 13)};
+    tl.placements.push_back(part(live, "pp", 1, 1, 0, 40, 300, 190, kTray, wordsOf("rtfe3tgf_474/pp")));
     for (int k = 1; k <= 6; ++k) {
         rt::Placement p = rt::place(kBallSocket, "s" + std::to_string(k), 1, 21, (k - 3.5) * 62, -138);  // under the title
         p.caption = says(live, std::to_string(k));
@@ -289,7 +283,7 @@ void registerBoard(rt::Registry& registry) {
 
     auto twin = tpl::twinOf(s->clip.restores, {{21, s->clip.frames[21]}});
     twin->afterRestore = s->clip.afterRestore;
-    twin->captions = {{1, "empty"}, {2, "tiles"}, {21, "open"}};
+    twin->captions = wordTable().frames("gfghfghgf_249");
     twin->frames[2].stop = true;
     for (int k = 1; k <= 7; ++k)
         twin->frames[2].children.push_back({"m" + std::to_string(k), {}, false, false, s->startFaces[static_cast<std::size_t>(k)]});
@@ -306,35 +300,31 @@ void registerDoors(rt::Registry& registry) {
     // Door 1 `drs1` of "f6": key 5 into its keyhole `dd`; open, it shows the way up to "f1".
     {
         auto s = targetDesc("key_hitted1", 23, 24, {});
-        s->frames[24].call = showsArrow("Up_btn", true);
-        rt::Timeline tl = boxTimeline(24, "Door", 260, 380, kDoor, {{2, "opening..."}, {24, "open: go up"}}, 24);
-        tl.placements.push_back(part(true, "dd", 1, 23, 70, 0, 60, 70, kHole, "Keyhole"));
+        s->frames[24].call = tpl::showsClip("Up_btn", true);
+        rt::Timeline tl = wordedBox(24, "_46tg46t4_445", 260, 380, kDoor, 24);
+        tl.placements.push_back(part(true, "dd", 1, 23, 70, 0, 60, 70, kHole, wordsOf("_46tg46t4_445/dd")));
         tpl::addMember<tpl::DropTarget>(registry, "_46tg46t4_445", s, tl);
     }
     // Door 1 as seen from "main": open, it shows the way right.
     {
         FrameScript open;
-        open.call = showsArrow("Right_btn", true);
+        open.call = tpl::showsClip("Right_btn", true);
         tpl::addTwin(registry, "tytru_49", tpl::twinOf({{{"key_hitted1"}, atFrame(32)}}, {{32, open}}),
-                     boxTimeline(32, "Door to room 2", 120, 170, kDoor, {{1, "locked"}, {32, "open"}}, 32));
+                     wordedBox(32, "tytru_49", 120, 170, kDoor, 32));
     }
     // Door 2 `drs2` in "f1": key 11 onto it; open, it shows the way right to "f2".
     {
         auto s = targetDesc("key_hitted2", 24, 25, {});
-        s->frames[25].call = showsArrow("Right_btn", true);
-        tpl::addMember<tpl::DropTarget>(registry, "tyht_243", s,
-                                        boxTimeline(25, "Door to room 3", 120, 170, kDoor,
-                                                    {{1, "locked"}, {2, "opening..."}, {25, "open"}}, 25));
+        s->frames[25].call = tpl::showsClip("Right_btn", true);
+        tpl::addMember<tpl::DropTarget>(registry, "tyht_243", s, wordedBox(25, "tyht_243", 120, 170, kDoor, 25));
     }
     // The exit door `drs3` of "f29": key 25 onto it; while it opens the close-up cannot be
     // left; open, the run ends (clean-up, the final page 200 ms later).
     {
         auto s = targetDesc("key_hitted4", 0, 50, {});
-        s->frames[2].call = showsArrow("Down_btn", false);
+        s->frames[2].call = tpl::showsClip("Down_btn", false);
         s->frames[50].call = endsRun(200);
-        tpl::addMember<tpl::DropTarget>(registry, "grdh_407", s,
-                                        boxTimeline(50, "Exit door: use the exit key", 300, 400, kDoor,
-                                                    {{1, "locked"}, {2, "opening..."}, {50, "open"}}, 50));
+        tpl::addMember<tpl::DropTarget>(registry, "grdh_407", s, wordedBox(50, "grdh_407", 300, 400, kDoor, 50));
     }
 }
 
@@ -354,8 +344,7 @@ void registerDotPath(rt::Registry& registry) {
     dotTl.look = {rt::ellipse(-15, -15, 30, 30, kDot)};
     registry.add<PathDot>("G2PathDot", dotTl);
 
-    rt::Timeline tl = boxTimeline(15, "Dot board: draw a path with one drag", 500, 380, kProp,
-                                  {{2, "opening..."}, {15, "open"}}, 15);
+    rt::Timeline tl = wordedBox(15, "Symbol1copy14_453", 500, 380, kProp, 15);
     for (int k = 1; k <= 20; ++k) {
         const rt::Point at = dotPosition(k);
         rt::Placement p = rt::place("G2PathDot", "d" + std::to_string(k), 1, 1, at.x, at.y);
@@ -371,7 +360,7 @@ void registerDotPath(rt::Registry& registry) {
     registry.add<Symbol1copy14_453>("Symbol1copy14_453", tl);
 
     // Its twin: the board with its dots, or open with the key.
-    rt::Timeline twin = boxTimeline(2, "Dot board", 500, 380, kProp, {{2, "open"}}, 2);
+    rt::Timeline twin = wordedBox(2, "_7657_383/board", 500, 380, kProp, 2);
     for (int k = 1; k <= 20; ++k) {
         const rt::Point at = dotPosition(k);
         twin.frameLooks[1].push_back(rt::ellipse(at.x - 15, at.y - 15, 30, 30, kDot));
@@ -380,7 +369,7 @@ void registerDotPath(rt::Registry& registry) {
     FrameScript open;
     open.rewards = {{"pt1", "key_taken2", 11}};
     auto twinDesc = tpl::twinOf({{{"paper_clue_used"}, atFrame(2)}}, {{2, open}});
-    twinDesc->captions = {{1, "no path"}, {2, "open"}};
+    twinDesc->captions = wordTable().frames("_7657_383");
     tpl::addTwin(registry, "_7657_383", twinDesc, twin);
 }
 

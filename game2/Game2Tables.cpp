@@ -4,6 +4,7 @@
 
 #include "game2/Game2Content.h"
 #include "game2/NHouseMc2.h"
+#include "template/room/LockRow.h"
 
 namespace game2 {
 
@@ -14,119 +15,90 @@ using tpl::DropEnd;
 using tpl::DropRow;
 using tpl::TargetChange;
 
-// What each view and close-up shows, in the player's words (written on the frame; a
-// hotspot says what it opens the same way).
-const std::map<std::string, std::string> kTitles = {
-    {"main", "Room 1"},
-    {"f1", "Room 2"},
-    {"f2", "Room 3"},
-    {"f3", "Box with 3 number dials"},
-    {"f4", "Box with 3 symbol dials"},
-    {"f5", "Box with 4 clock dials"},
-    {"f6", "Door to room 2"},
-    {"f7", "Clock"},
-    {"f8", "Box with a clock dial"},
-    {"f9", "Bin"},
-    {"f10", "Calendar"},
-    {"f11", "Drawer with 3 number dials"},
-    {"f12", "Numbers on the wall"},
-    {"f13", "Safe with 5 number dials"},
-    {"f14", "Sack"},
-    {"f15", "Chair picture"},
-    {"f16", "Chair"},
-    {"f17", "Dot board"},
-    {"f18", "Lamp"},
-    {"f19", "Books"},
-    {"f20", "Cushion"},
-    {"f21", "Star board"},
-    {"f22", "Wall"},
-    {"f23", "Wall clock"},
-    {"f24", "Case with 3 number dials"},
-    {"f25", "Box with 7 letter dials"},
-    {"f26", "Box held by a screw"},
-    {"f27", "Box with 3 colour dials"},
-    {"f28", "Ball board"},
-    {"f29", "Exit door"},
-};
+// What each room view shows, in the player's words (written on the frame); the close-ups
+// are titled by their lock rows.
+const std::map<std::string, std::string> kViewTitles = {{"main", "Room 1"}, {"f1", "Room 2"}, {"f2", "Room 3"}};
 
-// The hotspots: each on its station (column, row) of its room view, where it opens, and the
-// flags that retire it once all are set (m23, the exit door, is never retired).
-struct Spot {
-    const char* name;
-    const char* view;
-    const char* opens;
-    std::vector<std::string> inertWhenAll;
-    int column, row;
-};
+tpl::RoomTwin twin(const char* name, double scale) { return {.name = name, .scale = scale}; }
 
-const std::vector<Spot> kSpots = {
-    {.name = "m1", .view = "main", .opens = "f22", .inertWhenAll = {"ball_taken4"}, .column = 0, .row = 0},
-    {.name = "m2", .view = "main", .opens = "f8", .inertWhenAll = {"star_taken5"}, .column = 1, .row = 0},
-    {.name = "m3", .view = "main", .opens = "f6", .inertWhenAll = {"key_hitted1"}, .column = 2, .row = 0},
-    {.name = "m4", .view = "main", .opens = "f5", .inertWhenAll = {"key_taken1"}, .column = 3, .row = 0},
-    {.name = "m5", .view = "main", .opens = "f3", .inertWhenAll = {"paper_taken"}, .column = 0, .row = 1},
-    {.name = "m6", .view = "main", .opens = "f4", .inertWhenAll = {"arrow_taken"}, .column = 1, .row = 1},
-    {.name = "m7", .view = "f1", .opens = "f15", .inertWhenAll = {"chair_clue_used"}, .column = 0, .row = 0},
-    {.name = "m8", .view = "f1", .opens = "f11", .inertWhenAll = {"battery_taken1"}, .column = 1, .row = 0},
-    {.name = "m9", .view = "f1", .opens = "f26", .inertWhenAll = {"tool_colors_used"}, .column = 2, .row = 0},
-    {.name = "m10", .view = "f1", .opens = "f7", .inertWhenAll = {"clock_angle_used"}, .column = 3, .row = 0},
-    {.name = "m11", .view = "f1", .opens = "f13", .inertWhenAll = {"battery_taken2"}, .column = 4, .row = 0},
-    {.name = "m12", .view = "f1", .opens = "f16", .inertWhenAll = {"paper_piece_taken2"}, .column = 0, .row = 1},
-    {.name = "m13", .view = "f1", .opens = "f28", .inertWhenAll = {"key_taken4"}, .column = 1, .row = 1},
-    {.name = "m14", .view = "f1", .opens = "f17", .inertWhenAll = {"key_taken2"}, .column = 2, .row = 1},
-    {.name = "m15", .view = "f1", .opens = "f10", .inertWhenAll = {"calender_used"}, .column = 3, .row = 1},
-    {.name = "m16", .view = "f1", .opens = "f14", .inertWhenAll = {"ball_taken1", "ball_taken2", "ball_taken3"},
-     .column = 0, .row = 2},
-    {.name = "m17", .view = "f1", .opens = "f9", .inertWhenAll = {"paper_piece_taken1"}, .column = 1, .row = 2},
-    {.name = "m18", .view = "f1", .opens = "f12", .inertWhenAll = {"num_74695_used"}, .column = 2, .row = 2},
-    {.name = "m27", .view = "f1", .opens = "f27", .inertWhenAll = {"ball_taken6"}, .column = 3, .row = 2},
-    {.name = "m19", .view = "f2", .opens = "f19", .inertWhenAll = {"star_taken3"}, .column = 0, .row = 0},
-    {.name = "m20", .view = "f2", .opens = "f18", .inertWhenAll = {"star_taken4"}, .column = 1, .row = 0},
-    {.name = "m21", .view = "f2", .opens = "f21", .inertWhenAll = {"ball_taken5"}, .column = 2, .row = 0},
-    {.name = "m22", .view = "f2", .opens = "f24", .inertWhenAll = {"mobile_taken"}, .column = 3, .row = 0},
-    {.name = "m23", .view = "f2", .opens = "f29", .inertWhenAll = {}, .column = 4, .row = 0},
-    {.name = "m24", .view = "f2", .opens = "f23", .inertWhenAll = {"clock_num_used"}, .column = 0, .row = 1},
-    {.name = "m25", .view = "f2", .opens = "f20", .inertWhenAll = {"star_taken2"}, .column = 1, .row = 1},
-    {.name = "m26", .view = "f2", .opens = "f25", .inertWhenAll = {"tool_taken"}, .column = 2, .row = 1},
-};
-
-// A hotspot says what it opens.
-std::vector<tpl::HotspotRow> hotspots() {
-    std::vector<tpl::HotspotRow> out;
-    for (const Spot& s : kSpots)
-        out.push_back({.name = s.name, .view = s.view, .opens = s.opens, .inertWhenAll = s.inertWhenAll,
-                       .caption = title(s.opens), .area = station(s.column, s.row)});
-    return out;
-}
-
-bool allSet(const tpl::RoomGame& g, const std::string& prefix, int n) {
-    for (int k = 1; k <= n; ++k)
-        if (!g.flag(prefix + std::to_string(k))) return false;
-    return true;
+// The locks and whatever else a hotspot opens: each hotspot on its station (column, row) of
+// its room view, the close-up it opens and its title, the flags that retire it once all are
+// set (m23, the exit door, is never retired), and the state twin drawn under it.
+std::vector<tpl::LockRow> lockTable() {
+    return {
+        {.hotspot = "m1", .view = "main", .closeUp = "f22", .title = "Wall", .inertWhenAll = {"ball_taken4"},
+         .area = station(0, 0), .twins = {twin("stfstgdgdfg_115", 0.2)}},
+        {.hotspot = "m2", .view = "main", .closeUp = "f8", .title = "Box with a clock dial",
+         .inertWhenAll = {"star_taken5"}, .area = station(1, 0)},
+        {.hotspot = "m3", .view = "main", .closeUp = "f6", .title = "Door to room 2", .inertWhenAll = {"key_hitted1"},
+         .area = station(2, 0)},
+        {.hotspot = "m4", .view = "main", .closeUp = "f5", .title = "Box with 4 clock dials",
+         .inertWhenAll = {"key_taken1"}, .area = station(3, 0), .twins = {twin("dftdgdfg_92", 0.3)}},
+        {.hotspot = "m5", .view = "main", .closeUp = "f3", .title = "Box with 3 number dials",
+         .inertWhenAll = {"paper_taken"}, .area = station(0, 1), .twins = {twin("rtyrt5_68", 0.3)}},
+        {.hotspot = "m6", .view = "main", .closeUp = "f4", .title = "Box with 3 symbol dials",
+         .inertWhenAll = {"arrow_taken"}, .area = station(1, 1), .twins = {twin("fghfhfj_78", 0.3)}},
+        {.hotspot = "m7", .view = "f1", .closeUp = "f15", .title = "Chair picture", .inertWhenAll = {"chair_clue_used"},
+         .area = station(0, 0)},
+        {.hotspot = "m8", .view = "f1", .closeUp = "f11", .title = "Drawer with 3 number dials",
+         .inertWhenAll = {"battery_taken1"}, .area = station(1, 0), .twins = {twin("werwrwer_379", 0.3)}},
+        {.hotspot = "m9", .view = "f1", .closeUp = "f26", .title = "Box held by a screw",
+         .inertWhenAll = {"tool_colors_used"}, .area = station(2, 0)},
+        {.hotspot = "m10", .view = "f1", .closeUp = "f7", .title = "Clock", .inertWhenAll = {"clock_angle_used"},
+         .area = station(3, 0)},
+        {.hotspot = "m11", .view = "f1", .closeUp = "f13", .title = "Safe with 5 number dials",
+         .inertWhenAll = {"battery_taken2"}, .area = station(4, 0), .twins = {twin("dsfgdxgdgg_322", 0.27)}},
+        {.hotspot = "m12", .view = "f1", .closeUp = "f16", .title = "Chair", .inertWhenAll = {"paper_piece_taken2"},
+         .area = station(0, 1), .twins = {twin("fgfhgh_338", 0.3)}},
+        {.hotspot = "m13", .view = "f1", .closeUp = "f28", .title = "Ball board", .inertWhenAll = {"key_taken4"},
+         .area = station(1, 1), .twins = {twin("gfghfghgf_249", 0.1)}},
+        {.hotspot = "m14", .view = "f1", .closeUp = "f17", .title = "Dot board", .inertWhenAll = {"key_taken2"},
+         .area = station(2, 1), .twins = {twin("_7657_383", 0.1)}},
+        {.hotspot = "m15", .view = "f1", .closeUp = "f10", .title = "Calendar", .inertWhenAll = {"calender_used"},
+         .area = station(3, 1)},
+        {.hotspot = "m16", .view = "f1", .closeUp = "f14", .title = "Sack",
+         .inertWhenAll = {"ball_taken1", "ball_taken2", "ball_taken3"}, .area = station(0, 2),
+         .twins = {twin("_8u6ti8_276", 0.17)}},
+        {.hotspot = "m17", .view = "f1", .closeUp = "f9", .title = "Bin", .inertWhenAll = {"paper_piece_taken1"},
+         .area = station(1, 2), .twins = {twin("qweq43w54ew5_356", 0.2)}},
+        {.hotspot = "m18", .view = "f1", .closeUp = "f12", .title = "Numbers on the wall",
+         .inertWhenAll = {"num_74695_used"}, .area = station(2, 2)},
+        {.hotspot = "m27", .view = "f1", .closeUp = "f27", .title = "Box with 3 colour dials",
+         .inertWhenAll = {"ball_taken6"}, .area = station(3, 2), .twins = {twin("_74676_377", 0.3)}},
+        {.hotspot = "m19", .view = "f2", .closeUp = "f19", .title = "Books", .inertWhenAll = {"star_taken3"},
+         .area = station(0, 0), .twins = {twin("ardfewrwe_401", 0.2)}},
+        {.hotspot = "m20", .view = "f2", .closeUp = "f18", .title = "Lamp", .inertWhenAll = {"star_taken4"},
+         .area = station(1, 0), .twins = {twin("sfsfsfsd_426", 0.2)}},
+        {.hotspot = "m21", .view = "f2", .closeUp = "f21", .title = "Star board", .inertWhenAll = {"ball_taken5"},
+         .area = station(2, 0), .twins = {twin("rfsffg_431", 0.18)}},
+        {.hotspot = "m22", .view = "f2", .closeUp = "f24", .title = "Case with 3 number dials",
+         .inertWhenAll = {"mobile_taken"}, .area = station(3, 0), .twins = {twin("erfsdfsg_387", 0.3)}},
+        {.hotspot = "m23", .view = "f2", .closeUp = "f29", .title = "Exit door", .area = station(4, 0)},
+        {.hotspot = "m24", .view = "f2", .closeUp = "f23", .title = "Wall clock", .inertWhenAll = {"clock_num_used"},
+         .area = station(0, 1)},
+        {.hotspot = "m25", .view = "f2", .closeUp = "f20", .title = "Cushion", .inertWhenAll = {"star_taken2"},
+         .area = station(1, 1), .twins = {twin("waewrererr_421", 0.2)}},
+        {.hotspot = "m26", .view = "f2", .closeUp = "f25", .title = "Box with 7 letter dials",
+         .inertWhenAll = {"tool_taken"}, .area = station(2, 1), .twins = {twin("ddsgd_386", 0.2)}},
+    };
 }
 
 // After each paper piece: the icon of the assembled paper shows the pieces; with both on the
 // board the board shows the whole paper.
-void piecesPlaced(tpl::RoomGame& g) {
-    auto& game = static_cast<NHouseMc2&>(g);
-    game.StarVis();
-    if (!game.paper_piece_hitted1 || !game.paper_piece_hitted2) return;
-    game.all_paperpiece_hit = true;
-    if (rt::Clip* cc = game.path("panel/cc")) cc->gotoAndStop(2);
+tpl::GameAction piecesPlaced() {
+    return tpl::inTurn([](NHouseMc2& game) { game.StarVis(); },
+                       tpl::completesSet(tpl::numberedFlags("paper_piece_hitted", 1, 2), "all_paperpiece_hit",
+                                         "panel/cc", atFrame(2)));
 }
 
 // After each star: with all five in, the star board plays on and reveals its ball.
-void starsPlaced(tpl::RoomGame& g) {
-    if (!allSet(g, "star_hitted", 5)) return;
-    g.setFlag("all_stars_hit", true);
-    if (rt::Clip* sst = g.path("sst")) sst->gotoAndPlay(2);
+tpl::GameAction starsPlaced() {
+    return tpl::completesSet(tpl::numberedFlags("star_hitted", 1, 5), "all_stars_hit", "sst", atFrame(2), true);
 }
 
 // After each ball: with all six in, the ball board turns into its tile swap.
-void ballsPlaced(tpl::RoomGame& g) {
-    if (!allSet(g, "ball_hitted", 6)) return;
-    g.setFlag("all_balls_hit", true);
-    if (rt::Clip* pzx = g.path("pzx")) pzx->gotoAndPlay(2);
+tpl::GameAction ballsPlaced() {
+    return tpl::completesSet(tpl::numberedFlags("ball_hitted", 1, 6), "all_balls_hit", "pzx", atFrame(2), true);
 }
 
 std::vector<DropRow> dropTable() {
@@ -153,7 +125,7 @@ std::vector<DropRow> dropTable() {
         const std::string f = "paper_piece_hitted" + std::to_string(k);
         t.push_back({.item = 7 + k, .panelPage = 5, .hits = "panel/cc", .state = atFrame(1), .flags = {{f, false}},
                      .sets = f, .changeOf = "panel/cc/b" + std::to_string(k), .change = Show, .to = atFrame(2),
-                     .after = piecesPlaced});
+                     .after = piecesPlaced()});
     }
     t.push_back({.item = 11, .where = "f1", .hits = "drs2", .state = atFrame(1), .flags = {{"key_hitted2", false}},
                  .sets = "key_hitted2", .change = Play, .to = atFrame(2)});
@@ -165,7 +137,7 @@ std::vector<DropRow> dropTable() {
         const std::string f = "star_hitted" + std::to_string(k);
         t.push_back({.item = 11 + k, .where = "f21", .hits = "sst", .state = atFrame(1), .flags = {{f, false}},
                      .sets = f, .changeOf = "sst/s" + std::to_string(k), .change = Show, .to = atFrame(2),
-                     .after = starsPlaced});
+                     .after = starsPlaced()});
     }
     // The batteries into the phone of panel page 6, once its back is open.
     t.push_back({.item = kBattery, .panelPage = 6, .hits = "panel/ph", .state = atFrame(3),
@@ -181,7 +153,7 @@ std::vector<DropRow> dropTable() {
         const std::string f = "ball_hitted" + std::to_string(k);
         t.push_back({.item = 18 + k, .where = "f28", .hits = "pzx/pp", .stateOf = "pzx", .state = atFrame(1),
                      .flags = {{f, false}}, .sets = f, .changeOf = "pzx/s" + std::to_string(k), .change = Show,
-                     .to = atFrame(2), .after = ballsPlaced});
+                     .to = atFrame(2), .after = ballsPlaced()});
     }
     t.push_back({.item = kExitKey, .where = "f29", .hits = "drs3", .state = atFrame(1),
                  .flags = {{"key_hitted4", false}}, .sets = "key_hitted4", .change = Play, .to = atFrame(2)});
@@ -193,7 +165,8 @@ tpl::RoomConfig makeConfig() {
     // Three room views, 27 close-ups ("f3" to "f29" on frames 7 to 33), no escape frame, the
     // final page on frame 34; 26 items.
     auto views = tpl::roomViewFrames({"main", "f1", "f2"}, 27);
-    for (auto& v : views) v.title = title(v.label);
+    for (auto& v : views)
+        if (auto it = kViewTitles.find(v.label); it != kViewTitles.end()) v.title = it->second;
     c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
     c.frames = kFinalFrame;
     c.total = kItemCount;
@@ -217,10 +190,9 @@ tpl::RoomConfig makeConfig() {
                 {"Left_btn", "f1", "main"},
                 {"Left_btn", "f2", "f1"},
                 {"Up_btn", "f6", "f1", {{"key_hitted1"}}}};
-    // Each close-up's down arrow returns to the view of the hotspot that opens it.
-    c.hotspots = hotspots();
-    for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
-    c.miniatures = miniatures();
+    // The locks give the hotspots, the close-ups' titles, the twins and each close-up's down
+    // arrow back to the view of the hotspot that opens it.
+    tpl::addLocks(c, lockRows());
     // Every view and close-up records itself and runs the first view's set-up before its arrows.
     c.setupFirstOnEveryView = true;
 
@@ -301,8 +273,13 @@ const tpl::RoomConfig& config() {
 const tpl::RoomClassNames& classNames() { return kClassNames; }
 
 std::string title(const std::string& label) {
-    auto it = kTitles.find(label);
-    return it == kTitles.end() ? std::string() : it->second;
+    const tpl::FrameRow* row = config().row(label);
+    return row ? row->title : std::string();
+}
+
+const std::vector<tpl::LockRow>& lockRows() {
+    static const std::vector<tpl::LockRow> rows = lockTable();
+    return rows;
 }
 
 // Columns 0..3 stand inside the open item panel's card (x 232..792), column 4 right of it,

@@ -1,12 +1,15 @@
-// Game 2's data: the timeline's frames and labels, the arrows and down targets, the
-// hotspots, the item panel's routes and its hand-out, the drop table, the take flight, the
+// Game 2's data: the timeline's frames and labels, the arrows, the lock rows (each hotspot
+// with its close-up, title and twins, from which the hotspots, down arrows and miniatures
+// come), the item panel's routes and its hand-out, the drop table, the take flight, the
 // bar, the save keys and the names of the items as the player reads them.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "runtime/geometry.h"
 #include "template/room/RoomClasses.h"
+#include "template/room/LockRow.h"
 #include "template/room/RoomConfig.h"
 
 namespace game2 {
@@ -17,6 +20,10 @@ const tpl::RoomConfig& config();
 const tpl::RoomClassNames& classNames();
 // What a frame shows, by label ("f9" "Bin"); "" for none.
 std::string title(const std::string& label);
+// The hotspots of the room views with what they open, the close-ups' titles and the state
+// twins under them (RoomConfig::hotspots, miniatures and the close-ups' frame titles come
+// from these rows).
+const std::vector<tpl::LockRow>& lockRows();
 // The stations of a room view, five columns and three rows: the area of the hotspot along
 // the top of station (column, row); the room view's copy of its close-up stands under it.
 rt::Rect station(int column, int row);

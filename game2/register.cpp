@@ -9,7 +9,7 @@
 //  panel pages                  the item panel's pages 2 to 6                 Game2Panel
 //  (drop table)                 what each item does where                     Game2Tables
 //  (placements)                 what each view and close-up places            Game2Content
-//  (looks)                      colours and part builders                     Game2Looks.h
+//  (looks)                      colours, words and part builders              Game2Looks
 #include "game2/register.h"
 
 #include "game2/Game2Content.h"

@@ -13,11 +13,7 @@ namespace game3 {
 
 namespace {
 
-struct Colour {
-    const char* name;
-    rt::Colour fill;
-};
-const Colour kButtons[] = {{"Red", kBombRed}, {"Blue", kBombBlue}, {"Green", kBombGreen}, {"Yellow", kBombYellow}};
+const rt::Colour kButtons[] = {kBombRed, kBombBlue, kBombGreen, kBombYellow};
 
 int dialFrame(double position) {
     if (!std::isfinite(position)) return 1;
@@ -48,19 +44,19 @@ rt::Timeline Symbol59_164::timeline() {
     tl.labels = {{"ff", 5}, {"bb", 6}};
     // The bomb fills the page area; its dials along its top, the cover or the buttons beneath.
     tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH + 10, kBombCase),
-               words("Bomb", kPageTitleX, kPageTitleY, 300, 24, 18)};
-    tl.frameLooks[1] = {words("Red dial: steps while the code is unsolved", 0, kPageY + 115, 500, 20, 12)};
-    tl.frameLooks[2] = {words("Press each colour button the right number of times", 0, kPageY + 115, 500, 20, 12)};
-    tl.frameLooks[3] = {words("opening...", 0, kPageY + 40, 300, 30, 16)};
-    tl.frameLooks[5] = {words("Code accepted: drop the cutter on the bomb", 0, kPageY + 40, 500, 30, 15)};
-    tl.frameLooks[6] = {words("cutting the wire...", 0, kPageY + 40, 400, 30, 16)};
+               words(wordsOf("Symbol59_164"), kPageTitleX, kPageTitleY, 300, 24, 18)};
+    tl.frameLooks[1] = {words(wordsOf("Symbol59_164", 1), 0, kPageY + 115, 500, 20, 12)};
+    tl.frameLooks[2] = {words(wordsOf("Symbol59_164", 2), 0, kPageY + 115, 500, 20, 12)};
+    tl.frameLooks[3] = {words(wordsOf("Symbol59_164", 3), 0, kPageY + 40, 300, 30, 16)};
+    tl.frameLooks[5] = {words(wordsOf("Symbol59_164", 5), 0, kPageY + 40, 500, 30, 15)};
+    tl.frameLooks[6] = {words(wordsOf("Symbol59_164", 6), 0, kPageY + 40, 400, 30, 16)};
     tl.frameLooks[kFrames] = {backing(0, kPageY, kPageW - 20, kPageH - 20, kOpenColour),
-                              words("Wire cut: the bomb is safe", 0, kPageY, 500, 30, 18)};
-    tl.placements.push_back(part("w1", 1, 1, 0, kPageY + 40, 420, 130, kCoverColour, "Bomb cover: tap to lift"));
+                              words(wordsOf("Symbol59_164/safe"), 0, kPageY, 500, 30, 18)};
+    tl.placements.push_back(part("w1", 1, 1, 0, kPageY + 40, 420, 130, kCoverColour, wordsOf("Symbol59_164/w1")));
     for (int k = 1; k <= 4; ++k) {
         rt::Placement b = rt::place("G3BombButton", "d" + std::to_string(k), 2, 2, -195 + (k - 1) * 130, kPageY + 40);
-        b.look = {rt::box(-50, -40, 100, 80, kButtons[k - 1].fill)};
-        b.caption = kButtons[k - 1].name;
+        b.look = {rt::box(-50, -40, 100, 80, kButtons[k - 1])};
+        b.caption = wordsOf("Symbol59_164/d" + std::to_string(k));
         b.control = true;
         tl.placements.push_back(b);
     }
@@ -72,15 +68,16 @@ rt::Timeline Symbol59_164::timeline() {
 
 void Symbol59_164::registerClasses(rt::Registry& registry) {
     registry.add("G3BombButton", [] { return std::make_shared<NumberedPart>("count"); });
-    auto dial = [&registry](const std::string& cls, const std::string& what, rt::Colour fill) {
+    auto dial = [&registry](const std::string& cls, rt::Colour fill) {
         rt::Timeline tl = stills(kDialFrames);
         for (int f = 1; f <= kDialFrames; ++f)
-            tl.frameLooks[f] = {rt::box(-90, -30, 180, 60, fill), words(what + " " + std::to_string(f) + "/55", 0, 0, 180, 60, 14)};
+            tl.frameLooks[f] = {rt::box(-90, -30, 180, 60, fill),
+                                words(wordTable().fill(cls, 0, std::to_string(f)), 0, 0, 180, 60, 14)};
         registry.addPlain(cls, tl);
     };
-    dial("G3RedDial", "Red dial", kRedDial);
-    dial("G3GreenDial", "Green dial", kGreenDial);
-    registry.addPlain("G3BombLight", roundStates(50, kSafeOff, "", kSafeOn, "safe"));
+    dial("G3RedDial", kRedDial);
+    dial("G3GreenDial", kGreenDial);
+    registry.addPlain("G3BombLight", roundStates(50, kSafeOff, "", kSafeOn, wordsOf("G3BombLight", 2)));
     registry.add<Symbol59_164>("Symbol59_164", timeline());
 }
 

@@ -28,8 +28,6 @@ void registerContentClasses(rt::Registry& registry);
 void addContentPlacements(rt::Timeline& gameTimeline);
 void addPanelPages(rt::Timeline& panelTimeline);
 std::vector<tpl::DropRow> dropTable();
-// The state twins of the views, each with the hotspot it stands under (RoomConfig::miniatures).
-std::vector<std::pair<std::string, std::string>> miniatures();
 
 // The parts of registerContentClasses, one per file.
 void registerLocks(rt::Registry& registry);

@@ -38,31 +38,21 @@ DropRow row(int item, std::string where, int page, std::string hits, tpl::ClipSt
     return r;
 }
 
-bool allSet(tpl::RoomGame& g, const std::string& stem, int count) {
-    for (int k = 1; k <= count; ++k)
-        if (!g.flag(stem + std::to_string(k))) return false;
-    return true;
-}
-
 // After a placed paper: the holder's icon marks, and the holder complete with all of them.
-void papersPlaced(tpl::RoomGame& g) {
-    game3Of(g).StarVis();
-    if (!allSet(g, "paper_hitted", 5)) return;
-    g.setFlag("all_papers_hitted", true);
-    if (rt::Clip* cc = g.path("panel/cc")) cc->gotoAndStop(2);
+tpl::GameAction papersPlaced() {
+    return tpl::inTurn([](NHouseMc3& game) { game.StarVis(); },
+                       tpl::completesSet(tpl::numberedFlags("paper_hitted", 1, 5), "all_papers_hitted", "panel/cc",
+                                         atFrame(2)));
 }
 
-void roundPapersPlaced(tpl::RoomGame& g) {
-    game3Of(g).StarVis1();
-    if (!allSet(g, "round_paper_hitted", 4)) return;
-    g.setFlag("all_round_papers_hitted", true);
-    if (rt::Clip* ss = g.path("panel/ss")) ss->gotoAndStop(2);
+tpl::GameAction roundPapersPlaced() {
+    return tpl::inTurn([](NHouseMc3& game) { game.StarVis1(); },
+                       tpl::completesSet(tpl::numberedFlags("round_paper_hitted", 1, 4), "all_round_papers_hitted",
+                                         "panel/ss", atFrame(2)));
 }
 
-void rosePlaced(tpl::RoomGame& g) {
-    if (!g.flag("rose_hitted1") || !g.flag("rose_hitted2")) return;
-    g.setFlag("all_roses_hitted", true);
-    if (rt::Clip* rbx = g.path("rbx")) rbx->gotoAndStop(2);
+tpl::GameAction rosePlaced() {
+    return tpl::completesSet(tpl::numberedFlags("rose_hitted", 1, 2), "all_roses_hitted", "rbx", atFrame(2));
 }
 
 }  // namespace
@@ -96,14 +86,14 @@ std::vector<DropRow> dropTable() {
     for (int k = 1; k <= 5; ++k) {
         DropRow r = row(5 + k, "", 4, "panel/cc", atFrame(1), "paper_hitted" + std::to_string(k),
                         "panel/cc/b" + std::to_string(k), Show, atFrame(2));
-        r.after = papersPlaced;
+        r.after = papersPlaced();
         t.push_back(r);
     }
     // Round papers 1 to 4 (items 12 to 15) on the round-papers holder.
     for (int k = 1; k <= 4; ++k) {
         DropRow r = row(11 + k, "", 6, "panel/ss", atFrame(1), "round_paper_hitted" + std::to_string(k),
                         "panel/ss/b" + std::to_string(k), Show, atFrame(2));
-        r.after = roundPapersPlaced;
+        r.after = roundPapersPlaced();
         t.push_back(r);
     }
     t.push_back(row(25, "f21", 0, "kbx", atFrame(1), "key_hitted", "", Play, atFrame(2)));
@@ -111,7 +101,7 @@ std::vector<DropRow> dropTable() {
     for (int k = 1; k <= 2; ++k) {
         DropRow r = row(kRose, "f11", 0, "rbx", atFrame(1), "rose_hitted" + std::to_string(k), "rbx/r" + std::to_string(k),
                         Show, atFrame(2), DropEnd::CountedOne);
-        r.after = rosePlaced;
+        r.after = rosePlaced();
         t.push_back(r);
     }
     t.push_back(row(28, "f14", 0, "hbx", atFrame(1), "full_round_hitted", "", Show, atFrame(2)));

@@ -139,12 +139,13 @@ rt::Timeline lockTimeline(const LockRow& l) {
     // Dials only turn forward and stop on their last face; leaving the close-up sets them
     // back to their first.
     tl.frameLooks[l.dialFrame] = {
-        words(tpl::forwardDialWords("leave and come back"), 0, 88, w, 40, 12)};
-    tl.frameLooks[l.offFrame] = {words("Opening...", 0, 0, w, 40, 18)};
-    tl.frameLooks[l.lastFrame] = {backing(0, 10, w - 20, 180, kOpenColour), words("Open", 0, -70, w, 24, 14)};
+        words(tpl::forwardDialWords(wordsOf("dial lock/dials")), 0, 88, w, 40, 12)};
+    tl.frameLooks[l.offFrame] = {words(wordsOf("dial lock/opening"), 0, 0, w, 40, 18)};
+    tl.frameLooks[l.lastFrame] = {backing(0, 10, w - 20, 180, kOpenColour),
+                                  words(wordsOf("dial lock/open"), 0, -70, w, 24, 14)};
     if (l.cover)
         tl.placements.push_back(part("w1", l.coverFrame, l.coverFrame, 0, 15, w - 40, 170, kCoverColour,
-                                     "Cover"));
+                                     wordsOf("dial lock/w1")));
     for (int k = 1; k <= dials; ++k) {
         rt::Placement d = rt::place(l.dialClass, l.prefix + std::to_string(k), l.dialFrame, l.dialFrame,
                                     (k - 1 - (dials - 1) / 2.0) * 70, 10);
@@ -197,7 +198,7 @@ std::shared_ptr<tpl::FlagClipDesc> lockTwin(const LockRow& l) {
     }
     auto s = tpl::twinOf(std::move(restores), std::move(frames));
     if (l.instance == "rbx") s->afterRestore = roseMarks();
-    s->captions = {{1, "locked"}, {l.lastFrame, "open"}};
+    s->captions = {{1, wordsOf("dial lock twin", 1)}, {l.lastFrame, wordsOf("dial lock twin", l.lastFrame)}};
     return s;
 }
 
@@ -205,7 +206,8 @@ std::shared_ptr<tpl::FlagClipDesc> lockTwin(const LockRow& l) {
 
 void registerLocks(rt::Registry& registry) {
     for (const auto& [cls, faces] : dialFaces()) tpl::registerFaces(registry, cls, faces, 60, 60, kDialColour);
-    registry.addPlain("G3RoseMark", roundStates(44, kRoseOff, "rose?", kRoseOn, "rose"));
+    registry.addPlain("G3RoseMark",
+                      roundStates(44, kRoseOff, wordsOf("G3RoseMark", 1), kRoseOn, wordsOf("G3RoseMark", 2)));
     for (const auto& l : locks()) {
         tpl::addMember<tpl::DialLock>(registry, l.cls, std::make_shared<tpl::DialLockDesc>(lockDesc(l)), lockTimeline(l));
         tpl::addTwin(registry, l.twin, lockTwin(l), lockTimeline(l));

@@ -1,5 +1,5 @@
-// The placeholder looks of game 3's clips: colours and the builders its tables use for a
-// captioned part (a control, a pick-up, a cover) and for a text drawn on a frame.
+// The placeholder looks of game 3's clips: colours, the words (their table in Game3Looks.cpp)
+// and the builders its tables use for a captioned part (a control, a pick-up, a cover) and for a text drawn on a frame.
 //
 // Layout (game coordinates, stage 1024 x 600; the bar stands at x 0..100, y 60..450, with its
 // page arrows just above and below it; the shell's buttons stand at the top right, y 10..60):
@@ -14,11 +14,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/look.h"
 #include "runtime/timeline.h"
+#include "template/families/WordTable.h"
 
 namespace game3 {
+
+// The words the looks say, by clip and frame (Game3Looks.cpp).
+const tpl::WordTable& wordTable();
+inline const std::string& wordsOf(std::string_view clip, int frame = 0) { return wordTable()(clip, frame); }
 
 inline constexpr double kCloseUpX = 560, kCloseUpY = 300;
 // Panel pages: the title's row (left of the close button) and the page area under it.

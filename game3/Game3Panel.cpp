@@ -29,36 +29,28 @@ struct CardRow {
     std::string cls;
     int item;
     std::string coverFlag, clueFlag;
-    std::string clue;  // what the unfolded card shows
 };
 
 const std::vector<CardRow>& cards() {
     static const std::vector<CardRow> rows = {
         {.page = 3, .cls = "Symbol18_114", .item = 4, .coverFlag = "puzzle_paper_clicked",
-         .clueFlag = "puzzle_clue_seen",
-         .clue = "Sliding blocks: slide every block three places to the right, onto its mark. 4 and 7 may swap, so may 6 and 8."},
-        {.page = 5, .cls = "Symbol44_132", .item = 5, .coverFlag = "soft_paper_clicked", .clueFlag = "dots_count_seen",
-         .clue = "Dots lock: 4 dots, 2 dots, 3 dots, 6 dots"},
-        {.page = 7, .cls = "Symbol53_144", .item = 17, .coverFlag = "gold_paper_clicked", .clueFlag = "men_faces_seen",
-         .clue = "Faces lock: ;) :P :( :| :O"},
+         .clueFlag = "puzzle_clue_seen"},
+        {.page = 5, .cls = "Symbol44_132", .item = 5, .coverFlag = "soft_paper_clicked", .clueFlag = "dots_count_seen"},
+        {.page = 7, .cls = "Symbol53_144", .item = 17, .coverFlag = "gold_paper_clicked", .clueFlag = "men_faces_seen"},
         {.page = 9, .cls = "Symbol56_150", .item = 19, .coverFlag = "yellow_paper_clicked",
-         .clueFlag = "arrows_clue_seen", .clue = "Arrows lock: down right, up right, up left, down left"},
+         .clueFlag = "arrows_clue_seen"},
         {.page = 10, .cls = "Symbol67_153", .item = 20, .coverFlag = "brown_paper_clicked",
-         .clueFlag = "alpha_first_seen", .clue = "Letters lock: F I R S T"},
+         .clueFlag = "alpha_first_seen"},
         {.page = 11, .cls = "Symbol74copy2_156", .item = 21, .coverFlag = "sandle_paper_clicked",
-         .clueFlag = "red_dots_seen", .clue = "Red boxes lock: the numbers hidden in the number box, in their order"},
+         .clueFlag = "red_dots_seen"},
         {.page = 12, .cls = "Symbol77copy_158", .item = 22, .coverFlag = "rose_paper_clicked",
-         .clueFlag = "color_nums_seen", .clue = "Bomb: red 4 times, blue 5, green 2, yellow 3"},
+         .clueFlag = "color_nums_seen"},
         {.page = 13, .cls = "Symbol78copy_160", .item = 23, .coverFlag = "blue_paper_clicked",
-         .clueFlag = "colours_byvrg_seen", .clue = "Colours lock: blue, yellow, violet, red, green"},
-        {.page = 14, .cls = "Symbol83_162", .item = 24, .coverFlag = "paper_roll_clicked", .clueFlag = "num_58396_seen",
-         .clue = "Drum lock: 5 8 3 9 6"},
+         .clueFlag = "colours_byvrg_seen"},
+        {.page = 14, .cls = "Symbol83_162", .item = 24, .coverFlag = "paper_roll_clicked", .clueFlag = "num_58396_seen"},
     };
     return rows;
 }
-
-// What each of the five papers shows: the pair of roman buttons it stands for.
-const char* const kPaperPairs[] = {"", "I - VI", "IV - V", "II - III", "VI - III", "I - IV"};
 
 // A page's title, on the row left of the panel's close button.
 rt::Shape pageTitle(const std::string& what) { return words(what, kPageTitleX, kPageTitleY, 400, 24, 16); }
@@ -71,30 +63,33 @@ rt::Placement pageCover(const std::string& what) {
 rt::Timeline cardTimeline(const CardRow& c) {
     rt::Timeline tl = stills(2);
     tl.look = {pageTitle(itemName(c.item))};
-    tl.frameLooks[2] = {backing(0, kPageY, kPageW - 60, kPageH, kClueColour), words(c.clue, 0, kPageY, kPageW - 100, kPageH - 40, 18)};
-    tl.placements.push_back(pageCover(itemName(c.item) + ": tap to unfold"));
+    tl.frameLooks[2] = {backing(0, kPageY, kPageW - 60, kPageH, kClueColour),
+                        words(wordsOf(c.cls, 2), 0, kPageY, kPageW - 100, kPageH - 40, 18)};
+    tl.placements.push_back(pageCover(wordTable().fill("card/w1", 0, itemName(c.item))));
     return tl;
 }
 
 // A page that opens once (the safeguard case, the bag): a cover over it; open (its last
 // frame) it offers `item` in the middle.
-rt::Timeline openerPage(const std::string& what, int frames, rt::Colour inside, int item) {
+rt::Timeline openerPage(const std::string& cls, int frames, rt::Colour inside, int item) {
+    const std::string& what = wordsOf(cls);
     rt::Timeline tl = stills(frames);
     tl.look = {pageTitle(what)};
-    if (frames > 2) tl.frameLooks[2] = {words("opening...", 0, kPageY, 300, 30, 16)};
-    tl.frameLooks[frames] = {backing(0, kPageY, kPageW - 60, kPageH, inside), words("open", 0, kPageY - 100, 200, 24, 14)};
-    tl.placements.push_back(pageCover(what + ": tap to open"));
+    if (frames > 2) tl.frameLooks[2] = {words(wordsOf("opener page/opening"), 0, kPageY, 300, 30, 16)};
+    tl.frameLooks[frames] = {backing(0, kPageY, kPageW - 60, kPageH, inside),
+                             words(wordsOf("opener page/open"), 0, kPageY - 100, 200, 24, 14)};
+    tl.placements.push_back(pageCover(wordTable().fill("opener page/w1", 0, what)));
     tl.placements.push_back(part("pt1", frames, frames, 0, kPageY + 10, 130, 90, kItemColour, itemName(item)));
     return tl;
 }
 
 // A holder page: `slots` slots b1.. in a row, each its own class (frame 1 empty, frame 2
 // the paper placed), on a board that is the drop target; complete, it shows frame 2.
-rt::Timeline holderTimeline(const std::string& title, const std::string& slotStem, int slots, bool offersRound) {
+rt::Timeline holderTimeline(const std::string& cls, const std::string& slotStem, int slots, bool offersRound) {
     rt::Timeline tl = stills(2, 2);
-    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH, kHolderPage), pageTitle(title)};
-    tl.frameLooks[1] = {words("Drag the papers here", 0, kPageY + 105, 500, 20, 12)};
-    tl.frameLooks[2] = {words("Complete", 0, kPageY + 105, 500, 20, 14)};
+    tl.look = {rt::box(-kPageW / 2, kPageY - kPageH / 2, kPageW, kPageH, kHolderPage), pageTitle(wordsOf(cls))};
+    tl.frameLooks[1] = {words(wordsOf("holder", 1), 0, kPageY + 105, 500, 20, 12)};
+    tl.frameLooks[2] = {words(wordsOf("holder", 2), 0, kPageY + 105, 500, 20, 14)};
     const double step = 500.0 / slots;
     for (int k = 1; k <= slots; ++k)
         tl.placements.push_back(rt::place(slotStem + std::to_string(k), "b" + std::to_string(k), 1, 2,
@@ -122,10 +117,10 @@ std::shared_ptr<FlagClipDesc> holderDesc(const std::string& complete, const std:
 std::shared_ptr<FlagClipDesc> papersHolderDesc() {
     auto s = holderDesc("all_papers_hitted", "paper_hitted", 5);
     // Completed with the roman board on screen: the board takes taps at once.
-    s->frames[2].call = [](tpl::FamilyHost& h) {
+    s->frames[2].call = tpl::withClip("rmb", [](rt::Clip& rmb, tpl::FamilyHost& h) {
         if (h.document().currentLabel() != "f8") return;
-        if (auto* board = dynamic_cast<Symbol19_404*>(h.path("rmb"))) board->fun1();
-    };
+        if (auto* board = dynamic_cast<Symbol19_404*>(&rmb)) board->fun1();
+    });
     return s;
 }
 
@@ -135,13 +130,14 @@ std::shared_ptr<FlagClipDesc> roundHolderDesc() {
     return s;
 }
 
-void registerSlots(rt::Registry& registry, const std::string& stem, int slots, const std::string& what,
-                   const std::vector<std::string>& placed) {
+// A holder's slots, each saying which it is while empty and what paper it holds once placed.
+void registerSlots(rt::Registry& registry, const std::string& stem, int slots) {
     for (int k = 1; k <= slots; ++k) {
+        const std::string cls = stem + std::to_string(k);
         rt::Timeline tl = stills(2);
-        tl.frameLooks[1] = {rt::box(-42, -55, 84, 110, kHolderPlace), words(what + " " + std::to_string(k), 0, 0, 84, 40, 11)};
-        tl.frameLooks[2] = {rt::box(-42, -55, 84, 110, kHolderPlaced), words(placed[static_cast<std::size_t>(k)], 0, 0, 84, 40, 14)};
-        registry.addPlain(stem + std::to_string(k), tl);
+        tl.frameLooks[1] = {rt::box(-42, -55, 84, 110, kHolderPlace), words(wordsOf(cls, 1), 0, 0, 84, 40, 11)};
+        tl.frameLooks[2] = {rt::box(-42, -55, 84, 110, kHolderPlaced), words(wordsOf(cls, 2), 0, 0, 84, 40, 14)};
+        registry.addPlain(cls, tl);
     }
 }
 
@@ -170,7 +166,7 @@ void registerPanelPages(rt::Registry& registry) {
         open.rewards = {{"pt1", "timebomb_taken", kBomb}};  // the safeguard leaves the bar (NHouseMc3::takeItem)
         tpl::addMember<tpl::ClickReveal>(registry, "Symbol13_111",
                                          std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("safeguard_clicked", 2, open)),
-                                         openerPage("Safeguard case", 2, kCaseColour, kBomb));
+                                         openerPage("Symbol13_111", 2, kCaseColour, kBomb));
     }
     {
         FrameScript open;
@@ -178,15 +174,14 @@ void registerPanelPages(rt::Registry& registry) {
         tpl::addMember<tpl::ClickReveal>(
             registry, "cgxcgxcgresxcvyhcvhcvhSymbol34_146",
             std::make_shared<tpl::ClickRevealDesc>(tpl::clickReveal("bag_clicked", 11, open, true, 10)),
-            openerPage("Bag", 11, kBagColour, 8));
+            openerPage("cgxcgxcgresxcvyhcvhcvhSymbol34_146", 11, kBagColour, 8));
     }
-    std::vector<std::string> pairs(std::begin(kPaperPairs), std::end(kPaperPairs));
-    registerSlots(registry, "G3PaperSlot", 5, "slot", pairs);
-    registerSlots(registry, "G3RoundSlot", 4, "slot", {"", "quarter 1", "quarter 2", "quarter 3", "quarter 4"});
+    registerSlots(registry, "G3PaperSlot", 5);
+    registerSlots(registry, "G3RoundSlot", 4);
     tpl::addMember<tpl::DropTarget>(registry, "Symbol79copy_116", papersHolderDesc(),
-                                    holderTimeline("Five-papers holder", "G3PaperSlot", 5, false));
+                                    holderTimeline("Symbol79copy_116", "G3PaperSlot", 5, false));
     tpl::addMember<tpl::DropTarget>(registry, "Symbol41_134", roundHolderDesc(),
-                                    holderTimeline("Round-papers holder", "G3RoundSlot", 4, true));
+                                    holderTimeline("Symbol41_134", "G3RoundSlot", 4, true));
     Symbol59_164::registerClasses(registry);
 
     registry.addPlain("G3IconMark", twoStates({}, {rt::box(-4, -4, 8, 8, kMarkColour)}));

@@ -49,7 +49,6 @@ std::shared_ptr<FlagClipDesc> animation(int onAt, int last) {
 struct ContainerRow {
     std::string cls, instance, twin;
     int closeUp;
-    std::string what;
     std::string openedFlag;
     bool byCover;
     int onAt, rewardFrame, frames;
@@ -57,7 +56,6 @@ struct ContainerRow {
     std::vector<Restore> restores;  // most advanced first
     std::vector<Reward> rewards;
     std::map<int, FrameScript> more;
-    std::map<int, std::string> looks;  // words per frame
 };
 
 // The cap's reward taken: it shows its empty look "ss".
@@ -66,11 +64,10 @@ Reward capPaper() { return {"pt1", "round_paper_taken3", 14, tpl::jumpsClip("Sym
 // The basket's rose taken: a first rose (none held before) closes the basket from "dd"; with
 // a rose already held the basket stays open, the rose hidden.
 Reward basketRose() {
-    return {"pt1", "rose_btn_taken1", kRose, [](tpl::FamilyHost& h) {
+    return {"pt1", "rose_btn_taken1", kRose, tpl::withClip("Symbol84_429", [](rt::Clip& basket, tpl::FamilyHost& h) {
                 auto* g = dynamic_cast<tpl::RoomGame*>(&h);
-                if (g && g->IconCount1 <= 1)
-                    if (rt::Clip* b = h.path("Symbol84_429")) b->gotoAndPlay(std::string_view("dd"));
-            }};
+                if (g && g->IconCount1 <= 1) basket.gotoAndPlay(std::string_view("dd"));
+            })};
 }
 
 // The sock's paper taken: it closes from "dd" (input off until the take flight ends).
@@ -91,47 +88,42 @@ FrameScript stops() {
 const std::vector<ContainerRow>& containers() {
     static const std::vector<ContainerRow> rows = {
         {.cls = "Symbol73copy_424", .instance = "Symbol73copy_424", .twin = "tgtfhfghg_49", .closeUp = 18,
-         .what = "Wood box", .openedFlag = "wood_box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15,
+         .openedFlag = "wood_box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15,
          .frames = 15, .labels = {}, .restores = {{{"wood_box_clicked"}, atFrame(15)}},
-         .rewards = {{"pt1", "paper_taken1", 6}}, .more = {}, .looks = {{15, "open"}}},
-        {.cls = "Symbol72_423", .instance = "Symbol72_423", .twin = "gfhfhfg_331", .closeUp = 17, .what = "Lined door",
+         .rewards = {{"pt1", "paper_taken1", 6}}, .more = {}},
+        {.cls = "Symbol72_423", .instance = "Symbol72_423", .twin = "gfhfhfg_331", .closeUp = 17,
          .openedFlag = "lined_door_clicked", .byCover = true, .onAt = 13, .rewardFrame = 14, .frames = 14, .labels = {},
          .restores = {{{"lined_door_clicked"}, atFrame(14)}}, .rewards = {{"pt1", "round_paper_taken2", 13}},
-         .more = {}, .looks = {{14, "open"}}},
-        {.cls = "Symbol87_431", .instance = "Symbol87_431", .twin = "zfdfdfgg_359", .closeUp = 25, .what = "Box",
+         .more = {}},
+        {.cls = "Symbol87_431", .instance = "Symbol87_431", .twin = "zfdfdfgg_359", .closeUp = 25,
          .openedFlag = "box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15, .frames = 15, .labels = {},
-         .restores = {{{"box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "bag_taken", 18}}, .more = {},
-         .looks = {{15, "open"}}},
-        {.cls = "Symbol85_428", .instance = "Symbol85_428", .twin = "sdszfdfg_338", .closeUp = 16, .what = "Cap",
+         .restores = {{{"box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "bag_taken", 18}}, .more = {}},
+        {.cls = "Symbol85_428", .instance = "Symbol85_428", .twin = "sdszfdfg_338", .closeUp = 16,
          .openedFlag = "cap_clicked", .byCover = true, .onAt = 15, .rewardFrame = 16, .frames = 17,
          .labels = {{"ff", 16}, {"ss", 17}},
          .restores = {{{"round_paper_taken3"}, atFrame(17)}, {{"cap_clicked"}, atLabel("ff")}}, .rewards = {capPaper()},
-         .more = {{17, stops()}}, .looks = {{16, "open"}, {17, "open, empty"}}},
-        {.cls = "Symbol84_429", .instance = "Symbol84_429", .twin = "qwewqwd_52", .closeUp = 23, .what = "Basket",
+         .more = {{17, stops()}}},
+        {.cls = "Symbol84_429", .instance = "Symbol84_429", .twin = "qwewqwd_52", .closeUp = 23,
          .openedFlag = "basket_clicked", .byCover = true, .onAt = 5, .rewardFrame = 6, .frames = 10,
          .labels = {{"ff", 6}, {"dd", 7}},
          .restores = {{{"rose_btn_taken1"}, atFrame(10)}, {{"basket_clicked"}, atLabel("ff")}},
-         .rewards = {basketRose()}, .more = {{7, inputOffRun()}, {10, stops()}},
-         .looks = {{6, "open"}, {7, "closing"}, {10, "empty"}}},
-        {.cls = "Symbol81_426", .instance = "kbx", .twin = "esfrsfg_335", .closeUp = 21, .what = "Key box",
+         .rewards = {basketRose()}, .more = {{7, inputOffRun()}, {10, stops()}}},
+        {.cls = "Symbol81_426", .instance = "kbx", .twin = "esfrsfg_335", .closeUp = 21,
          .openedFlag = "key_hitted", .byCover = false, .onAt = 26, .rewardFrame = 27, .frames = 27, .labels = {},
          .restores = {{{"key_hitted"}, atFrame(27)}},
-         .rewards = {{"pt1", "rose_btn_taken2", kRose}, {"pt2", "paper_taken4", 9}}, .more = {},
-         .looks = {{1, "needs the key"}, {27, "open"}}},
-        {.cls = "Symbol86_430", .instance = "sbx", .twin = "esadsfs_291", .closeUp = 24, .what = "Screw box",
+         .rewards = {{"pt1", "rose_btn_taken2", kRose}, {"pt2", "paper_taken4", 9}}, .more = {}},
+        {.cls = "Symbol86_430", .instance = "sbx", .twin = "esadsfs_291", .closeUp = 24,
          .openedFlag = "screw_hitted", .byCover = false, .onAt = 29, .rewardFrame = 30, .frames = 30, .labels = {},
-         .restores = {{{"screw_hitted"}, atFrame(30)}}, .rewards = {{"pt2", "soft_paper_taken", 5}}, .more = {},
-         .looks = {{1, "needs a screwdriver"}, {30, "open"}}},
+         .restores = {{{"screw_hitted"}, atFrame(30)}}, .rewards = {{"pt2", "soft_paper_taken", 5}}, .more = {}},
         // The sock of room "main" and the number box of "f19" open the same way.
-        {.cls = "Symbol71_46", .instance = "Symbol71_46", .twin = "", .closeUp = 0, .what = "Sock",
+        {.cls = "Symbol71_46", .instance = "Symbol71_46", .twin = "", .closeUp = 0,
          .openedFlag = "sock_clicked", .byCover = true, .onAt = 7, .rewardFrame = 8, .frames = 12,
          .labels = {{"ff", 8}, {"dd", 9}},
          .restores = {{{"round_paper_taken1"}, atFrame(12)}, {{"sock_clicked"}, atLabel("ff")}},
-         .rewards = {sockPaper()}, .more = {{9, inputOffRun()}, {12, stops()}}, .looks = {{8, "open"}, {12, "empty"}}},
-        {.cls = "Symbol75copy_329", .instance = "Symbol75copy_329", .twin = "", .closeUp = 19, .what = "Number box",
+         .rewards = {sockPaper()}, .more = {{9, inputOffRun()}, {12, stops()}}},
+        {.cls = "Symbol75copy_329", .instance = "Symbol75copy_329", .twin = "", .closeUp = 19,
          .openedFlag = "num_box_clicked", .byCover = true, .onAt = 14, .rewardFrame = 15, .frames = 15, .labels = {},
-         .restores = {{{"num_box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "paper_taken5", 10}}, .more = {},
-         .looks = {{15, "open: 10 9 6 4 7"}}},
+         .restores = {{{"num_box_clicked"}, atFrame(15)}}, .rewards = {{"pt1", "paper_taken5", 10}}, .more = {}},
     };
     return rows;
 }
@@ -154,12 +146,13 @@ rt::Timeline containerTimeline(const ContainerRow& c) {
     const double w = small ? 150 : 360, h = small ? 110 : 260;
     rt::Timeline tl = stills(c.frames, c.rewardFrame);
     tl.labels = c.labels;
-    tl.look = {rt::box(-w / 2, -h / 2, w, h, kPropColour), words(c.what, 0, -h / 2 + 14, w, 24, small ? 12 : 16)};
-    tl.frameLooks[2] = {words("opening...", 0, h / 2 - 20, w, 24, 12)};
-    for (const auto& [frame, text] : c.looks) tl.frameLooks[frame] = {words(text, 0, h / 2 - 20, w, 24, 12)};
+    tl.look = {rt::box(-w / 2, -h / 2, w, h, kPropColour), words(wordsOf(c.cls), 0, -h / 2 + 14, w, 24, small ? 12 : 16)};
+    tl.frameLooks[2] = {words(wordsOf("container/opening"), 0, h / 2 - 20, w, 24, 12)};
+    for (const auto& [frame, text] : wordTable().frames(c.cls))
+        tl.frameLooks[frame] = {words(text, 0, h / 2 - 20, w, 24, 12)};
     if (c.byCover)
         tl.placements.push_back(part("w1", 1, 1, 0, small ? 8 : 15, w - 20, h - 50, kCoverColour,
-                                     small ? "Sock" : "Lid"));
+                                     wordsOf(small ? "Symbol71_46/w1" : "container/w1")));
     double x = -(static_cast<double>(c.rewards.size()) - 1) * 60;
     for (const auto& r : c.rewards) {
         tl.placements.push_back(part(r.instance, c.rewardFrame, c.rewardFrame, x, small ? 2 : 10, small ? 80 : 100,
@@ -175,7 +168,7 @@ std::shared_ptr<FlagClipDesc> containerTwin(const ContainerRow& c) {
     for (const auto& [f, s] : c.more)
         if (s.stop) frames[f];
     auto s = tpl::twinOf(c.restores, std::move(frames));
-    s->captions = {{1, "closed"}, {c.rewardFrame, "open"}};
+    s->captions = {{1, wordsOf("container twin", 1)}, {c.rewardFrame, wordsOf("container twin", c.rewardFrame)}};
     return s;
 }
 
@@ -198,9 +191,9 @@ std::shared_ptr<FlagClipDesc> netDesc() {
 rt::Timeline netTimeline(bool screws) {
     rt::Timeline tl = stills(kNetFrames, kNetFrames);
     tl.look = {rt::box(-240, -150, 480, 300, kNet)};
-    tl.frameLooks[1] = {words("Net over the door, held by four screws", 0, 0, 400, 30, 16)};
-    tl.frameLooks[2] = {words("the net comes away...", 0, 0, 400, 30, 16)};
-    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, kNetGone), words("Net gone: the door", 0, 0, 400, 30, 16)};
+    for (const auto& [f, text] : wordTable().frames("Symbol8copy5_361")) tl.frameLooks[f] = {words(text, 0, 0, 400, 30, 16)};
+    tl.frameLooks[kNetFrames] = {backing(0, 0, 480, 300, kNetGone),
+                                 words(wordsOf("Symbol8copy5_361/gone"), 0, 0, 400, 30, 16)};
     if (screws) {
         const double xs[] = {-200, 200, -200, 200}, ys[] = {-110, -110, 110, 110};
         for (int k = 1; k <= 4; ++k)
@@ -212,8 +205,9 @@ rt::Timeline netTimeline(bool screws) {
 rt::Timeline screwTimeline() {
     rt::Timeline tl = stills(kScrewFrames);
     tl.labels = {{"sw", kScrewFrames}};
-    tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, kScrew), words("screw", 0, 0, 36, 36, 9)};
-    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, kScrewTurning), words("...", 0, 0, 36, 36, 10)};
+    tl.frameLooks[1] = {rt::ellipse(-18, -18, 36, 36, kScrew), words(wordsOf("Symbol9copy6_362", 1), 0, 0, 36, 36, 9)};
+    tl.frameLooks[2] = {rt::ellipse(-18, -18, 36, 36, kScrewTurning),
+                        words(wordsOf("Symbol9copy6_362", 2), 0, 0, 36, 36, 10)};
     tl.frameLooks[kScrewFrames] = {rt::ellipse(-8, -8, 16, 16, kScrewHole)};
     return tl;
 }
@@ -222,18 +216,17 @@ std::shared_ptr<FlagClipDesc> doorDesc() {
     auto s = animation(14, kDoorFrames);
     s->restores = {{{"all_net_removed"}, atFrame(kDoorFrames)}};
     s->frames[2].setFlags = {"door_opened"};
-    s->frames[14].call = [](tpl::FamilyHost& h) {
-        if (rt::Clip* right = h.path("Right_btn")) right->visible = true;
-    };
+    s->frames[14].call = tpl::showsClip("Right_btn", true);
     return s;
 }
 
 rt::Timeline doorTimeline() {
     rt::Timeline tl = stills(kDoorFrames, kDoorFrames);
     tl.look = {rt::box(-150, -200, 300, 400, kDoor)};
-    tl.frameLooks[1] = {words("Door (closed)", 0, 0, 300, 30, 16)};
-    tl.frameLooks[2] = {words("the door opens...", 0, 0, 300, 30, 16)};
-    tl.frameLooks[kDoorFrames] = {backing(0, 0, 260, 360, kDoorOpen), words("Door open: go right", 0, 0, 260, 30, 16)};
+    for (const auto& [f, text] : wordTable().frames("Symbol10copy5_364"))
+        tl.frameLooks[f] = {words(text, 0, 0, 300, 30, 16)};
+    tl.frameLooks[kDoorFrames] = {backing(0, 0, 260, 360, kDoorOpen),
+                                  words(wordsOf("Symbol10copy5_364/open"), 0, 0, 260, 30, 16)};
     return tl;
 }
 
@@ -248,7 +241,7 @@ const std::vector<rt::Point> kTilePos = {{0, 0},     {-120, 0},  {60, -100}, {0,
 
 rt::Timeline tileSwapTimeline() {
     rt::Timeline tl = stills(16, 16);
-    tl.look = {rt::box(-310, -180, 620, 360, kLockColour), words("Tile swap: tap two joined tiles to swap them", 0, -160, 600, 24, 14)};
+    tl.look = {rt::box(-310, -180, 620, 360, kLockColour), words(wordsOf("Symbol82_427"), 0, -160, 600, 24, 14)};
     rt::Look board;
     for (std::size_t a = 1; a < kTileNeighbours.size(); ++a)
         for (int b : kTileNeighbours[a])
@@ -261,15 +254,15 @@ rt::Timeline tileSwapTimeline() {
     // Each place carries the number of the tile that belongs there, on a tab under the tile.
     for (std::size_t k = 1; k < kTilePos.size(); ++k) {
         board.push_back(backing(kTilePos[k].x, kTilePos[k].y + 47, 70, 18, kMarkColour));
-        rt::Shape mark = rt::label("place " + std::to_string(k), kTilePos[k].x - 35, kTilePos[k].y + 38, 70, 18, 11,
-                                   kTileGlow);
+        rt::Shape mark = rt::label(wordTable().fill("Symbol82_427/place", 0, std::to_string(k)), kTilePos[k].x - 35,
+                                   kTilePos[k].y + 38, 70, 18, 11, kTileGlow);
         mark.hit = false;
         board.push_back(mark);
     }
-    board.push_back(words("Put each tile on the place of its number", 0, 160, 600, 20, 12));
+    board.push_back(words(wordsOf("Symbol82_427/hint"), 0, 160, 600, 20, 12));
     tl.frameLooks[1] = board;
-    tl.frameLooks[2] = {words("opening...", 0, 0, 300, 30, 16)};
-    tl.frameLooks[16] = {backing(0, 10, 600, 300, kOpenColour), words("Open", 0, -120, 300, 24, 14)};
+    tl.frameLooks[2] = {words(wordsOf("Symbol82_427", 2), 0, 0, 300, 30, 16)};
+    tl.frameLooks[16] = {backing(0, 10, 600, 300, kOpenColour), words(wordsOf("Symbol82_427", 16), 0, -120, 300, 24, 14)};
     for (int k = 1; k <= 9; ++k) {
         rt::Placement t = rt::place("G3Tile", "m" + std::to_string(k), 1, 1, kTilePos[static_cast<std::size_t>(k)].x,
                                     kTilePos[static_cast<std::size_t>(k)].y);
@@ -303,7 +296,7 @@ std::shared_ptr<tpl::SwapPuzzleDesc> tileSwapDesc() {
 std::shared_ptr<FlagClipDesc> tileSwapTwin() {
     auto s = tpl::twinOf({{{"triangle_puzzle_solved"}, atFrame(16)}}, {{16, {}}});
     s->frames[16].rewards = tileRewards();
-    s->captions = {{1, "unsolved"}, {16, "solved"}};
+    s->captions = wordTable().frames("eeertgrdtgdf_300");
     for (int k = 1; k <= 9; ++k)
         s->frames[1].children.push_back({"m" + std::to_string(k), {}, false, false, kTileStart[static_cast<std::size_t>(k)]});
     return s;
@@ -337,13 +330,13 @@ void registerProps(rt::Registry& registry) {
     };
     tpl::addTwin(registry, "Symbol8_99",
                  withWords(tpl::twinOf({{{"all_net_removed"}, atFrame(kNetFrames)}}, {{kNetFrames, {}}}),
-                           {{1, "net on"}, {kNetFrames, "net off"}}),
+                           {{1, wordsOf("Symbol8_99", 1)}, {kNetFrames, wordsOf("Symbol8_99", kNetFrames)}}),
                  netTimeline(false));
     tpl::addMember<tpl::DropTarget>(registry, "Symbol9copy6_362", animation(14, kScrewFrames), screwTimeline());
     tpl::addMember<tpl::DropTarget>(registry, "Symbol10copy5_364", doorDesc(), doorTimeline());
     tpl::addTwin(registry, "Symbol10_96",
                  withWords(tpl::twinOf({{{"door_opened"}, atFrame(kDoorFrames)}}, {{kDoorFrames, {}}}),
-                           {{1, "door shut"}, {kDoorFrames, "door open"}}),
+                           {{1, wordsOf("Symbol10_96", 1)}, {kDoorFrames, wordsOf("Symbol10_96", kDoorFrames)}}),
                  doorTimeline());
 
     tpl::registerTiles(registry, "G3Tile", 9, 70, 70, kTileColour);
@@ -352,13 +345,15 @@ void registerProps(rt::Registry& registry) {
 
     Symbol19_404::registerClasses(registry);
     tpl::addTwin(registry, "eresrfsfdsf_64",
-                 withWords(tpl::twinOf({{{"roman_paper_solved"}, atFrame(2)}}, {{2, {}}}), {{1, "unsolved"}, {2, "solved"}}),
+                 withWords(tpl::twinOf({{{"roman_paper_solved"}, atFrame(2)}}, {{2, {}}}),
+                           wordTable().frames("eresrfsfdsf_64")),
                  Symbol19_404::timeline());
     Symbol7_370::registerClasses(registry);
     {
         auto twin = tpl::twinOf({{{"puzzle_solved"}, atFrame(Symbol7_370::kLastFrame)}}, {{Symbol7_370::kLastFrame, {}}});
         twin->frames[Symbol7_370::kLastFrame].rewards = {{"pt1", "safeguard_taken", 3}};
-        twin->captions = {{1, "unsolved"}, {Symbol7_370::kLastFrame, "solved"}};
+        twin->captions = {{1, wordsOf("Symbol7copy5_280", 1)},
+                          {Symbol7_370::kLastFrame, wordsOf("Symbol7copy5_280", Symbol7_370::kLastFrame)}};
         addOfferingTwin(registry, "Symbol7copy5_280", twin, Symbol7_370::timeline());
     }
 }

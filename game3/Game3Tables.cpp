@@ -4,76 +4,81 @@
 #include "game3/Game3Content.h"
 #include "game3/Game3Flags.h"
 #include "game3/NHouseMc3.h"
+#include "template/room/LockRow.h"
 
 namespace game3 {
 
 namespace {
 
-// What each view and close-up shows, in the player's words (the title written on the frame;
-// a hotspot says what it opens the same way).
+// What the room views and the door, which no hotspot opens, show in the player's words (the
+// title written on the frame); the close-ups the hotspots open are titled by their lock rows.
 const std::map<std::string, std::string> kTitles = {
-    {"main", "Room 1: the door wall"}, {"f1", "Room 2"},          {"f2", "Room 3"},
-    {"f3", "Room 4"},                  {"f4", "Net over the door"}, {"f5", "The door"},
-    {"f6", "Screw lock"},              {"f7", "Sliding blocks"},  {"f8", "Roman button board"},
-    {"f9", "Balls lock"},              {"f10", "Drum lock"},      {"f11", "Dots lock"},
-    {"f12", "Faces lock"},             {"f13", "Letters lock"},   {"f14", "Arrows lock"},
-    {"f15", "Colours lock"},           {"f16", "Cap"},            {"f17", "Lined door"},
-    {"f18", "Wood box"},               {"f19", "Number box"},     {"f20", "Red boxes lock"},
-    {"f21", "Key box"},                {"f22", "Tile swap"},      {"f23", "Basket"},
-    {"f24", "Screw box"},              {"f25", "Box"},
+    {"main", "Room 1: the door wall"}, {"f1", "Room 2"}, {"f2", "Room 3"}, {"f3", "Room 4"}, {"f5", "The door"},
 };
 
-std::string title(const std::string& label) {
-    auto it = kTitles.find(label);
-    return it == kTitles.end() ? std::string() : it->second;
-}
-
-// A hotspot: its view, the close-up it opens, the flags that retire it (all of them set) and
-// its place in the view's row of hotspots. Places 0..4 lie inside the open item panel's card
-// (x 232..792), which covers them whole; place 5 lies right of it, so nothing live straddles
-// the card's edges.
-tpl::HotspotRow hotspot(std::string name, std::string view, std::string opens, std::vector<std::string> inert, int place) {
+// Where a hotspot stands: its place in the view's row of hotspots. Places 0..4 lie inside the
+// open item panel's card (x 232..792), which covers them whole; place 5 lies right of it, so
+// nothing live straddles the card's edges.
+rt::Rect place(int n) {
     static constexpr double kPlaces[] = {284, 398, 512, 626, 740, 880};
-    tpl::HotspotRow r;
-    r.name = std::move(name);
-    r.view = std::move(view);
-    r.caption = title(opens);
-    r.opens = std::move(opens);
-    r.inertWhenAll = std::move(inert);
-    r.area = rt::Rect{kPlaces[place] - 50, 120, 100, 80};
-    return r;
+    return {kPlaces[n] - 50, 120, 100, 80};
 }
 
-const std::vector<tpl::HotspotRow> kHotspots = {
-    hotspot("m1", "main", "f8", {"balls_arranged"}, 0),
-    hotspot("m2", "main", "f4", {"door_opened"}, 1),
-    hotspot("m3", "main", "f10", {"blue_paper_taken"}, 2),
-    hotspot("m4", "main", "f6", {"screw_taken"}, 3),
-    hotspot("m5", "main", "f18", {"paper_taken1"}, 4),
-    hotspot("m6", "main", "f23", {"rose_btn_taken1"}, 5),
-    hotspot("m7", "f1", "f7", {"safeguard_taken"}, 0),
-    hotspot("m8", "f1", "f14", {"brown_paper_taken"}, 1),
-    hotspot("m9", "f1", "f12", {"sandle_paper_taken"}, 2),
-    hotspot("m10", "f1", "f22", {"paper_roll", "key_taken"}, 3),
-    hotspot("m11", "f1", "f24", {"soft_paper_taken"}, 4),
-    hotspot("m12", "f1", "f15", {"round_paper_taken4"}, 5),
-    hotspot("m13", "f2", "f11", {"yellow_paper_taken", "paper_taken2"}, 0),
-    hotspot("m14", "f2", "f13", {"gold_paper_taken"}, 1),
-    hotspot("m15", "f2", "f17", {"round_paper_taken2"}, 2),
-    hotspot("m21", "f2", "f19", {"paper_taken5", "red_dots_used"}, 3),
-    hotspot("m16", "f3", "f16", {"round_paper_taken3"}, 0),
-    hotspot("m17", "f3", "f20", {"rose_paper_taken"}, 1),
-    hotspot("m18", "f3", "f25", {"bag_taken"}, 2),
-    hotspot("m19", "f3", "f9", {"puzzle_paper_taken"}, 3),
-    hotspot("m20", "f3", "f21", {"rose_btn_taken2", "paper_taken4"}, 4),
-};
+// The state twins stand at their hotspot's x: the small ones in a row just under the
+// hotspots, the net's door and the two twins that offer rewards (larger, so their pick-ups
+// can be tapped) in a row of their own lower down.
+constexpr double kTwinRow = 262, kLowRow = 420;
+tpl::RoomTwin twin(const char* name, double scale, double y = kTwinRow) { return {.name = name, .scale = scale, .y = y}; }
 
-std::vector<std::string> numbered(const std::string& stem, int from, int to) {
-    std::vector<std::string> out;
-    for (int k = from; k <= to; ++k) out.push_back(stem + std::to_string(k));
-    return out;
+// The locks and whatever else a hotspot opens: each hotspot at its place on its view, the
+// close-up it opens and its title, the flags that retire it (all of them set), and the state
+// twins under it (the door's twin under the net's, whose close-up leads to it).
+std::vector<tpl::LockRow> lockTable() {
+    return {
+        {.hotspot = "m1", .view = "main", .closeUp = "f8", .title = "Roman button board",
+         .inertWhenAll = {"balls_arranged"}, .area = place(0), .twins = {twin("eresrfsfdsf_64", 0.16)}},
+        {.hotspot = "m2", .view = "main", .closeUp = "f4", .title = "Net over the door", .inertWhenAll = {"door_opened"},
+         .area = place(1), .twins = {twin("Symbol8_99", 0.2), twin("Symbol10_96", 0.25, kLowRow)}},
+        {.hotspot = "m3", .view = "main", .closeUp = "f10", .title = "Drum lock", .inertWhenAll = {"blue_paper_taken"},
+         .area = place(2), .twins = {twin("sfsdfsfg_54", 0.22)}},
+        {.hotspot = "m4", .view = "main", .closeUp = "f6", .title = "Screw lock", .inertWhenAll = {"screw_taken"},
+         .area = place(3), .twins = {twin("eresrfsdfdf_88", 0.25)}},
+        {.hotspot = "m5", .view = "main", .closeUp = "f18", .title = "Wood box", .inertWhenAll = {"paper_taken1"},
+         .area = place(4), .twins = {twin("tgtfhfghg_49", 0.27)}},
+        {.hotspot = "m6", .view = "main", .closeUp = "f23", .title = "Basket", .inertWhenAll = {"rose_btn_taken1"},
+         .area = place(5), .twins = {twin("qwewqwd_52", 0.27)}},
+        {.hotspot = "m7", .view = "f1", .closeUp = "f7", .title = "Sliding blocks", .inertWhenAll = {"safeguard_taken"},
+         .area = place(0), .twins = {twin("Symbol7copy5_280", 0.3, kLowRow)}},
+        {.hotspot = "m8", .view = "f1", .closeUp = "f14", .title = "Arrows lock", .inertWhenAll = {"brown_paper_taken"},
+         .area = place(1), .twins = {twin("wqeaasr_283", 0.22)}},
+        {.hotspot = "m9", .view = "f1", .closeUp = "f12", .title = "Faces lock", .inertWhenAll = {"sandle_paper_taken"},
+         .area = place(2), .twins = {twin("dadasd_293", 0.22)}},
+        {.hotspot = "m10", .view = "f1", .closeUp = "f22", .title = "Tile swap",
+         .inertWhenAll = {"paper_roll", "key_taken"}, .area = place(3), .twins = {twin("eeertgrdtgdf_300", 0.33, kLowRow)}},
+        {.hotspot = "m11", .view = "f1", .closeUp = "f24", .title = "Screw box", .inertWhenAll = {"soft_paper_taken"},
+         .area = place(4), .twins = {twin("esadsfs_291", 0.27)}},
+        {.hotspot = "m12", .view = "f1", .closeUp = "f15", .title = "Colours lock",
+         .inertWhenAll = {"round_paper_taken4"}, .area = place(5), .twins = {twin("fghfghfgh_271", 0.22)}},
+        {.hotspot = "m13", .view = "f2", .closeUp = "f11", .title = "Dots lock",
+         .inertWhenAll = {"yellow_paper_taken", "paper_taken2"}, .area = place(0), .twins = {twin("afdsfdff_315", 0.25)}},
+        {.hotspot = "m14", .view = "f2", .closeUp = "f13", .title = "Letters lock", .inertWhenAll = {"gold_paper_taken"},
+         .area = place(1), .twins = {twin("gfgh_307", 0.22)}},
+        {.hotspot = "m15", .view = "f2", .closeUp = "f17", .title = "Lined door", .inertWhenAll = {"round_paper_taken2"},
+         .area = place(2), .twins = {twin("gfhfhfg_331", 0.27)}},
+        {.hotspot = "m21", .view = "f2", .closeUp = "f19", .title = "Number box",
+         .inertWhenAll = {"paper_taken5", "red_dots_used"}, .area = place(3)},
+        {.hotspot = "m16", .view = "f3", .closeUp = "f16", .title = "Cap", .inertWhenAll = {"round_paper_taken3"},
+         .area = place(0), .twins = {twin("sdszfdfg_338", 0.27)}},
+        {.hotspot = "m17", .view = "f3", .closeUp = "f20", .title = "Red boxes lock", .inertWhenAll = {"rose_paper_taken"},
+         .area = place(1), .twins = {twin("dfdxgfghfh_348", 0.22)}},
+        {.hotspot = "m18", .view = "f3", .closeUp = "f25", .title = "Box", .inertWhenAll = {"bag_taken"}, .area = place(2),
+         .twins = {twin("zfdfdfgg_359", 0.27)}},
+        {.hotspot = "m19", .view = "f3", .closeUp = "f9", .title = "Balls lock", .inertWhenAll = {"puzzle_paper_taken"},
+         .area = place(3), .twins = {twin("dgdfgfg_340", 0.22)}},
+        {.hotspot = "m20", .view = "f3", .closeUp = "f21", .title = "Key box",
+         .inertWhenAll = {"rose_btn_taken2", "paper_taken4"}, .area = place(4), .twins = {twin("esfrsfg_335", 0.27)}},
+    };
 }
-
 
 // Each item and the flag that records its taking (the holders: the latch of their hand-out).
 const std::vector<tpl::ItemFlag> kItemFlags = {
@@ -95,7 +100,8 @@ tpl::RoomConfig build() {
     c.total = kItemCount;
     c.frames = kFinalFrame;
     std::vector<tpl::FrameRow> views = tpl::roomViewFrames({"main", "f1", "f2", "f3"}, 22);
-    for (auto& v : views) v.title = title(v.label);
+    for (auto& v : views)
+        if (auto it = kTitles.find(v.label); it != kTitles.end()) v.title = it->second;
     c.frameRows = tpl::documentFrames(std::move(views), kFinalFrame);
 
     // Words for the player: the game's name, how to play (items are dragged), the items.
@@ -122,12 +128,11 @@ tpl::RoomConfig build() {
                 {"Left_btn", "f1", "main", {}, true},
                 {"Left_btn", "f2", "f1", {}, true},
                 {"Left_btn", "f3", "f2", {}, true}};
-    // Each close-up's down arrow returns to the view of the hotspot that opens it; the door's
-    // close-up "f5", which no hotspot opens, returns to "main".
-    c.hotspots = kHotspots;
-    for (auto& back : tpl::backArrows(c.hotspots)) c.arrows.push_back(std::move(back));
+    // The locks give the hotspots, the close-ups' titles, the twins and each close-up's down
+    // arrow back to the view of the hotspot that opens it; the door's close-up "f5", which no
+    // hotspot opens, returns to "main".
+    tpl::addLocks(c, lockRows());
     c.arrows.push_back({"Down_btn", "f5", "main", {}, true});
-    c.miniatures = miniatures();
 
     c.loopSound = "gameSound";
     c.firstViewResetsScore = false;
@@ -154,8 +159,8 @@ tpl::RoomConfig build() {
     c.bar.slotAcross = 50;
 
     // Bar presses that open a panel page (first matching row).
-    const auto papers = numbered("paper_hitted", 1, 5);
-    const auto roundPapers = numbered("round_paper_hitted", 1, 4);
+    const auto papers = tpl::numberedFlags("paper_hitted", 1, 5);
+    const auto roundPapers = tpl::numberedFlags("round_paper_hitted", 1, 4);
     c.panelRoutes = {{{3}, 2, {1, 2}, {}},
                      {{4}, 3, {1, 3}, {}},
                      {{5}, 5, {1, 5}, {}},
@@ -212,5 +217,10 @@ const tpl::RoomClassNames& classNames() {
 }
 
 std::string itemName(int item) { return config().itemName(item); }
+
+const std::vector<tpl::LockRow>& lockRows() {
+    static const std::vector<tpl::LockRow> rows = lockTable();
+    return rows;
+}
 
 }  // namespace game3

@@ -1,11 +1,14 @@
-// Game 3's data: the timeline's frames and labels, the arrows and down targets, the
-// hotspots, the item panel's routes and hand-outs, the save keys and the constants of its
+// Game 3's data: the timeline's frames and labels, the arrows, the lock rows (each hotspot
+// with its close-up, title and twins, from which the hotspots, down arrows and miniatures
+// come), the item panel's routes and hand-outs, the save keys and the constants of its
 // template copy. The drop table and the content of the close-ups come from Game3Content.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "template/room/RoomClasses.h"
+#include "template/room/LockRow.h"
 #include "template/room/RoomConfig.h"
 
 namespace game3 {
@@ -16,6 +19,10 @@ const tpl::RoomConfig& config();
 const tpl::RoomClassNames& classNames();
 // What item n is, in the player's words ("Screwdriver").
 std::string itemName(int item);
+// The hotspots of the room views with what they open, the close-ups' titles and the state
+// twins under them (RoomConfig::hotspots, miniatures and the close-ups' frame titles come
+// from these rows).
+const std::vector<tpl::LockRow>& lockRows();
 
 inline constexpr int kFinalFrame = 30;
 inline constexpr int kItemCount = 28;

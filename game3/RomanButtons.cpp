@@ -6,12 +6,6 @@
 
 namespace game3 {
 
-namespace {
-
-const char* const kRoman[] = {"", "I", "II", "III", "IV", "V", "VI"};
-
-}  // namespace
-
 Symbol19_404::Symbol19_404() {
     fields().add("str", str);
     fields().add("str1", str1);
@@ -21,13 +15,14 @@ NHouseMc3* Symbol19_404::game() const { return dynamic_cast<NHouseMc3*>(tpl::Roo
 
 rt::Timeline Symbol19_404::timeline() {
     rt::Timeline tl = stills(2, 2);
-    tl.look = {rt::box(-300, -170, 600, 340, kRomanBoard), words("Roman button board", 0, -150, 580, 24, 16)};
-    tl.frameLooks[1] = {words("Tap the buttons in the papers' order", 0, 150, 580, 22, 12)};
+    tl.look = {rt::box(-300, -170, 600, 340, kRomanBoard), words(wordsOf("Symbol19_404"), 0, -150, 580, 24, 16)};
+    tl.frameLooks[1] = {words(wordsOf("Symbol19_404", 1), 0, 150, 580, 22, 12)};
     // The solved look carries the order of the balls lock.
-    tl.frameLooks[2] = {backing(0, 10, 560, 260, kOpenColour), words("Solved. Balls: 5 6 2 4 3", 0, 10, 560, 40, 22)};
+    tl.frameLooks[2] = {backing(0, 10, 560, 260, kOpenColour), words(wordsOf("Symbol19_404", 2), 0, 10, 560, 40, 22)};
     for (int k = 1; k <= kButtons; ++k) {
         const double x = -250 + (k - 1) * 100;
-        tl.placements.push_back(part("m" + std::to_string(k), 1, 1, x, 40, 80, 80, kRomanButton, kRoman[k]));
+        const std::string name = "m" + std::to_string(k);
+        tl.placements.push_back(part(name, 1, 1, x, 40, 80, 80, kRomanButton, wordsOf("Symbol19_404/" + name)));
     }
     for (int k = 1; k <= kLamps; ++k) {
         rt::Placement lamp = rt::place("G3Lamp", "s" + std::to_string(k), 1, 1, -200 + (k - 1) * 100, -80);
@@ -80,7 +75,7 @@ void Symbol19_404::fun2(rt::Clip& button) {
 namespace game3 {
 
 void Symbol19_404::registerClasses(rt::Registry& registry) {
-    registry.addPlain("G3Lamp", roundStates(40, kLampOff, "lamp", kLampOn, "lit"));
+    registry.addPlain("G3Lamp", roundStates(40, kLampOff, wordsOf("G3Lamp", 1), kLampOn, wordsOf("G3Lamp", 2)));
     registry.add<Symbol19_404>("Symbol19_404", timeline());
 }
 

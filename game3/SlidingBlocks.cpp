@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game3/Game3Looks.h"
+#include "game3/Game3Tables.h"
 #include "game3/NHouseMc3.h"
 #include "game3/NumberedPart.h"
 #include "runtime/button.h"
@@ -30,7 +31,6 @@ std::string blockClass(int k) {
 
 const std::vector<std::vector<int>> kAccepted = {{}, {1}, {2}, {3}, {4, 7}, {5}, {6, 8}, {7, 4}, {8, 6}, {9}};
 
-const char* const kArrowWords[] = {"", "Up", "Right", "Down", "Left"};
 
 }  // namespace
 
@@ -51,15 +51,16 @@ Symbol7_370::Symbol7_370() {
 rt::Timeline Symbol7_370::timeline() {
     rt::Timeline tl = stills(kLastFrame, kLastFrame);
     // The body takes hits, so a release anywhere over the puzzle reaches it.
-    tl.look = {rt::box(-370, -215, 740, 440, kBlocksBoard), words("Sliding blocks", 0, -196, 700, 22, 15)};
-    tl.frameLooks[1] = {words("Tap a block, then hold an arrow", 0, 100, 700, 20, 12)};
-    tl.frameLooks[2] = {words("opening...", 0, 0, 300, 30, 16)};
-    tl.frameLooks[kLastFrame] = {backing(0, 10, 700, 360, kOpenColour), words("Open", 0, -150, 300, 24, 14)};
+    tl.look = {rt::box(-370, -215, 740, 440, kBlocksBoard), words(wordsOf("Symbol7_370"), 0, -196, 700, 22, 15)};
+    tl.frameLooks[1] = {words(wordsOf("Symbol7_370", 1), 0, 100, 700, 20, 12)};
+    tl.frameLooks[2] = {words(wordsOf("Symbol7_370", 2), 0, 0, 300, 30, 16)};
+    tl.frameLooks[kLastFrame] = {backing(0, 10, 700, 360, kOpenColour),
+                                 words(wordsOf("Symbol7_370/open"), 0, -150, 300, 24, 14)};
     // The walls: four bars around the inside, drawn apart so that the shape test sees the gap.
     rt::Placement walls = rt::place("", "box", 1, 1, 0, 0);
     walls.look = {rt::box(-229, -161, 458, 12, kWall), rt::box(-229, 69, 458, 12, kWall),
                   rt::box(-229, -149, 12, 218, kWall), rt::box(217, -149, 12, 218, kWall),
-                  rt::label("walls", -229, 69, 458, 12, 9, kWallWords)};
+                  rt::label(wordsOf("Symbol7_370/box"), -229, 69, 458, 12, 9, kWallWords)};
     walls.look.back().hit = false;
     tl.placements.push_back(walls);
     for (int k = 1; k <= kBlocks; ++k) {
@@ -77,12 +78,12 @@ rt::Timeline Symbol7_370::timeline() {
     }
     for (int d = 1; d <= 4; ++d) {
         rt::Placement a = rt::place("G3SlideArrow", "r" + std::to_string(d), 1, 1, -150 + (d - 1) * 100, 160);
-        a.caption = kArrowWords[d];
+        a.caption = wordsOf("Symbol7_370/r" + std::to_string(d));
         a.control = true;
         tl.placements.push_back(a);
     }
-    tl.placements.push_back(part("skipBtn", 1, 1, 300, 160, 110, 50, kSkipButton, "Skip"));
-    tl.placements.push_back(part("pt1", kLastFrame, kLastFrame, 0, 10, 120, 80, kItemColour, "Safeguard"));
+    tl.placements.push_back(part("skipBtn", 1, 1, 300, 160, 110, 50, kSkipButton, wordsOf("Symbol7_370/skipBtn")));
+    tl.placements.push_back(part("pt1", kLastFrame, kLastFrame, 0, 10, 120, 80, kItemColour, itemName(3)));
     return tl;
 }
 

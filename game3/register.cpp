@@ -11,7 +11,7 @@
 //  panel pages                  the item panel's pages 2 to 15                Game3Panel
 //  (drop table)                 what each item does where                     Game3Drops
 //  (placements)                 what each view and close-up places            Game3Content
-//  (looks)                      colours and part builders                     Game3Looks.h
+//  (looks)                      colours, words and part builders              Game3Looks
 #include "game3/register.h"
 
 #include "game3/Game3Content.h"

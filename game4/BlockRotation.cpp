@@ -22,8 +22,8 @@ constexpr int kTurnedTiles = 4;  // the tiles one turn moves
 const char* const kContentClass = "quor823_446";
 const char* const kTileClass = "Game4BlockTile";
 
-const std::vector<SlotRow>& iconSlots() {
-    static const std::vector<SlotRow> rows = {
+const std::vector<tpl::SlotRow>& iconSlots() {
+    static const std::vector<tpl::SlotRow> rows = {
         {.instance = "icon1", .cls = "quor472_451", .item = kIcon1, .piece = false, .flag = "icon1_hitted",
          .what = say("icon1")},
         {.instance = "icon2", .cls = "quor480_453", .item = kIcon2, .piece = false, .flag = "icon2_hitted",
@@ -78,7 +78,7 @@ void quor542_444::IconFun() {
     NHouseMc4* g = game();
     auto* c = dynamic_cast<tpl::StageClip*>(content());
     if (!g || !c) return;
-    if (allFilled(*g, iconSlots()) && !g->myVar().Icons_hitted) {
+    if (tpl::allFilled(*g, iconSlots()) && !g->myVar().Icons_hitted) {
         g->myVar().Icons_hitted = true;
         c->gotoAndStop(std::string_view("a2"));
         fun1();
@@ -158,7 +158,7 @@ void quor542_444::checkFun() {
 }
 
 void quor542_444::reread() {
-    if (NHouseMc4* g = game()) boardShown(*g, content(), iconSlots(), "Icons_hitted");
+    if (NHouseMc4* g = game()) tpl::boardShown(*g, content(), iconSlots(), "Icons_hitted");
 }
 
 void quor542_444::rewards() { offer("key2", "key2Num", kKey2, doneWhenAll({"key2Num"}, "mv28Done")); }

@@ -1,5 +1,5 @@
 // The block-rotation puzzle, hotspot mv28 of view f6: its close-up content (quor823_446) first
-// shows four icon slots (PlacedSlot) that take icons 1 to 4 (items 18, 19, 25, 26), each into
+// shows four icon slots (tpl::BoardSlot) that take icons 1 to 4 (items 18, 19, 25, 26), each into
 // its own slot; with the fourth in, the content shows its board (label "a2"): twelve tiles in
 // four rows of three, each showing one of four faces, and six buttons r1..r6, each turning a
 // block of two by two tiles a quarter (0.5 s, input off). Every row showing one face, faces 1
@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "game4/HotspotPuzzle.h"
-#include "game4/PlacedSlot.h"
 #include "runtime/registry.h"
+#include "template/families/SlotBoard.h"
 
 namespace game4 {
 
-class quor542_444 : public HotspotPuzzle, public SlotBoard {
+class quor542_444 : public HotspotPuzzle, public tpl::SlotBoard {
 public:
     quor542_444();
 

@@ -3,11 +3,15 @@
 
 #include "template/document/DocumentConfig.h"
 #include "template/families/FamilyLooks.h"
+#include "template/families/FamilyRegistry.h"
 
 namespace game4 {
 
 namespace {
 
+
+constexpr int kSlotFrames = 10, kSlotInputOn = 9;
+constexpr double kSlotW = 68, kSlotH = 60;
 
 std::string whatOf(int n) {
     const HotspotRow* h = hotspot(n);
@@ -15,6 +19,30 @@ std::string whatOf(int n) {
 }
 
 }  // namespace
+
+void registerSlots(rt::Registry& registry, const std::vector<tpl::SlotRow>& slots) {
+    for (const auto& r : slots) {
+        rt::Timeline tl;
+        tl.frames = kSlotFrames;
+        tl.autoplay = false;
+        tl.labels = {{"a1", 1}, {"a2", 2}, {"a3", kSlotFrames}};
+        tl.doneFrom = kSlotFrames;
+        tl.frameLooks[1] = tpl::labelledBox(kSlotW, kSlotH, kSlotEmpty, say("BoardSlot", 1), 11);
+        tl.frameLooks[2] = tpl::labelledBox(kSlotW, kSlotH, kSlotFilling, say("BoardSlot", 2), 12);
+        tl.frameLooks[kSlotFrames] = tpl::labelledBox(kSlotW, kSlotH, kPickup, r.what, 11);
+        auto desc = std::make_shared<tpl::BoardSlotDesc>(tpl::BoardSlotDesc{.flag = r.flag,
+                                                                            .usesUp = !r.piece,
+                                                                            .onFrame = kSlotInputOn,
+                                                                            .testFrame = kSlotFrames,
+                                                                            .boardAbove = 2,
+                                                                            .placed = tpl::tellsSlotBoard()});
+        tpl::addMember<tpl::BoardSlot>(registry, r.cls, desc, std::move(tl));
+    }
+}
+
+std::shared_ptr<tpl::StageClipDesc> slotBoard(const std::vector<tpl::SlotRow>& slots) {
+    return tpl::slotBoard(slots, {.at = tpl::atFrame(1), .area = "", .keepsArmed = false, .filledFrame = kSlotFrames});
+}
 
 rt::Timeline hotspotTimeline(int n, int frames, const std::string& content) {
     const rt::Point at = hotspotPosition(n);
@@ -75,6 +103,22 @@ rt::Timeline containerTimeline(const ViewRow& view) {
         tl.placements.push_back(p);
     }
     return tl;
+}
+
+void checkViewNames(tpl::NameCheck& check, const std::vector<ViewRow>& views, const std::vector<FinishedLook>& finished) {
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const ViewRow& v = views[i];
+        const std::string row = "views: row " + std::to_string(i + 1) + " (" + v.label + ")";
+        check.label(row + " right", v.right);
+        check.label(row + " left", v.left);
+        check.path(row + " container", v.container, v.frame);
+    }
+    for (std::size_t i = 0; i < finished.size(); ++i) {
+        const FinishedLook& f = finished[i];
+        const std::string row = "finishedLooks: row " + std::to_string(i + 1) + " (mv" + std::to_string(f.hotspot) + ")";
+        if (!hotspot(f.hotspot)) check.problem(row, "no hotspot mv" + std::to_string(f.hotspot) + " in the map");
+        check.flag(row, f.flag);
+    }
 }
 
 void requireViewClasses(const rt::Registry& registry) {

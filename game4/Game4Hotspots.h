@@ -11,12 +11,15 @@
 // repeat, HotspotPuzzle the frames a puzzle hotspot shares.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game4/Game4Tables.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
+#include "template/document/NameCheck.h"
+#include "template/families/SlotBoard.h"
 
 namespace game4 {
 
@@ -35,6 +38,20 @@ rt::Placement contentPlacement(int n, const std::string& cls, int from = 2, int 
 void placeRewards(rt::Timeline& tl, int n, const std::vector<std::string>& rewards);
 // A container holding the hotspots of `view`, each of its class in the map.
 rt::Timeline containerTimeline(const ViewRow& view);
+
+// The slots of a close-up's content (the soap box's cups, the rounds board, the symbol and
+// icon slots): one class a row, "a1" (frame 1) the empty slot, a placement played from "a2"
+// (input off; a whole item used up), input on again at frame 9, the filled look "a3" (frame
+// 10, the row's words) telling the puzzle hotspot above the content (a tpl::SlotBoard).
+void registerSlots(rt::Registry& registry, const std::vector<tpl::SlotRow>& slots);
+// The content's stages: a tap on the content (on frame 1) fills the first slot that can take
+// it; the puzzle arms the content again when told.
+std::shared_ptr<tpl::StageClipDesc> slotBoard(const std::vector<tpl::SlotRow>& slots);
+// The names game 4's view and finished-look tables carry, checked at its registration (the
+// registration notes the check, tpl::noteMemberNames): each view's arrows lead to labels of
+// the document and its container stands on the view's frame; each finished look names a
+// hotspot of the map and a declared flag.
+void checkViewNames(tpl::NameCheck& check, const std::vector<ViewRow>& views, const std::vector<FinishedLook>& finished);
 
 // Throws tpl::ConfigError naming every class of the views not registered in `registry`: the
 // plain content quor444_52, a hotspot's class or a view's container class.

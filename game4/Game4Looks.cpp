@@ -150,6 +150,10 @@ const tpl::WordTable& words() {
         {"icon2", 0, "Icon 2"},
         {"icon3", 0, "Icon 3"},
         {"icon4", 0, "Icon 4"},
+        // Every slot of the boards (a tpl::BoardSlot): empty, and while an item goes in; filled,
+        // it says its instance's words.
+        {"BoardSlot", 1, "empty"},
+        {"BoardSlot", 2, "..."},
         // The soap box and the rounds board, before their slots are filled.
         {"Game4SoapFace", 1, "Select the golden cups and tap the box to set one in each slot"},
         {"Game4RoundsFace", 0, "Select the rounds and tap the board to set one in each slot"},

@@ -316,9 +316,7 @@ void registerColorClueCupboard(rt::Registry& registry) {
     tpl::Stage open = tpl::stageAt(atFrame(2), "open3door", 0, "open3", atLabel("a2"));
     open.moves = "MClip1";
     open.passed = atLabel("a2");
-    open.onUse = [](tpl::FamilyHost& h) {
-        if (rt::Clip* d = h.path("Clip5/mv19/open3door")) d->visible = false;
-    };
+    open.onUse = tpl::showsClip("Clip5/mv19/open3door", false);
     s->stages = {open};
     s->clip.frames[2].stop = true;
     s->clip.frames[2].children = {{"open3door", {"open3"}, true}};

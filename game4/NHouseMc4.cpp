@@ -2,10 +2,10 @@
 
 #include "game4/CloseUpContent.h"
 #include "game4/HotspotPuzzle.h"
-#include "game4/PlacedSlot.h"
 
 #include "runtime/button.h"
 #include "runtime/player.h"
+#include "template/families/SlotBoard.h"
 #include "template/select/SelectPager.h"
 
 namespace game4 {
@@ -107,7 +107,7 @@ void NHouseMc4::loadFun() {
     // A close-up opened again by the view already shown may have moved on at its opening (a
     // board whose last slot was filled just before the save): what it shows stands.
     if (rt::Clip* open = shown ? closeUps().current() : nullptr) {
-        if (auto* board = dynamic_cast<SlotBoard*>(open)) board->reread();
+        if (auto* board = dynamic_cast<tpl::SlotBoard*>(open)) board->reread();
         else if (auto* puzzle = dynamic_cast<HotspotPuzzle*>(open)) puzzle->reread();
         // A finishing animation runs with input off, which the second read's counters
         // switched on.

@@ -3,8 +3,20 @@
 #include "game4/ItemPanel.h"
 #include "game4/NHouseMc4.h"
 #include "runtime/button.h"
+#include "template/families/FamilyNames.h"
 
 namespace game4 {
+
+void checkMemberNames(const PanelItemDesc& desc, tpl::NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+    tpl::checkMemberNames(desc.stages, check, own, cls);
+    const std::string member = "member " + cls;
+    check.state(member + ": opened", {&own}, desc.opened);
+    for (const auto& r : desc.rewards) {
+        const std::string row = member + ": reward " + r.instance;
+        check.pathIn(row, own, r.instance, cls);
+        check.flag(row, r.marker);
+    }
+}
 
 PanelItem::PanelItem(std::shared_ptr<const PanelItemDesc> desc)
     : StageClip(std::shared_ptr<const tpl::StageClipDesc>(desc, &desc->stages)), item_(std::move(desc)) {}

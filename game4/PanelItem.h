@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/timeline.h"
+#include "template/document/NameCheck.h"
 #include "template/families/StageClip.h"
 
 namespace game4 {
@@ -29,6 +31,10 @@ struct PanelItemDesc {
     int oneLeftFrame = 0;    // the icon state while one of several rewards is left (0: iconFrame)
     std::vector<PanelReward> rewards;
 };
+
+// The names a panel item's desc carries (its stages, its opened look, its rewards and their
+// markers), checked when game 4 registers: tpl::addMember notes the check.
+void checkMemberNames(const PanelItemDesc& desc, tpl::NameCheck& check, const rt::Timeline& own, const std::string& cls);
 
 class PanelItem : public tpl::StageClip {
 public:

@@ -15,8 +15,8 @@ namespace {
 constexpr int kHotspot = 9, kFrames = 15;
 const char* const kContentClass = "Game4RoundsFace";
 
-const std::vector<SlotRow>& roundSlots() {
-    static const std::vector<SlotRow> rows = {
+const std::vector<tpl::SlotRow>& roundSlots() {
+    static const std::vector<tpl::SlotRow> rows = {
         {.instance = "round1", .cls = "quor876_274", .item = kRounds, .piece = true, .flag = "round1_hitted",
          .what = say("round1")},
         {.instance = "round2", .cls = "quor877_275", .item = kRounds, .piece = true, .flag = "round2_hitted",
@@ -44,7 +44,7 @@ void quor490_271::RoundFun() {
     NHouseMc4* g = game();
     auto* content = dynamic_cast<tpl::StageClip*>(this->content());
     if (!g || !content) return;
-    if (allFilled(*g, roundSlots()) && !g->myVar().Rounds_hitted) {
+    if (tpl::allFilled(*g, roundSlots()) && !g->myVar().Rounds_hitted) {
         g->myVar().Rounds_hitted = true;
         gotoAndPlay(std::string_view("a3"));
         return;
@@ -55,7 +55,7 @@ void quor490_271::RoundFun() {
 void quor490_271::reread() {
     // Playing its finishing animation: all five rounds in.
     NHouseMc4* g = game();
-    if (g && currentFrame() >= 3 && allFilled(*g, roundSlots())) g->myVar().Rounds_hitted = true;
+    if (g && currentFrame() >= 3 && tpl::allFilled(*g, roundSlots())) g->myVar().Rounds_hitted = true;
 }
 
 void quor490_271::rewards() { offer("wood1", "wood1Num", kWood1, doneWhenAll({"wood1Num"}, "mv9Done")); }

@@ -1,16 +1,16 @@
 // The rounds board, hotspot mv9 of view f1: its close-up content holds five slots
-// round1..round5 (PlacedSlot) that take the rounds (item 1, counted): with the rounds
+// round1..round5 (tpl::BoardSlot) that take the rounds (item 1, counted): with the rounds
 // selected, each tap on the content puts one round into the lowest empty slot. The fifth
 // starts the finishing animation at once; the finished look holds wood 1 (item 2).
 #pragma once
 
 #include "game4/HotspotPuzzle.h"
-#include "game4/PlacedSlot.h"
 #include "runtime/registry.h"
+#include "template/families/SlotBoard.h"
 
 namespace game4 {
 
-class quor490_271 : public HotspotPuzzle, public SlotBoard {
+class quor490_271 : public HotspotPuzzle, public tpl::SlotBoard {
 public:
     quor490_271() : HotspotPuzzle(14) {}
 

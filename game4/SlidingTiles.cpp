@@ -18,8 +18,8 @@ constexpr int kHotspot = 2, kTiles = 20, kBlank = 9, kOn = 14, kLast = 15;
 const char* const kContentClass = "quor768_68";
 const char* const kTileClass = "Game4SlideTile";
 
-const std::vector<SlotRow>& symbolSlots() {
-    static const std::vector<SlotRow> rows = {
+const std::vector<tpl::SlotRow>& symbolSlots() {
+    static const std::vector<tpl::SlotRow> rows = {
         {.instance = "symbolicon1", .cls = "quor649_72", .item = kSymbol3, .piece = false, .flag = "symbolicon1_hitted",
          .what = say("quor768_68/symbolicon1")},
         {.instance = "symbolicon2", .cls = "quor646_71", .item = kSymbol1, .piece = false, .flag = "symbolicon2_hitted",
@@ -88,11 +88,11 @@ void quor555_67::entered(int frame) {
 
 void quor555_67::SymboliconFun() {
     tpl::FamilyHost* h = host();
-    if (h && boardFilled(*h, dynamic_cast<tpl::StageClip*>(child("MClip1")), symbolSlots(), "Symbolicons_hitted")) FunStart();
+    if (h && tpl::boardFilled(*h, dynamic_cast<tpl::StageClip*>(child("MClip1")), symbolSlots(), "Symbolicons_hitted")) FunStart();
 }
 
 void quor555_67::reread() {
-    if (tpl::FamilyHost* h = host()) boardShown(*h, child("MClip1"), symbolSlots(), "Symbolicons_hitted");
+    if (tpl::FamilyHost* h = host()) tpl::boardShown(*h, child("MClip1"), symbolSlots(), "Symbolicons_hitted");
 }
 
 void registerSlidingTiles(rt::Registry& registry) {

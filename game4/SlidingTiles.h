@@ -1,5 +1,5 @@
 // The sliding-tile puzzle, hotspot mv2 of view main and the door to view f6, a member of the
-// swap family. Its close-up content (quor768_68) first shows four symbol slots (PlacedSlot),
+// swap family. Its close-up content (quor768_68) first shows four symbol slots (tpl::BoardSlot),
 // which take symbol icons 3, 1, 4 and 2 (items 29, 22, 30, 28) in that order of the slots:
 // with one of them selected, a tap on the content sets it into its own slot. With the fourth
 // in, the content shows its board (label "a2"): 20 tiles, slots 5..20 a four-by-four grid and
@@ -9,13 +9,13 @@
 // door `door1` to f6.
 #pragma once
 
-#include "game4/PlacedSlot.h"
 #include "runtime/registry.h"
+#include "template/families/SlotBoard.h"
 #include "template/families/SwapPuzzle.h"
 
 namespace game4 {
 
-class quor555_67 : public tpl::SwapPuzzle, public SlotBoard {
+class quor555_67 : public tpl::SwapPuzzle, public tpl::SlotBoard {
 public:
     explicit quor555_67(std::shared_ptr<const tpl::SwapPuzzleDesc> desc) : SwapPuzzle(std::move(desc)) {}
 

@@ -14,8 +14,8 @@ namespace {
 constexpr int kHotspot = 27;
 const char* const kFaceClass = "Game4SoapFace";
 
-const std::vector<SlotRow>& cupSlots() {
-    static const std::vector<SlotRow> rows = {
+const std::vector<tpl::SlotRow>& cupSlots() {
+    static const std::vector<tpl::SlotRow> rows = {
         {.instance = "goldencup1", .cls = "quor601_494", .item = kGoldencups, .piece = true,
          .flag = "goldencup1_hitted", .what = say("goldencup1")},
         {.instance = "goldencup2", .cls = "quor602_495", .item = kGoldencups, .piece = true,
@@ -50,11 +50,11 @@ void quor544_492::entered(int frame) {
 
 void quor544_492::GoldencupFun() {
     tpl::FamilyHost* h = host();
-    if (h && boardFilled(*h, dynamic_cast<tpl::StageClip*>(child("MClip1")), cupSlots(), "Goldencups_hitted")) FunStarts();
+    if (h && tpl::boardFilled(*h, dynamic_cast<tpl::StageClip*>(child("MClip1")), cupSlots(), "Goldencups_hitted")) FunStarts();
 }
 
 void quor544_492::reread() {
-    if (tpl::FamilyHost* h = host()) boardShown(*h, child("MClip1"), cupSlots(), "Goldencups_hitted");
+    if (tpl::FamilyHost* h = host()) tpl::boardShown(*h, child("MClip1"), cupSlots(), "Goldencups_hitted");
 }
 
 void registerSoapBox(rt::Registry& registry) {

@@ -20,8 +20,8 @@
 //  quor425_92                   the button holder of view main                ButtonHolder
 //  dial locks                   twelve locks                                  Game4Locks
 //  containers, clue hotspots    the views' containers, clues, doors, boxes    Game4Props
-//  HotspotPuzzle, PlacedSlot    what puzzle hotspots and board slots share    HotspotPuzzle, PlacedSlot
-//  (hotspot frames, check)      hotspot and container timelines               Game4Hotspots
+//  HotspotPuzzle                what puzzle hotspots share                    HotspotPuzzle
+//  (hotspot frames, check)      hotspot and container timelines, board slots  Game4Hotspots
 //  (placements)                 what the views place                          Game4Content
 //  (looks)                      colours and the finished look                 Game4Looks.h
 #include "game4/register.h"
@@ -38,6 +38,7 @@ void registerClasses(rt::Registry& registry) {
     tpl::registerTemplateClasses(registry);
     registerContentClasses(registry);
     requireViewClasses(registry);
+    tpl::noteMemberNames(registry, [](tpl::NameCheck& check) { checkViewNames(check, views(), finishedLooks()); });
     rt::Timeline timeline = tpl::documentTimeline(config());
     addViewPlacements(timeline);
     tpl::registerGame<NHouseMc4>(registry, "NHouseMc4", config(), std::move(timeline));

@@ -1,5 +1,6 @@
-// Game 5's boards: slots that take their pieces one by one (PlacingSlot) on stage clips of
-// the template's family, the dot rows of their room looks, and what a full board hands out.
+// Game 5's boards: slots that take their pieces one by one (the slot-board family) on stage
+// clips of the template's family, the dot rows of their room looks, and what a full board
+// hands out.
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +12,10 @@
 #include "game5/NHouseMc5.h"
 #include "game5/PictureBoard.h"
 #include "game5/PictureBoardSpot.h"
-#include "game5/PlacingSlot.h"
 #include "game5/RoomController.h"
 #include "template/families/FamilyLooks.h"
 #include "template/families/FamilyRegistry.h"
+#include "template/families/SlotBoard.h"
 #include "template/families/StageClip.h"
 
 namespace game5 {
@@ -25,8 +26,11 @@ using tpl::addMember;
 using tpl::atFrame;
 using tpl::atLabel;
 using tpl::ChildRule;
+using tpl::BoardSlot;
+using tpl::BoardSlotDesc;
 using tpl::GameAction;
 using tpl::FamilyHost;
+using tpl::SlotRow;
 using tpl::Stage;
 
 const char* const kDotClass = "G5Dot";  // a room look's small slot: 1 empty, 2 filled
@@ -42,15 +46,24 @@ rt::Timeline slotTimeline(int last, double w, double h, const std::string& what)
     return tl;
 }
 
-void addSlot(rt::Registry& registry, const std::string& cls, PlacingSlotDesc desc, rt::Timeline tl) {
-    auto s = std::make_shared<const PlacingSlotDesc>(std::move(desc));
-    registry.add(cls, [s] { return std::make_shared<PlacingSlot>(s); }, std::move(tl));
+// A slot class of the boards: input on again at `onFrame` unless `placed` finds the board
+// (the slot's parent) complete; the whole item selected used up when `usesUp`.
+void addSlot(rt::Registry& registry, const std::string& cls, int onFrame, bool usesUp, tpl::SlotTest placed,
+             rt::Timeline tl) {
+    auto desc = std::make_shared<BoardSlotDesc>(
+        BoardSlotDesc{.usesUp = usesUp, .onFrame = onFrame, .testFrame = onFrame, .placed = std::move(placed)});
+    addMember<BoardSlot>(registry, cls, desc, std::move(tl));
 }
 
-bool allSet(NHouseMc5& g, const std::vector<std::string>& flags) {
-    for (const auto& f : flags)
-        if (!g.flag(f)) return false;
-    return true;
+// Slots s1..sN of a board: slot k of class classes[k - 1] takes items[k - 1] (a piece of it
+// when `pieces`) and records it in flags[k - 1].
+std::vector<SlotRow> slotRows(const std::vector<std::string>& classes, const std::vector<int>& items, bool pieces,
+                              const std::vector<std::string>& flags) {
+    std::vector<SlotRow> rows;
+    for (std::size_t k = 0; k < classes.size(); ++k)
+        rows.push_back({.instance = "s" + std::to_string(k + 1), .cls = classes[k], .item = items[k], .piece = pieces,
+                        .flag = flags[k]});
+    return rows;
 }
 
 std::vector<std::string> numbered(const std::string& stem, int count, const std::string& tail = "") {
@@ -74,17 +87,14 @@ void registerDotRow(rt::Registry& registry, const std::string& cls, int dots) {
 // A board of five slots in a row under one target (main's doll and icon boards): each
 // selected item tapped on the target fills the next slot whose flag is clear; the board full
 // plays its opening to its reward frame "a2", and its room look shows the slots filled.
-struct SlotBoard {
+struct TargetBoard {
     std::string cls;
     int spot;
     std::string rowClass;  // the room look's row of slots
     int rowDots;
-    std::vector<std::string> slotClasses;  // slot k's class at k - 1
+    std::vector<SlotRow> slots;  // s1..sN, in the order they are filled
     double spacing;
-    int slotsUntil;          // the slots stand on frames 2 to this one
-    std::vector<int> items;  // slot k takes item items[k - 1]
-    bool pieces;             // counted items: a piece at a time
-    std::vector<std::string> flags;  // slot k filled
+    int slotsUntil;  // the slots stand on frames 2 to this one
     int onFrame, rewardFrame;
     std::string rewardFlag;
     int rewardItem;
@@ -93,10 +103,10 @@ struct SlotBoard {
     std::vector<std::string> done;  // opening the close-up with these set shows the reward frame
 };
 
-void addSlotBoard(rt::Registry& registry, const SlotBoard& b) {
+void addTargetBoard(rt::Registry& registry, const TargetBoard& b) {
     const rt::Point p = at(1, b.spot);
     const int last = b.rewardFrame + 1;
-    const int slotLast = registry.timeline(b.slotClasses.front())->frames;
+    const int slotLast = registry.timeline(b.slots.front().cls)->frames;
     registerDotRow(registry, b.rowClass, b.rowDots);
     rt::Timeline tl = spotTimeline(last, p, "", words()(b.cls, 2));
     tl.labels = {{"a2", b.rewardFrame}};
@@ -105,30 +115,23 @@ void addSlotBoard(rt::Registry& registry, const SlotBoard& b) {
     emptiedLook(tl, last, p, words()(b.cls, last));
     tl.placements.push_back(stateLine(b.rowClass, p));
     tl.placements.push_back(tpl::placeControl("mc1", 2, 2, kCX, kCY + 120, 520, 70, kAreaFill, words()(b.cls + "/mc1")));
-    for (std::size_t k = 0; k < b.slotClasses.size(); ++k)
-        tl.placements.push_back(rt::place(b.slotClasses[k], "s" + std::to_string(k + 1), 2, b.slotsUntil,
+    for (std::size_t k = 0; k < b.slots.size(); ++k)
+        tl.placements.push_back(rt::place(b.slots[k].cls, b.slots[k].instance, 2, b.slotsUntil,
                                           kCX + (static_cast<double>(k) - 2) * b.spacing, kCY - 20));
     tl.placements.push_back(reward("pt1", b.rewardFrame, b.rewardFrame, kCX, kCY, b.rewardItem));
-    auto s = std::make_shared<tpl::StageClipDesc>();
-    s->clip.restores = {{{b.rewardFlag}, atFrame(last)}};
+    tpl::FlagClipDesc clip;
+    clip.restores = {{{b.rewardFlag}, atFrame(last)}};
     for (int k = 1; k <= b.rowDots; ++k)
-        s->clip.frames[1].children.push_back({"g1/s" + std::to_string(k), {b.flags[static_cast<std::size_t>(k - 1)]}, false, false, 2});
-    s->clip.frames[1].children.push_back(b.full);
-    s->clip.frames[2].jumps = {{b.done, atLabel("a2")}};
-    s->clip.frames[3].inputOff = true;
-    s->clip.frames[b.onFrame].inputOn = true;
-    s->clip.frames[b.rewardFrame].stop = true;
-    s->clip.frames[b.rewardFrame].rewards = {{"pt1", b.rewardFlag, b.rewardItem, b.taken}};
-    s->clip.frames[last].stop = true;
-    for (std::size_t k = 0; k < b.items.size(); ++k) {
-        Stage st = stage(atFrame(2), "mc1", b.items[k], b.flags[k], atFrame(2), true);
-        st.piece = b.pieces;
-        st.consumes = !b.pieces;
-        st.moves = "s" + std::to_string(k + 1);
-        st.keepsArmed = true;
-        st.passed = atFrame(slotLast);
-        s->stages.push_back(st);
-    }
+        clip.frames[1].children.push_back({"g1/s" + std::to_string(k), {b.slots[static_cast<std::size_t>(k - 1)].flag}, false, false, 2});
+    clip.frames[1].children.push_back(b.full);
+    clip.frames[2].jumps = {{b.done, atLabel("a2")}};
+    clip.frames[3].inputOff = true;
+    clip.frames[b.onFrame].inputOn = true;
+    clip.frames[b.rewardFrame].stop = true;
+    clip.frames[b.rewardFrame].rewards = {{"pt1", b.rewardFlag, b.rewardItem, b.taken}};
+    clip.frames[last].stop = true;
+    auto s = tpl::slotBoard(b.slots, {.at = atFrame(2), .area = "mc1", .keepsArmed = true, .filledFrame = slotLast},
+                            std::move(clip));
     addMember<tpl::StageClip>(registry, b.cls, s, std::move(tl));
 }
 
@@ -158,6 +161,10 @@ void registerBoards(rt::Registry& registry) {
     }
     const auto dolls = numbered("doll", 5, "_hitted");
     const auto icons = numbered("icon", 5, "_hitted");
+    std::vector<std::string> iconClasses(4, "Symbol173_133");
+    iconClasses.push_back("Symbol177_137");
+    const auto dollSlots = slotRows(std::vector<std::string>(5, "Symbol136_113"), {2, 3, 4, 5, 6}, false, dolls);
+    const auto iconSlots = slotRows(iconClasses, std::vector<int>(5, kIcon), true, icons);
 
     // Slots: five classes for the picture pieces, one for the dolls, two for the icons.
     struct PieceSlot {
@@ -166,17 +173,29 @@ void registerBoards(rt::Registry& registry) {
     };
     const PieceSlot pieces[] = {{"Symbol12copy2_67", 25, 26}, {"Symbol11copy3_69", 23, 24}, {"Tween9copy2_75", 22, 23},
                                 {"Symbol8copy_77", 24, 25},  {"Symbol2copy2_85", 19, 20}};
-    for (const auto& ps : pieces) {
-        PlacingSlotDesc desc{ps.test, ps.last,
-                             [](NHouseMc5& g) { return g.myVar().PieceCount >= Symbol57_92::kPieces; },
-                             [](rt::Clip& board) { board.gotoAndStop(2); }};
-        addSlot(registry, ps.cls, std::move(desc), slotTimeline(ps.last, 64, 48, words()(ps.cls)));
-    }
-    addSlot(registry, "Symbol136_113",
-            {14, 15, [dolls](NHouseMc5& g) { return allSet(g, dolls); }, [](rt::Clip& board) { board.gotoAndPlay(3); }},
+    // The picture board places and uses up its pieces itself.
+    for (const auto& ps : pieces)
+        addSlot(registry, ps.cls, ps.test, false,
+                [](FamilyHost& h, rt::Clip& board) {
+                    NHouseMc5* g = NHouseMc5::of(h);
+                    if (!g || g->myVar().PieceCount < Symbol57_92::kPieces) return false;
+                    board.gotoAndStop(2);
+                    return true;
+                },
+                slotTimeline(ps.last, 64, 48, words()(ps.cls)));
+    addSlot(registry, "Symbol136_113", 14, true,
+            [dollSlots](FamilyHost& h, rt::Clip& board) {
+                if (!tpl::allFilled(h, dollSlots)) return false;
+                board.gotoAndPlay(3);
+                return true;
+            },
             slotTimeline(15, 80, 90, words()("Symbol136_113")));
-    addSlot(registry, "Symbol173_133", {10, 11, {}, {}}, slotTimeline(11, 64, 64, words()("Symbol173_133")));
-    addSlot(registry, "Symbol177_137", {10, 11, [](NHouseMc5&) { return true; }, [](rt::Clip& board) { board.play(); }},
+    addSlot(registry, "Symbol173_133", 10, false, {}, slotTimeline(11, 64, 64, words()("Symbol173_133")));
+    addSlot(registry, "Symbol177_137", 10, false,
+            [](FamilyHost&, rt::Clip& board) {
+                board.play();
+                return true;
+            },
             slotTimeline(11, 64, 64, words()("Symbol177_137")));
 
     // The picture board spot (main, spot 5) and the board in its close-up.
@@ -214,17 +233,14 @@ void registerBoards(rt::Registry& registry) {
 
     // The doll board (main, spot 3): five dolls in any order give an icon; the icon board
     // (main, spot 4): five icons fill its slots in turn and give the screw.
-    addSlotBoard(registry, {
+    addTargetBoard(registry, {
         .cls = "Symbol120_110",
         .spot = 3,
         .rowClass = "G5DollRow",
         .rowDots = 5,
-        .slotClasses = std::vector<std::string>(5, "Symbol136_113"),
+        .slots = dollSlots,
         .spacing = 100,
         .slotsUntil = 14,
-        .items = {2, 3, 4, 5, 6},
-        .pieces = false,
-        .flags = dolls,
         .onFrame = 14,
         .rewardFrame = 15,
         .rewardFlag = "icon2_taken",
@@ -233,20 +249,15 @@ void registerBoards(rt::Registry& registry) {
         .full = {"g1", {}, false, false, 2, dolls},
         .done = dolls
     });
-    std::vector<std::string> iconSlots(4, "Symbol173_133");
-    iconSlots.push_back("Symbol177_137");
     // With all five placed and the screw still there, the row shows the board full.
-    addSlotBoard(registry, {
+    addTargetBoard(registry, {
         .cls = "Symbol131_129",
         .spot = 4,
         .rowClass = "G5IconRow",
         .rowDots = 4,
-        .slotClasses = iconSlots,
+        .slots = iconSlots,
         .spacing = 90,
         .slotsUntil = 11,
-        .items = std::vector<int>(5, kIcon),
-        .pieces = true,
-        .flags = icons,
         .onFrame = 11,
         .rewardFrame = 12,
         .rewardFlag = "screw_taken",

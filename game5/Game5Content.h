@@ -18,6 +18,7 @@
 #include "game5/Game5Looks.h"
 #include "runtime/registry.h"
 #include "runtime/timeline.h"
+#include "template/document/NameCheck.h"
 #include "template/families/StageClip.h"
 
 namespace game5 {
@@ -35,6 +36,10 @@ struct SpotPlace {
 };
 const std::vector<SpotPlace>& spotPlaces();
 const SpotPlace* spotPlace(int room, int spot);
+// The names a table of spot places carries, checked at game 5's registration (which notes
+// the check, tpl::noteMemberNames): every spot of every room has one place, each place is a
+// spot of its room and names a registered class.
+void checkSpotNames(tpl::NameCheck& check, const std::vector<SpotPlace>& places);
 
 // Registers the spot clips of every room (Game5Spots.cpp, with the parts of Game5SpotParts.h).
 void registerSpotClasses(rt::Registry& registry);

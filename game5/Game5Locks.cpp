@@ -51,11 +51,11 @@ std::vector<LockRow> locks() {
          .solved = "puzzlesolved2", .onSolve = lock2, .offFrame = 3, .onFrame = 10, .rewardFrame = 11,
          .rewardFlag = "choco_taken", .item = 23, .waitsWithInputOn = true},
         {.cls = "Symbol71_366", .room = 3, .spot = 2, .answers = {3, 2, 4, 1, 5},
-         .gates = {"cloth2_hitted"}, .solved = "puzzlesolved3", .onSolve = both(inputOff(), retires(2, 3)),
+         .gates = {"cloth2_hitted"}, .solved = "puzzlesolved3", .onSolve = tpl::inTurn(inputOff(), retires(2, 3)),
          .offFrame = 0, .onFrame = 11, .rewardFrame = 12, .rewardFlag = "piece7_taken", .item = 13,
          .waitsWithInputOn = false},
         {.cls = "Symbol108_414", .room = 3, .spot = 3, .answers = {3, 4, 1, 5, 2},
-         .gates = {"brush_hitted"}, .solved = "puzzlesolved4", .onSolve = both(inputOff(), retires(1, 6)),
+         .gates = {"brush_hitted"}, .solved = "puzzlesolved4", .onSolve = tpl::inTurn(inputOff(), retires(1, 6)),
          .offFrame = 3, .onFrame = 22, .rewardFrame = 23, .rewardFlag = "icon1_taken", .item = 7,
          .waitsWithInputOn = false},
         {.cls = "Symbol95_95", .room = 1, .spot = 2, .answers = {6, 5, 2, 4}, .gates = {"butClue_saw"},
@@ -63,7 +63,7 @@ std::vector<LockRow> locks() {
          .rewardFlag = "gold1_taken", .item = 9, .waitsWithInputOn = false},
         {.cls = "Symbol82_396", .room = 3, .spot = 5, .answers = {2, 7, 5, 2, 7},
          .gates = {"open2", "MathClue_saw"}, .solved = "puzzlesolved6",
-         .onSolve = both(inputOff(), both(retires(2, 1), retires(1, 7))), .offFrame = 0, .onFrame = 13,
+         .onSolve = tpl::inTurn(inputOff(), tpl::inTurn(retires(2, 1), retires(1, 7))), .offFrame = 0, .onFrame = 13,
          .rewardFrame = 14, .rewardFlag = "piece11_taken", .item = 28, .waitsWithInputOn = false},
     };
 }

@@ -159,7 +159,7 @@ void registerPuzzles(rt::Registry& registry) {
         .rewardFlag = "icon4_taken",
         .emptiedBy = {"puzzlesolved8"},
         .onFrame = 12,
-        .onSolve = both(inputOff(), retires(1, 1)),
+        .onSolve = tpl::inTurn(inputOff(), retires(1, 1)),
         .glow = glowOf(kSwapGlow, 4, 3)
     };
     addTilePuzzle<tpl::SwapPuzzle>(registry, swap);

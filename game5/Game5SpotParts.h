@@ -26,7 +26,6 @@ rt::Point at(int room, int spot);
 // closes at once.
 tpl::GameAction finishes(int spot);
 tpl::GameAction inputOff();
-tpl::GameAction both(tpl::GameAction a, tpl::GameAction b);
 // Spot `spot` of room `room` leaves its list (a solved puzzle retires the spot that held its
 // clue or gate).
 tpl::GameAction retires(int room, int spot);

@@ -108,13 +108,6 @@ tpl::GameAction inputOff() {
     return [](tpl::FamilyHost& h) { h.DisabledFunc(); };
 }
 
-tpl::GameAction both(tpl::GameAction a, tpl::GameAction b) {
-    return [a = std::move(a), b = std::move(b)](tpl::FamilyHost& h) {
-        if (a) a(h);
-        if (b) b(h);
-    };
-}
-
 tpl::GameAction retires(int room, int spot) {
     return [room, spot](tpl::FamilyHost& h) {
         if (NHouseMc5* g = NHouseMc5::of(h)) g->myVar().removeSpot(room, spot);

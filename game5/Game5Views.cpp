@@ -149,10 +149,13 @@ void registerRooms(rt::Registry& registry) {
     for (int room = 1; room <= 4; ++room) {
         rt::Timeline tl;
         const int n = kSpotCount[static_cast<std::size_t>(room)];
+        // A spot without a place is left out (the registration names it, checkSpotNames).
         for (int k = 1; k <= n; ++k)
-            tl.placements.push_back(rt::place(spotPlace(room, k)->cls, "m" + std::to_string(k), 1, 1, 0, 0));
+            if (const SpotPlace* p = spotPlace(room, k))
+                tl.placements.push_back(rt::place(p->cls, "m" + std::to_string(k), 1, 1, 0, 0));
         for (int k = 1; k <= n; ++k) {
             const SpotPlace* p = spotPlace(room, k);
+            if (!p) continue;
             rt::Placement h = rt::place(kHotspotClass, "d" + std::to_string(k), 1, 1, p->x, p->y);
             h.caption = words()(p->cls);
             h.control = true;
@@ -216,6 +219,26 @@ const SpotPlace* spotPlace(int room, int spot) {
     for (const auto& p : spotPlaces())
         if (p.room == room && p.spot == spot) return &p;
     return nullptr;
+}
+
+void checkSpotNames(tpl::NameCheck& check, const std::vector<SpotPlace>& places) {
+    for (int room = 1; room < static_cast<int>(kSpotCount.size()); ++room)
+        for (int spot = 1; spot <= kSpotCount[static_cast<std::size_t>(room)]; ++spot) {
+            int rows = 0;
+            for (const auto& p : places) rows += p.room == room && p.spot == spot;
+            if (rows != 1)
+                check.problem("spotPlaces", std::to_string(rows) + " places for spot " + std::to_string(spot) +
+                                                " of room " + std::to_string(room) + " (one needed)");
+        }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const SpotPlace& p = places[i];
+        const std::string row = "spotPlaces: row " + std::to_string(i + 1) + " (room " + std::to_string(p.room) +
+                                " spot " + std::to_string(p.spot) + ")";
+        const bool known = p.room >= 1 && p.room < static_cast<int>(kSpotCount.size()) && p.spot >= 1 &&
+                           p.spot <= kSpotCount[static_cast<std::size_t>(p.room)];
+        if (!known) check.problem(row, "no such spot in game 5's rooms");
+        if (!check.book().registry().has(p.cls)) check.problem(row, "no class \"" + p.cls + "\" registered");
+    }
 }
 
 void registerViewClasses(rt::Registry& registry) {

@@ -5,12 +5,11 @@
 //  RoomController, DownWrapper  a room's hotspots, its Down button            RoomController, DownWrapper
 //  wdrfawg_62, Symbol57_92      the picture board spot and its board          PictureBoardSpot, PictureBoard
 //  Symbol115_309                the sliding puzzle                            SlidingPuzzle
-//  PlacingSlot                  a slot of a board                             PlacingSlot
 //  darf_154                     the reveal clue of room main                  RevealClue
 //  darf_182                     an input-blocking animation                   InputBlocker
 //  dial locks                   the rooms' locks                              Game5Locks
 //  tile puzzles                 the sliding and swap puzzles' spots           Game5Puzzles
-//  boards                       boards filled piece by piece                  Game5Boards
+//  boards, their slots          boards filled piece by piece                  Game5Boards
 //  small spots                  pick-ups, openables, targets, clues           Game5Spots
 //  (views, placements)          rooms, lying clips, what the document places  Game5Views
 //  panel, bar, proxy, time      the item panel and its pages, the bar          Game5Panel
@@ -28,6 +27,7 @@ void registerClasses(rt::Registry& registry) {
     tpl::registerTemplateClasses(registry);
     registerSpotClasses(registry);
     registerViewClasses(registry);
+    tpl::noteMemberNames(registry, [](tpl::NameCheck& check) { checkSpotNames(check, spotPlaces()); });
     rt::Timeline timeline = tpl::documentTimeline(config());
     addDocumentPlacements(timeline);
     tpl::registerGame<NHouseMc5>(registry, "NHouseMc5", config(), std::move(timeline));

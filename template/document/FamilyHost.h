@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "runtime/clip.h"
 #include "template/document/ClipState.h"
@@ -15,6 +17,13 @@
 namespace tpl {
 
 class FamilyHost;
+
+// A clip an action reaches by path from the game, and the state it sends the clip to (none
+// when it only shows, hides or calls it).
+struct ActionPath {
+    std::string path;
+    std::optional<ClipState> to;
+};
 
 namespace detail {
 // The game class a call takes by reference: the parameter of a function, of a function
@@ -32,7 +41,9 @@ template <class S> inline constexpr bool mayBeEmpty<std::function<S>> = true;
 // hand-out, on solving, on a frame, when a reward is taken). It is built from any callable
 // that takes the game by reference: one taking FamilyHost& runs in every game; one taking a
 // game class (RoomGame&, SelectGame&, a game's own document class) runs when the game is of
-// that class and does nothing in any other.
+// that class and does nothing in any other. An action built from a path or from flags names
+// them (reaches, reads), so that the game's registration checks them like any other name of
+// its tables.
 class GameAction {
 public:
     GameAction() = default;
@@ -59,8 +70,23 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(fn_); }
 
+    // Records a clip the action reaches by `path` from the game (sent to `to`, when given).
+    GameAction& reaches(std::string path, std::optional<ClipState> to = std::nullopt) {
+        paths_.push_back({std::move(path), std::move(to)});
+        return *this;
+    }
+    const std::vector<ActionPath>& paths() const { return paths_; }
+    // Records flags the action reads or sets.
+    GameAction& reads(const std::vector<std::string>& flags) {
+        flags_.insert(flags_.end(), flags.begin(), flags.end());
+        return *this;
+    }
+    const std::vector<std::string>& flags() const { return flags_; }
+
 private:
     std::function<void(FamilyHost&)> fn_;
+    std::vector<ActionPath> paths_;
+    std::vector<std::string> flags_;
 };
 
 class FamilyHost {
@@ -112,5 +138,18 @@ GameAction removesFromBar(int item);
 // Sends the clip at `path` (from the game) to `to` when the reward is taken; `play` plays on
 // from there, otherwise it stops.
 GameAction jumpsClip(std::string path, ClipState to, bool play = false);
+// Shows or hides the clip at `path` (from the game).
+GameAction showsClip(std::string path, bool shown);
+// Runs `fn` on the clip at `path` (from the game); nothing when the clip is missing.
+GameAction withClip(std::string path, std::function<void(rt::Clip&, FamilyHost&)> fn);
+// Runs `first`, then `second`; it names what both name.
+GameAction inTurn(GameAction first, GameAction second);
+// The flags `stem``from` .. `stem``to` ("star_hitted1" .. "star_hitted5").
+std::vector<std::string> numberedFlags(const std::string& stem, int from, int to);
+// A set completed: once every flag of `pieces` is set, sets `done` and sends the clip at
+// `path` to `to` (playing on from there when `play`, else stopping there). Run after each
+// piece is placed.
+GameAction completesSet(std::vector<std::string> pieces, std::string done, std::string path, ClipState to,
+                        bool play = false);
 
 }  // namespace tpl

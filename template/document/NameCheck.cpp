@@ -104,6 +104,14 @@ std::vector<const rt::Timeline*> NameCheck::pathIn(const std::string& where, con
     return reached;
 }
 
+void NameCheck::action(const std::string& where, const GameAction& a) {
+    flags(where, a.flags());
+    for (const auto& p : a.paths()) {
+        auto reached = path(where, p.path);
+        if (p.to) state(where, reached, *p.to);
+    }
+}
+
 void NameCheck::state(const std::string& where, const std::vector<const rt::Timeline*>& reached, const ClipState& s) {
     bool known = false;
     for (const rt::Timeline* tl : reached) {

@@ -20,6 +20,7 @@
 #include "runtime/timeline.h"
 #include "template/document/ClipState.h"
 #include "template/document/DocumentConfig.h"
+#include "template/document/FamilyHost.h"
 
 namespace tpl {
 
@@ -67,6 +68,9 @@ public:
     // A path below the timeline `from` of a clip (a member's children).
     std::vector<const rt::Timeline*> pathIn(const std::string& where, const rt::Timeline& from,
                                             const std::string& path, const std::string& owner);
+    // The flags an action reads (GameAction::reads), the paths it reaches from the game
+    // (GameAction::reaches) and the states it sends them to.
+    void action(const std::string& where, const GameAction& action);
     // A frame or label that one of the timelines reached has (nothing when none is known).
     void state(const std::string& where, const std::vector<const rt::Timeline*>& reached, const ClipState& s);
 

@@ -24,6 +24,7 @@ void checkRewards(const std::vector<Reward>& rewards, NameCheck& check, const rt
         const std::string row = where + ": reward " + r.instance;
         check.pathIn(row, own, r.instance, cls);
         check.flag(row, r.flag);
+        check.action(row, r.taken);
     }
 }
 
@@ -65,6 +66,7 @@ void checkMemberNames(const FlagClipDesc& desc, NameCheck& check, const rt::Time
         checkRules(script.children, check, own, where, cls);
         checkRewards(script.rewards, check, own, where, cls);
         check.label(where + ": gameGoto", script.gameGoto);
+        check.action(where + ": call", script.call);
     }
 }
 
@@ -73,6 +75,8 @@ void checkMemberNames(const DialLockDesc& desc, NameCheck& check, const rt::Time
     const std::string member = "member " + cls;
     check.flags(member + ": gates", desc.gates);
     check.flag(member + ": solvedFlag", desc.solvedFlag);
+    check.action(member + ": onSolve", desc.onSolve);
+    check.action(member + ": onTurn", desc.onTurn);
     if (!desc.coverFlag.empty()) check.flag(member + ": coverFlag", desc.coverFlag);
     if (desc.cover) check.pathIn(member + ": cover", own, "w1", cls);
     checkRewards(desc.rewards, check, own, member + ": " + frameText(desc.lastFrame), cls);
@@ -88,6 +92,8 @@ void checkMemberNames(const SwapPuzzleDesc& desc, NameCheck& check, const rt::Ti
     const std::string member = "member " + cls;
     check.flags(member + ": gates", desc.gates);
     check.flag(member + ": solvedFlag", desc.solvedFlag);
+    check.action(member + ": onSolve", desc.onSolve);
+    check.action(member + ": onTap", desc.onTap);
     checkNumbered(check, own, desc.tileHolder, desc.tilePrefix, desc.tiles, member + ": tiles", cls);
 }
 
@@ -108,10 +114,18 @@ void checkMemberNames(const StageClipDesc& desc, NameCheck& check, const rt::Tim
         check.flags(row, s.needs);
         if (!s.flag.empty()) check.flag(row, s.flag);
         check.flags(row, s.alsoSets);
+        check.action(row + " onUse", s.onUse);
         auto moved = s.moves.empty() ? std::vector<const rt::Timeline*>{&own} : check.pathIn(row + " moves", own, s.moves, cls);
         check.state(row + " next", moved, s.next);
         if (s.passed) check.state(row + " passed", moved, *s.passed);
     }
+}
+
+void checkMemberNames(const BoardSlotDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+    const std::string member = "member " + cls;
+    if (!desc.flag.empty()) check.flag(member + ": slot flag", desc.flag);
+    for (int f : {desc.onFrame, desc.testFrame})
+        if (f > own.frames) check.problem(member, "no " + frameText(f) + " in " + cls);
 }
 
 }  // namespace tpl

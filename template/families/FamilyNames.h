@@ -10,6 +10,7 @@
 #include "template/families/ClickReveal.h"
 #include "template/families/DialLock.h"
 #include "template/families/FlagClip.h"
+#include "template/families/SlotBoard.h"
 #include "template/families/StageClip.h"
 #include "template/families/SwapPuzzle.h"
 
@@ -21,5 +22,6 @@ void checkMemberNames(const DialLockDesc& desc, NameCheck& check, const rt::Time
 void checkMemberNames(const SwapPuzzleDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
 void checkMemberNames(const ClickRevealDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
 void checkMemberNames(const StageClipDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
+void checkMemberNames(const BoardSlotDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls);
 
 }  // namespace tpl

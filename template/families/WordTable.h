@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace tpl {
 
@@ -28,12 +29,24 @@ public:
     // The words of `clip` on `frame`: its row for that frame, else its row for every frame.
     const std::string& operator()(std::string_view clip, int frame = 0) const;
     bool has(std::string_view clip, int frame = 0) const;
+    // The same with "{}" in the words standing for `what` ("{} goes here": "Knife goes here").
+    std::string fill(std::string_view clip, int frame, const std::string& what) const;
+    // The rows `clip` has for frames of their own, by frame: the words it says from each
+    // frame on (a state twin's captions, a clip's state along its frames).
+    std::map<int, std::string> frames(std::string_view clip) const;
+    // The rows no lookup has given so far, as "clip on frame N": once a game has registered,
+    // a row left over from a look that says something else now.
+    std::vector<std::string> unused() const;
 
 private:
-    const std::string* find(std::string_view clip, int frame) const;
+    struct Row {
+        std::string words;
+        mutable bool used = false;  // given by a lookup
+    };
+    const Row* find(std::string_view clip, int frame) const;
 
     std::string game_;
-    std::map<std::pair<std::string, int>, std::string, std::less<>> rows_;
+    std::map<std::pair<std::string, int>, Row, std::less<>> rows_;
 };
 
 }  // namespace tpl

@@ -72,6 +72,20 @@ void RoomConfig::nameProblems(NameCheck& check) const {
         check.label(row, h.opens);
         check.flags(row, h.inertWhenAll);
     }
+    // A miniature stands on the view of its hotspot.
+    for (std::size_t i = 0; i < miniatures.size(); ++i) {
+        const auto& [name, hotspot] = miniatures[i];
+        const std::string row = rowText("miniatures", i, name + " under " + hotspot);
+        const HotspotRow* under = nullptr;
+        for (const auto& h : hotspots)
+            if (h.name == hotspot) under = &h;
+        if (!under) {
+            check.problem(row, "no hotspot \"" + hotspot + "\"");
+            continue;
+        }
+        const FrameRow* view = this->row(under->view);
+        check.path(row, name, view ? view->frame : 0);
+    }
     for (const auto& view : setupFirstOn) check.label("setupFirstOn", view, false);
     for (std::size_t i = 0; i < panelRoutes.size(); ++i)
         check.flags(rowText("panelRoutes", i, "page " + std::to_string(panelRoutes[i].page)), panelRoutes[i].noneOf);
@@ -81,6 +95,7 @@ void RoomConfig::nameProblems(NameCheck& check) const {
         check.flags(row, h.anyOf);
         check.flags(row, h.noneOf);
         check.flag(row, h.latch);
+        check.action(row, h.after);
     }
     for (std::size_t i = 0; i < drops.size(); ++i) {
         const DropRow& d = drops[i];
@@ -101,6 +116,8 @@ void RoomConfig::nameProblems(NameCheck& check) const {
         for (const auto& t : d.flags) check.flag(row, t.flag);
         if (!d.sets.empty()) check.flag(row, d.sets);
         check.flags(row, d.leavesWhenAll);
+        check.action(row + " custom", d.custom);
+        check.action(row + " after", d.after);
     }
     if (escapeDoor && !escapeDoor->empty()) {
         int frame = 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "template/document/DocumentConfig.h"
 #include "template/families/WordTable.h"
 
@@ -13,6 +17,16 @@ TEST(WordTable, AClipSaysItsFramesWordsElseItsOwn) {
     EXPECT_EQ(words("door1", 3), "Door");
     EXPECT_TRUE(words.has("door1"));
     EXPECT_FALSE(words.has("door2"));
+}
+
+TEST(WordTable, AClipsFramesGiveItsStatesAndAnItemFillsItsPlace) {
+    const tpl::WordTable words("Test game", {{"lock", 1, "locked"}, {"lock", 4, "open"}, {"lock", 0, "Lock"},
+                                             {"zone", 0, "{} goes here"}});
+    EXPECT_EQ(words.frames("lock"), (std::map<int, std::string>{{1, "locked"}, {4, "open"}}));
+    EXPECT_EQ(words.fill("zone", 0, "Knife"), "Knife goes here");
+    EXPECT_EQ(words.fill("lock", 4, "Knife"), "open");
+    EXPECT_THROW((void)words.frames("zone"), tpl::ConfigError);
+    EXPECT_EQ(words.unused(), std::vector<std::string>{"lock on frame 0"}) << "every row but one was looked up";
 }
 
 TEST(WordTable, AMissingOrDoubledRowIsRefusedWithTheClipNamed) {
