@@ -114,7 +114,7 @@ tpl::SelectConfig build() {
 
     // The bar: three pages of 321 side by side, two seconds a slide, both arrows on their press;
     // five slots a page, clear of the paging arrows inside the window's ends.
-    c.bar = {.axis = tpl::BarAxis::Horizontal, .step = 321, .first = 0, .pages = 3, .slideSeconds = 2,
+    c.bar = {.axis = tpl::BarAxis::Horizontal, .step = 321, .first = 0, .pages = 3, .slideMs = 2000,
              .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true,
              .slotsPerPage = 5, .slotInset = 56, .slotSpacing = 52, .slotAcross = 42};
 
