@@ -74,8 +74,9 @@ bool parseArgs(const std::vector<std::string>& args, AppOptions& options, std::s
         } else if (name == "--fps") {
             if (!takeValue()) return false;
             int fps = 0;
-            if (!parseInt(value, fps) || fps < 1 || fps > 240) {
-                error = "--fps needs a whole number from 1 to 240, got '" + value + "'";
+            constexpr int kMaxFps = 240;
+            if (!parseInt(value, fps) || fps < 1 || fps > kMaxFps) {
+                error = "--fps needs a whole number from 1 to " + std::to_string(kMaxFps) + ", got '" + value + "'";
                 return false;
             }
             options.fps = fps;

@@ -14,7 +14,7 @@ int runHeadless(const app::AppOptions& options) {
     std::string text, error;
     if (!options.scriptPath.empty() && !app::readScript(options.scriptPath, text, error)) {
         std::cerr << "escapepack: " << error << "\n";
-        return 2;
+        return app::kExitMalformed;
     }
     app::HeadlessApp host(options, app::registerModules);
     host.shotHandler = app::linkedShotHandler();
@@ -23,7 +23,7 @@ int runHeadless(const app::AppOptions& options) {
         auto names = host.registry().classNames();
         if (!names.empty()) std::cerr << " (" << names.size() << " classes are)";
         std::cerr << "\n";
-        return 2;
+        return app::kExitMalformed;
     }
     if (options.scriptPath.empty()) return app::runScript(std::cin, host, std::cout, std::cerr);
     return app::runScript(text, host, std::cout, std::cerr);
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!app::parseArgs(args, options, error)) {
         std::cerr << "escapepack: " << error << "\n\n" << app::usage();
-        return 2;
+        return app::kExitMalformed;
     }
     if (options.help) {
         std::cout << app::usage();
@@ -49,6 +49,6 @@ int main(int argc, char** argv) {
 #else
     std::cerr << "escapepack: this build has no window runner; run it headless instead:\n"
                  "  escapepack --headless --script FILE   (or commands on standard input)\n";
-    return 2;
+    return app::kExitMalformed;
 #endif
 }

@@ -29,7 +29,7 @@ int runScript(std::istream& script, HeadlessApp& app, std::ostream& out, std::os
             return f.code;
         }
     }
-    return 0;
+    return kExitPassed;
 }
 
 int runScript(const std::string& script, HeadlessApp& app, std::ostream& out, std::ostream& err) {

@@ -13,6 +13,10 @@
 
 namespace app {
 
+// The exit statuses above; kExitMalformed is also the app's own for a bad command line or a
+// root class it cannot start.
+constexpr int kExitPassed = 0, kExitFailed = 1, kExitMalformed = 2;
+
 // Runs `script` against `app` (started already). Prints go to `out`, failures to `err`.
 int runScript(std::istream& script, HeadlessApp& app, std::ostream& out, std::ostream& err);
 

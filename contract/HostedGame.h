@@ -16,6 +16,11 @@ class HostedGame : public rt::Clip {
 public:
     HostedGame();
 
+    // Frames the shell and the game agree on: the play page of the game's timeline, and the
+    // continue button `loadbtn`, which takes a click on its live frame only.
+    static constexpr int kPlayPageFrame = 2;
+    static constexpr int kLoadLiveFrame = 1, kLoadInertFrame = 2;
+
     rt::TimerId gid = 0;   // game timer interval id (the shell starts and stops it)
     rt::TimerId tInt = 0;  // advert timer interval id
     int timeCnt = 0;       // seconds left before the next ad break

@@ -21,6 +21,7 @@ constexpr PhoneTap kTaps[] = {
     {1, "mobile_click", 2, false},       {2, "mobile_back_click", 3, false}, {5, "mobile_again_back", 6, false},
     {6, "mobile_again_click", 7, false}, {7, "btns_click", 8, true},
 };
+constexpr int kKeys = static_cast<int>(std::size(kTaps));  // w1 to w5
 
 std::shared_ptr<const tpl::FlagClipDesc> phoneDesc() {
     auto s = std::make_shared<tpl::FlagClipDesc>();
@@ -43,19 +44,19 @@ std::shared_ptr<const tpl::FlagClipDesc> phoneDesc() {
 yeruh_200::yeruh_200() : FlagClip(phoneDesc(), true) {}
 
 void yeruh_200::entered(int frame) {
-    for (int k = 1; k <= 5; ++k)
+    for (int k = 1; k <= kKeys; ++k)
         if (kTaps[k - 1].frame == frame && frame != 1) Click_Fun(k);
 }
 
 void yeruh_200::Click_Fun(int k) {
-    if (k < 1 || k > 5) return;
+    if (k < 1 || k > kKeys) return;
     const std::string area = "w" + std::to_string(k);
     rt::armButton(child(area), rt::Event::Click, area + "_clk", [this, k](const rt::PointerEvent&) { w_clk(k); },
                   {false, this});
 }
 
 void yeruh_200::w_clk(int k) {
-    if (k < 1 || k > 5) return;
+    if (k < 1 || k > kKeys) return;
     const PhoneTap& tap = kTaps[k - 1];
     const std::string area = "w" + std::to_string(k);
     rt::disarmButton(child(area), rt::Event::Click, area + "_clk");

@@ -146,7 +146,7 @@ tpl::RoomConfig build() {
     c.take.zoomScale = 1;
     c.take.flights = {{kPapersHolder, tpl::Flight::Instant}, {kRoundHolder, tpl::Flight::Instant}};
     c.iconClasses = {{kPapersHolder, "G3PapersIcon"}, {kRoundHolder, "G3RoundIcon"}};
-    c.drag.flyBackSeconds = 0.3;
+    c.drag.flyBackMs = 300;
     c.drag.releaseOnStage = false;
     c.drag.watchUnlocksInput = false;
     c.drag.guardEndUnhooksRelease = true;

@@ -14,6 +14,7 @@ namespace game4 {
 namespace {
 
 constexpr int kCells = 9;
+constexpr int kSolvedMs = 500;  // between the last move and the end of the puzzle
 constexpr const char* kMove = "ms_mov";
 constexpr const char* kRelease = "ms_up";
 
@@ -175,7 +176,7 @@ void quor550_252::CheckFun() {
     for (int k = 1; k <= kCells; ++k) rt::disarmButton(cell(k), rt::Event::Press, "fun1");
     unhookDrag();
     // Bound to this content: a close-up gone meanwhile plays nothing.
-    setTimeout(500, [this] {
+    setTimeout(kSolvedMs, [this] {
         if (auto* hot = dynamic_cast<quor481_245*>(parent())) hot->PuzzOverFun();
     });
 }

@@ -17,6 +17,8 @@ namespace game4 {
 namespace {
 
 constexpr int kHotspot = 28, kTiles = 12, kButtons = 6, kFrames = 10;
+constexpr int kTurnMs = 500;     // one turn
+constexpr int kTurnedTiles = 4;  // the tiles one turn moves
 const char* const kContentClass = "quor823_446";
 const char* const kTileClass = "Game4BlockTile";
 
@@ -37,7 +39,7 @@ const std::vector<tpl::SlotRow>& iconSlots() {
 // Button k turns the block (top left, bottom left, bottom right, top right): entry i of the
 // turn moves tile rot[i] to the place of tile to[i], taking the face of tile from[i].
 struct Turn {
-    int rot[4], to[4], from[4];
+    int rot[kTurnedTiles], to[kTurnedTiles], from[kTurnedTiles];
 };
 const Turn kTurns[kButtons] = {
     {{1, 4, 5, 2}, {4, 5, 2, 1}, {2, 1, 4, 5}},       {{2, 5, 6, 3}, {5, 6, 3, 2}, {3, 2, 5, 6}},
@@ -106,23 +108,23 @@ void quor542_444::fun2(int k) {
     g->playSound("numtext");
     g->DisabledFunc();
     const Turn& turn = kTurns[k - 1];
-    mArr1.assign(turn.rot, turn.rot + 4);
-    tArr1.assign(turn.to, turn.to + 4);
-    eArr1.assign(turn.from, turn.from + 4);
+    mArr1.assign(turn.rot, turn.rot + kTurnedTiles);
+    tArr1.assign(turn.to, turn.to + kTurnedTiles);
+    eArr1.assign(turn.from, turn.from + kTurnedTiles);
     ended = 0;
     // Every face is read before any tile changes.
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kTurnedTiles; ++i) {
         auto* moving = dynamic_cast<tpl::SwapTile*>(part("m" + std::to_string(turn.rot[i])));
         rt::Clip* from = part("m" + std::to_string(turn.from[i]));
         rt::Clip* to = part("m" + std::to_string(turn.to[i]));
         if (!moving || !from || !to) return;
         moving->fm = from->currentFrame();
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kTurnedTiles; ++i) {
         auto* moving = dynamic_cast<tpl::SwapTile*>(part("m" + std::to_string(turn.rot[i])));
         auto* to = dynamic_cast<tpl::SwapTile*>(part("m" + std::to_string(turn.to[i])));
         rt::TweenDesc s;
-        s.duration = 0.5;
+        s.durationMs = kTurnMs;
         s.x = to->dx;
         s.y = to->dy;
         s.onComplete = [this] { endFun(); };
@@ -131,7 +133,7 @@ void quor542_444::fun2(int k) {
 }
 
 void quor542_444::endFun() {
-    if (++ended < 4) return;
+    if (++ended < kTurnedTiles) return;
     ended = 0;
     for (int tile : mArr1)
         if (auto* t = dynamic_cast<tpl::SwapTile*>(part("m" + std::to_string(tile)))) {

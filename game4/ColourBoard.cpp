@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kHotspot = 26;
 constexpr int kCells = 6;
+constexpr int kLitMs = 200;  // how long a tap lights its cell
 constexpr double kCellX = -200, kCellPitch = 80;  // cell k stands at kCellX + (k - 1) * kCellPitch
 const rt::Colour kColours[] = {kPaintRed, kPaintBlue, kPaintYellow};
 
@@ -65,8 +66,8 @@ void quor540_427::num_fun(int k) {
         cell->glow = glow;
         if (!button || button->currentFrame() != 4) cell->gotoAndStop(k);
     }
-    // Each tap lights its cell for 200 ms; bound to the board, so a closed close-up waits for nothing.
-    setTimeout(200, [this] {
+    // Each tap lights its cell a moment; bound to the board, so a closed close-up waits for nothing.
+    setTimeout(kLitMs, [this] {
         for (int c = 1; c <= kCells; ++c)
             if (rt::Clip* p = part("c" + std::to_string(c))) p->glow.reset();
     });

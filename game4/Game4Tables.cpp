@@ -113,7 +113,7 @@ tpl::SelectConfig build() {
     c.againOutOfTab = true;
 
     // The bar: three pages of 321 side by side, two seconds a slide, both arrows on their press.
-    c.bar = {.axis = tpl::BarAxis::Horizontal, .step = 321, .first = 0, .pages = 3, .slideSeconds = 2,
+    c.bar = {.axis = tpl::BarAxis::Horizontal, .step = 321, .first = 0, .pages = 3, .slideMs = 2000,
              .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true};
 
     c.select.pressAgainDeselects = true;

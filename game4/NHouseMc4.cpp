@@ -15,6 +15,7 @@ namespace {
 // A taken item's icon turns into its slot in this time (an arrow faster); a counted piece
 // taken while the bar shows another page waits for the page back, then stays highlighted.
 constexpr int kZoomMs = 800, kArrowZoomMs = 300, kPageBackMs = 2000, kHighlightMs = 1000;
+constexpr int kZoomAfterPageBackMs = kPageBackMs + 1;  // just after the bar's slide back ends
 
 std::string tapKey(const ViewRow& v) { return "bg" + std::to_string(v.frame - 3) + "_fun"; }
 
@@ -217,10 +218,10 @@ void NHouseMc4::subtakeInv(int item) {
     auto* pager = dynamic_cast<tpl::SelectPager*>(bar());
     if (pager && !pager->onFirstPage()) {
         // The bar slides back first; the item is held and stored at once, only its zoom waits.
-        pager->tweenGoFun(kPageBackMs / 1000.0);
+        pager->tweenGoFun(kPageBackMs);
         DisabledFunc();
         holdItem(item);
-        setTimeout(2001, [this, item] { startZoom(item); });
+        setTimeout(kZoomAfterPageBackMs, [this, item] { startZoom(item); });
         return;
     }
     DisabledFunc();
@@ -251,7 +252,7 @@ void NHouseMc4::zoom(rt::Clip& i, int ms, bool arrows) {
             anim->y = s->y;
         }
     rt::TweenDesc t;
-    t.duration = ms / 1000.0;
+    t.durationMs = ms;
     t.scaleX = t.scaleY = 1;
     t.rotation = i.rotation + 360;
     t.onComplete = [this, arrows] {
@@ -319,7 +320,7 @@ void NHouseMc4::timeOnProxy(int ms, std::function<void()> done) {
         return;
     }
     rt::TweenDesc t;
-    t.duration = ms / 1000.0;
+    t.durationMs = ms;
     t.scaleX = t.scaleY = 1;
     t.rotation = proxy->rotation + 360;
     t.onComplete = std::move(done);
@@ -334,7 +335,7 @@ void NHouseMc4::onePieceMore(int item) {
     DisabledFunc();
     auto* pager = dynamic_cast<tpl::SelectPager*>(bar());
     if (pager && !pager->onFirstPage()) {
-        pager->tweenGoFun(kPageBackMs / 1000.0);
+        pager->tweenGoFun(kPageBackMs);
         timeOnProxy(kPageBackMs, [this, item, highlight] {
             highlight(2);
             setTimeout(kHighlightMs, [highlight] { highlight(1); });

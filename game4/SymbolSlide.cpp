@@ -24,6 +24,13 @@ struct Push {
     const char* light;
 };
 const Push kPushes[] = {{8, "d1"}, {3, "d2"}, {2, "d3"}};
+constexpr int kPushCount = static_cast<int>(std::size(kPushes));
+// The intro: the symbols start after kStripDelayMs and the slide takes taps after kIntroMs
+// (kReplayMs when the player asks to see the symbols again); a pressed button springs back
+// after kPressMs; a right push that is not the last lets the slide go on after kNextPushMs;
+// a wrong round shows its sign for kTryAgainMs; the last right push opens after kSolvedMs.
+constexpr int kStripDelayMs = 100, kIntroMs = 1300, kReplayMs = 1201, kPressMs = 100, kNextPushMs = 300;
+constexpr int kTryAgainMs = 1000, kSolvedMs = 500;
 
 }  // namespace
 
@@ -59,10 +66,10 @@ void quor514_304::SymbolVisFun() {
     if (rt::Clip* s = slide()) s->visible = false;
     intro = true;
     g->DisabledFunc();
-    after(100, [this] {
+    after(kStripDelayMs, [this] {
         if (rt::Clip* strip = part("symbols")) strip->gotoAndPlay(2);
     });
-    after(1300, [this] { RotFun(); });
+    after(kIntroMs, [this] { RotFun(); });
 }
 
 void quor514_304::shown() {
@@ -89,7 +96,7 @@ void quor514_304::MoveFun() {
                   {false, this});
     if (rt::Clip* b = part("rotbtn")) {
         b->gotoAndStop(2);
-        after(100, [this] {
+        after(kPressMs, [this] {
             if (rt::Clip* back = part("rotbtn")) back->gotoAndStop(1);
         });
     }
@@ -112,16 +119,16 @@ void quor514_304::SymbolFunDone() {
     if (!g || !s || !p) return;
     const bool pushed = p->currentLabel() == "a3" && g->myVar().SymbolClue;
     bool* done[] = {&hitClip1, &hitClip2, &hitClip3};
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kPushCount; ++k) {
         const bool earlier = k == 0 || *done[k - 1];
         if (!pushed || s->currentFrame() != kPushes[k].symbol || !earlier || *done[k]) continue;
         *done[k] = true;
         if (rt::Clip* light = part(kPushes[k].light)) light->gotoAndStop(2);
-        if (k < 2) after(300, [this] { ResetFun1(); });
+        if (k < kPushCount - 1) after(kNextPushMs, [this] { ResetFun1(); });
         CheckFun();
         return;
     }
-    if (SlideCount >= 3) ResetFun();
+    if (SlideCount >= kPushCount) ResetFun();
 }
 
 void quor514_304::ResetFun1() { Fun(); }
@@ -140,7 +147,7 @@ void quor514_304::ResetFun() {
     if (!g) return;
     g->DisabledFunc();
     if (rt::Clip* sign = part("trybtn")) sign->gotoAndPlay(2);
-    after(1000, [this] { Fun(); });
+    after(kTryAgainMs, [this] { Fun(); });
     rt::armButton(part("visbtn"), rt::Event::Click, "VisFun", [this](const rt::PointerEvent&) { VisFun(); }, {false, this});
 }
 
@@ -152,7 +159,7 @@ void quor514_304::VisFun() {
     if (rt::Clip* strip = part("symbols")) strip->gotoAndPlay(2);
     intro = true;
     g->DisabledFunc();
-    after(1201, [this] { RotFun(); });
+    after(kReplayMs, [this] { RotFun(); });
 }
 
 void quor514_304::CheckFun() {
@@ -163,7 +170,7 @@ void quor514_304::CheckFun() {
     g->myVar().mv15Done = true;
     rt::disarmButton(part("rotbtn"), rt::Event::Click, "MoveFun");
     rt::disarmButton(slide(), rt::Event::Click, "MoveSlideFun");
-    after(500, [this] { gotoAndPlay(std::string_view("a3")); });
+    after(kSolvedMs, [this] { gotoAndPlay(std::string_view("a3")); });
 }
 
 void quor514_304::rewards() {

@@ -13,6 +13,7 @@ namespace game4 {
 namespace {
 
 constexpr int kHotspot = 30, kPieces = 12, kFrames = 13;
+constexpr int kPresses = 4;  // the answer's length: four presses, each on its piece
 
 }  // namespace
 
@@ -47,7 +48,7 @@ void quor547_516::num_fun(int piece) {
 
 void quor547_516::check_fun() {
     NHouseMc4* g = game();
-    if (!g || Count != 4 || CrtCount != 4 || !g->myVar().WoodClue) return;
+    if (!g || Count != kPresses || CrtCount != kPresses || !g->myVar().WoodClue) return;
     g->DisabledFunc();
     g->Wood1TakeFun();
     g->myVar().WoodDone = true;

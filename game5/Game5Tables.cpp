@@ -82,7 +82,7 @@ tpl::SelectConfig build() {
 
     // The bar: five pages of 270 one under the other; `mov_up1` shows the next page and
     // `mov_dwn` the one before, each on its press, a second a slide; five slots a page.
-    c.bar = {.axis = tpl::BarAxis::Vertical, .step = 270, .first = 0, .pages = 5, .slideSeconds = 1,
+    c.bar = {.axis = tpl::BarAxis::Vertical, .step = 270, .first = 0, .pages = 5, .slideMs = 1000,
              .forwardArrow = "mov_up1", .backArrow = "mov_dwn", .backOnPress = true, .slotsPerPage = 5};
 
     // A press selects (again); nothing deselects but another press or a use. The kite and the

@@ -102,7 +102,7 @@ void NHouseMc5::subtakeInv(int item) {
     if (rt::Clip* content = barContent()) {
         // The bar scrolls back to its first page.
         rt::TweenDesc back;
-        back.duration = kBarBackMs / 1000.0;
+        back.durationMs = kBarBackMs;
         back.y = 0;
         back.ease = {rt::Transition::Sine, rt::EaseDir::In};
         back.onComplete = [this] {
@@ -111,7 +111,7 @@ void NHouseMc5::subtakeInv(int item) {
         player()->tweens().to(content, std::move(back));
     }
     rt::TweenDesc fly;
-    fly.duration = kFlyMs / 1000.0;
+    fly.durationMs = kFlyMs;
     fly.x = kFlightX;
     fly.y = kFlightY;
     fly.scaleX = fly.scaleY = kTakeScale;
@@ -123,7 +123,7 @@ void NHouseMc5::zoomfun1() {
     rt::Clip* p = proxy();
     if (!p || !player()) return;
     rt::TweenDesc shrink;
-    shrink.duration = kShrinkMs / 1000.0;
+    shrink.durationMs = kShrinkMs;
     shrink.scaleX = shrink.scaleY = 1;
     shrink.onComplete = [this] { funloop1(); };
     player()->tweens().to(p, std::move(shrink));
@@ -147,7 +147,7 @@ void NHouseMc5::layOutSliding() {
             continue;
         }
         rt::TweenDesc slide;
-        slide.duration = kSlideMs / 1000.0;
+        slide.durationMs = kSlideMs;
         slide.y = s->y;
         slide.onComplete = [this] { EnabledFunc(); };
         player()->tweens().to(i, std::move(slide));
@@ -169,12 +169,12 @@ void NHouseMc5::pieceFlight(int item) {
     p->visible = true;
     p->gotoAndStop(item);
     rt::TweenDesc fly;
-    fly.duration = kFlyMs / 1000.0;
+    fly.durationMs = kFlyMs;
     fly.x = kFlightX;
     fly.y = item == kGoldItem ? kGoldFlightY : kFlightY;
     fly.scaleX = fly.scaleY = kPieceScale;
     rt::TweenDesc shrink;
-    shrink.duration = kShrinkMs / 1000.0;
+    shrink.durationMs = kShrinkMs;
     shrink.scaleX = shrink.scaleY = 1;
     player()->tweens().sequence(p, {std::move(fly), std::move(shrink)}, [this, item] {
         if (rt::Clip* pp = proxy()) pp->x = kParkX;

@@ -39,8 +39,9 @@ public:
 
     int room() const { return room_; }
     int spotCount() const;
-    // The opening and closing delay of the room: 200 ms in main, 20 ms in the others.
-    int delayMs() const { return room_ == 1 ? 200 : 20; }
+    // The opening and closing delay of the room: longer in main (room 1) than in the others.
+    static constexpr int kMainDelayMs = 200, kOtherDelayMs = 20;
+    int delayMs() const { return room_ == 1 ? kMainDelayMs : kOtherDelayMs; }
     rt::Clip* hotspot(int k) const;
     rt::Clip* spotClip(int k) const;
 

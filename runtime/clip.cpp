@@ -679,7 +679,8 @@ bool meet(const Piece& a, const Piece& b) {
     };
     double lo = common.t, hi = common.b;  // within every extent: the cuts hold the extents
     if (width(lo) >= -kTouch || width(hi) >= -kTouch) return true;
-    for (int i = 0; i < 100 && hi - lo > 1e-9; ++i) {
+    constexpr int kSteps = 100;  // each step keeps two thirds of the span
+    for (int i = 0; i < kSteps && hi - lo > 1e-9; ++i) {
         double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
         double w1 = width(m1), w2 = width(m2);
         if (w1 >= -kTouch || w2 >= -kTouch) return true;

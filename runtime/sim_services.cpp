@@ -31,6 +31,10 @@ namespace {
 
 std::string errnoText(int err) { return std::strerror(err); }
 
+// A store's temporary file is `<file>.tmp.` and six random characters (mkostemp's XXXXXX).
+constexpr const char* kTempInfix = ".tmp.";
+constexpr std::size_t kTempRandomChars = 6;
+
 }  // namespace
 
 // ---------------------------------------------------------------- sound
@@ -176,6 +180,9 @@ public:
     }
 
     const std::string& name() const override { return name_; }
+    // Removed keys leave gaps in the data until there are more than this many and they are
+    // half of it; then the data is packed again.
+    static constexpr std::size_t kGapsKept = 64;
 
     std::optional<Value> get(const std::string& key) const override {
         auto it = index_.find(key);
@@ -206,7 +213,7 @@ public:
         index_.erase(it);
         data_[i].second = Value();
         gone_[i] = true;
-        if (++removed_ > 64 && removed_ * 2 > data_.size()) compact();
+        if (++removed_ > kGapsKept && removed_ * 2 > data_.size()) compact();
     }
 
     bool has(const std::string& key) const override { return index_.count(key) != 0; }
@@ -362,12 +369,12 @@ private:
     // app on the same directory may be saving this store at this moment: its temporary file
     // is locked while it is written, so only those that can be locked are leftovers.
     void removeLeftovers() const {
-        std::string prefix = path_.filename().string() + ".tmp.";
+        std::string prefix = path_.filename().string() + kTempInfix;
         std::error_code ec;
         int removed = 0;
         for (auto it = fs::directory_iterator(path_.parent_path(), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
             std::string file = it->path().filename().string();
-            if (file.size() != prefix.size() + 6 || file.compare(0, prefix.size(), prefix) != 0) continue;
+            if (file.size() != prefix.size() + kTempRandomChars || file.compare(0, prefix.size(), prefix) != 0) continue;
             bool made = std::all_of(file.begin() + static_cast<std::ptrdiff_t>(prefix.size()), file.end(),
                                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
             std::error_code typeError;
@@ -473,8 +480,9 @@ private:
         TempFile tmp;
         // An app opening this store may take a new file for a leftover in the moment before
         // it is locked: it is then locked by that app or gone, and another name is taken.
-        for (int attempt = 0; attempt < 8 && !tmp.ok(); ++attempt) {
-            std::string tmpl = path_.string() + ".tmp.XXXXXX";
+        constexpr int kAttempts = 8;
+        for (int attempt = 0; attempt < kAttempts && !tmp.ok(); ++attempt) {
+            std::string tmpl = path_.string() + kTempInfix + std::string(kTempRandomChars, 'X');
             std::vector<char> name(tmpl.begin(), tmpl.end());
             name.push_back('\0');
             int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -619,7 +627,8 @@ FileStoreService::SavedFile FileStoreService::readSaved(const fs::path& file) {
 FileStoreService::~FileStoreService() = default;
 
 bool FileStoreService::validName(const std::string& name) {
-    if (name.empty() || name.size() > 100) return false;
+    constexpr std::size_t kLongest = 100;
+    if (name.empty() || name.size() > kLongest) return false;
     for (char c : name) {
         bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
         if (!ok) return false;
@@ -757,7 +766,7 @@ void SimBanner::showBanner() {
         std::string reason = refusal(network_, mode_);
         if (reason.empty()) {
             bannerShown_ = true;
-            received.emit(AdInfo{false, 320, 50, {}});
+            received.emit(AdInfo{false, kBannerSize.w, kBannerSize.h, {}});
         } else {
             bannerShown_ = false;
             failedToReceive.emit(AdInfo{false, 0, 0, reason});
@@ -782,7 +791,7 @@ bool SimBanner::loadInterstitial(const std::string&, bool showWhenLoaded) {
             return;
         }
         ready_ = true;
-        received.emit(AdInfo{true, 1024, 600, {}});
+        received.emit(AdInfo{true, kInterstitialSize.w, kInterstitialSize.h, {}});
         if (showWhenLoaded) showInterstitial();
     });
     return true;

@@ -188,6 +188,10 @@ private:
     bool showing_ = false;
     int bannerShows_ = 0;
     int bannerRequest_ = 0;  // a banner answer for an earlier request (or a destroyed banner) is dropped
+    struct Size {
+        int w, h;
+    };
+    static constexpr Size kBannerSize{320, 50}, kInterstitialSize{1024, 600};  // what a fill reports
 };
 
 // Video adverts. A shown advert opens later and stays showing until close(); the closed event

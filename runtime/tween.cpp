@@ -21,12 +21,13 @@ double easeIn(Transition tr, double t) {
     case Transition::Expo: return t == 0 ? 0 : std::pow(2, 10 * (t - 1));
     case Transition::Circ: return 1 - std::sqrt(std::max(0.0, 1 - t * t));
     case Transition::Back: {
-        const double s = 1.70158;
+        const double s = 1.70158;  // the overshoot: about a tenth past the end
         return t * t * ((s + 1) * t - s);
     }
     case Transition::Elastic: {
         if (t == 0 || t == 1) return t;
-        return -std::pow(2, 10 * (t - 1)) * std::sin((t - 1.075) * (2 * M_PI) / 0.3);
+        const double period = 0.3, shift = 1.075;  // the swing, a quarter period past the end
+        return -std::pow(2, 10 * (t - 1)) * std::sin((t - shift) * (2 * M_PI) / period);
     }
     case Transition::Bounce: {
         double u = 1 - t, r;
@@ -112,10 +113,12 @@ TweenId Tweens::to(Clip* clip, TweenDesc desc) {
         }
         ++it;
     }
-    auto delayMs = static_cast<std::int64_t>(std::llround(std::max(0.0, t->desc.delay) * 1000));
-    auto durMs = static_cast<std::int64_t>(std::llround(std::max(0.0, t->desc.duration) * 1000));
-    t->startMs = clock_.now() + delayMs;
-    t->endMs = t->startMs + durMs;
+    // Sums saturate at the clock's end, so a time that long never comes (and never overflows).
+    auto later = [](std::int64_t t, std::int64_t ms) { return ms >= Clock::kNever - t ? Clock::kNever : t + ms; };
+    const std::int64_t delayMs = std::max<std::int64_t>(0, t->desc.delayMs);
+    const std::int64_t durMs = std::max<std::int64_t>(0, t->desc.durationMs);
+    t->startMs = later(clock_.now(), delayMs);
+    t->endMs = later(t->startMs, durMs);
     TweenId id = t->id;
     auto begin = [this, id] {
         for (auto& tw : tweens_) {
@@ -130,7 +133,7 @@ TweenId Tweens::to(Clip* clip, TweenDesc desc) {
     tweens_.push_back(t);
     if (delayMs == 0) begin();
     else t->beginTimer = clock_.setTimeout(delayMs, begin, clip);
-    t->endTimer = clock_.setTimeout(delayMs + durMs, [this, id] { finish(id); }, clip);
+    t->endTimer = clock_.setTimeout(later(delayMs, durMs), [this, id] { finish(id); }, clip);
     return id;
 }
 

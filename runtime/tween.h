@@ -1,5 +1,6 @@
 // Tweens: a clip's x, y, scaleX, scaleY, rotation and alpha moved over a duration, along a
 // straight line or a quadratic or cubic curve, with easing, a delay and a completion call.
+// Every time here is in milliseconds of the clock, like the clock's own timers.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +26,8 @@ struct Ease {
 double applyEase(Ease e, double t);  // t in [0, 1] -> eased progress
 
 struct TweenDesc {
-    double duration = 0;  // seconds
-    double delay = 0;     // seconds before it starts
+    std::int64_t durationMs = 0;  // length of the motion (a negative one counts as 0)
+    std::int64_t delayMs = 0;     // wait before it starts (a negative one counts as 0)
     Ease ease;
     std::optional<double> x, y, scaleX, scaleY, rotation, alpha;  // end values
     // Control points of a curve from the start position to (x, y): one point makes a
@@ -43,7 +44,7 @@ public:
 
     // Starts a tween on `clip`. A running tween of the same property on that clip gives the
     // property up to the new one (a tween left with no property is dropped uncompleted).
-    // The end values and the completion come exactly at start + delay + duration on the clock;
+    // The end values and the completion come exactly at start + delayMs + durationMs on the clock;
     // in between, values are updated on every frame tick.
     TweenId to(Clip* clip, TweenDesc desc);
     // Runs `steps` on `clip` one after another, each starting as the one before completes

@@ -24,7 +24,7 @@ Ads::Ads() {
     f.add("android_video_zone", android_video_zone);
     f.add("cur_app_id", cur_app_id);
     f.add("cur_video_zone", cur_video_zone);
-    for (int i = 1; i <= 5; ++i) f.add("my_VIDEO_ID" + std::to_string(i), my_VIDEO_ID[static_cast<std::size_t>(i)]);
+    for (int i = 1; i <= kGames; ++i) f.add("my_VIDEO_ID" + std::to_string(i), my_VIDEO_ID[static_cast<std::size_t>(i)]);
     f.add(
         "nArr",
         [this] {
@@ -121,9 +121,9 @@ void Ads::ListenerFun() {
     wireButton(g->child("next_btns"), Event::Click, "Ads.nxtpage", &Ads::nxtpage, false);
     wireButton(g->child("walk_btn"), Event::Click, "Ads.walk_fun", &Ads::walk_fun, false);
     wireButton(g->child("nxtset"), Event::Click, "Ads.NextLev_fun", &Ads::NextLev_fun, false);
-    if (g->currentFrame() == 2) {
+    if (g->currentFrame() == HostedGame::kPlayPageFrame) {
         auto* lb = g->child("loadbtn");
-        if (lb && lb->currentFrame() == 1) wireButton(lb, Event::Click, "Ads.loadbtn_fun", &Ads::loadbtn_fun, false);
+        if (lb && lb->currentFrame() == HostedGame::kLoadLiveFrame) wireButton(lb, Event::Click, "Ads.loadbtn_fun", &Ads::loadbtn_fun, false);
     }
     if (g->currentLabel() == "finalpages")
         wireButton(g->child("again_btn"), Event::Press, "Ads.playNow", &Ads::playNow, false);

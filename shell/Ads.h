@@ -32,6 +32,9 @@ public:
 
     // The shell of the app `clip` belongs to, or null.
     static Ads* of(const rt::Clip& clip);
+    static constexpr int kTitleFrame = 2, kHowToFrame = 3;  // the title and instructions pages
+    static constexpr int kGames = Settings::kGames;         // m1 to m5 on the select screen
+    static constexpr int kSoundOn = 1, kSoundOff = 2;       // the frames of the sound panel's switches
 
     // ---- host contract (the shell's side)
     void ListenerFun() override;
@@ -48,7 +51,7 @@ public:
     // Game classes by game number; index 0 is empty. Filled by the host screen's set-up; a
     // number whose class is not registered is not offered.
     std::vector<std::string> nArr;
-    std::array<std::string, 6> my_VIDEO_ID;  // walkthrough links by game number (my_VIDEO_ID1..5)
+    std::array<std::string, kGames + 1> my_VIDEO_ID;  // walkthrough links by game number (my_VIDEO_ID1..5)
     std::string bta, ita;                    // banner and interstitial unit ids
     std::string android_app_id, android_video_zone, cur_app_id, cur_video_zone;
     std::string zoneStr;                     // zone of the last video advert event
@@ -155,7 +158,14 @@ private:
     static constexpr int kHostFrame = 4;        // the host screen, label "main"
     static constexpr int kAdvertSeconds = 480;  // seconds of counted play between two ad breaks
     static constexpr double kPanelClosedY = -650;
-    static constexpr double kPanelSlideSeconds = 0.02;
+    static constexpr int kPanelSlideMs = 20;
+    static constexpr int kLastGameFrame = 2;    // the select screen's word after the last game
+    static constexpr int kTickMs = 1000;        // one second of each play timer
+    static constexpr int kScorePerSecond = 7;
+    static constexpr int kPopupDelayMs = 10;    // a network loss shorter than this shows no popup
+    static constexpr int kBannerRetryMs = 50;   // a banner that failed is asked for again this late
+    static constexpr int kWireGameMs = 100;     // a created game is wired up this long after its creation
+    static constexpr int kCloseClicked = 2;     // the sound panel's close button after its first click
     static void show(rt::Clip* c, bool on) {
         if (c) c->visible = on;
     }

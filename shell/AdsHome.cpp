@@ -4,6 +4,7 @@
 #include "runtime/player.h"
 #include "shell/SelectBtn.h"
 #include "shell/Symbol52_37.h"
+#include "shell/Symbol6_24.h"
 
 namespace shell {
 
@@ -28,8 +29,8 @@ void Ads::hmeno_Fun() {
 void Ads::resetSoundSwitches() {
     auto* panel = child("mute_bg");
     if (!panel) return;
-    if (auto* s = panel->child("bg_snd")) s->gotoAndStop(1);
-    if (auto* s = panel->child("e_snd")) s->gotoAndStop(1);
+    if (auto* s = panel->child("bg_snd")) s->gotoAndStop(kSoundOn);
+    if (auto* s = panel->child("e_snd")) s->gotoAndStop(kSoundOn);
 }
 
 void Ads::clearGameSwitches(HostedGame& g) {
@@ -87,17 +88,17 @@ void Ads::NextLev_fun() {
     g->gametimeStart = false;
     g->stop();
     auto* lmc = child("lmc");
-    if (mv.ntmc == 5 && lmc) lmc->gotoAndStop(2);
+    if (mv.ntmc == kGames && lmc) lmc->gotoAndStop(kLastGameFrame);
     dropGame();
     clearWalkthroughLatches();
-    if (mv.ntmc < 5) {
+    if (mv.ntmc < kGames) {
         int next = mv.ntmc + 1;
         if (auto* btn = lmc ? dynamic_cast<SelectBtn*>(lmc->child("m" + std::to_string(next))) : nullptr) {
             btn->num = next;
             tmc_ = btn->weak_from_this();
         }
         mv.ntmc = next;
-        if (auto* r2 = child("red2")) r2->gotoAndStop(2);
+        if (auto* r2 = child("red2")) r2->gotoAndStop(Symbol6_24::kResting);
         SourceMovie();
     }
 }

@@ -5,6 +5,7 @@
 #include "runtime/button.h"
 #include "runtime/player.h"
 #include "shell/SelectBtn.h"
+#include "shell/Symbol6_24.h"
 
 namespace shell {
 
@@ -18,14 +19,14 @@ void Ads::frameScript(int frame) {
         case 1:
             frame1();
             break;
-        case 2:
+        case kTitleFrame:
             preloadInterstitialAd();
             stop();
             wireButton(child("play_btn"), Event::Press, "Ads.playNow1", &Ads::playNow1, true);
             wireButton(child("more_btn"), Event::Click, "Ads.morebtn_fun1", &Ads::morebtn_fun1, true);
             wireButton(child("rateBtn"), Event::Click, "Ads.rtnpage1", &Ads::rtnpage1, true);
             break;
-        case 3:
+        case kHowToFrame:
             stop();
             wireButton(child("next_btns"), Event::Press, "Ads.nxtpage1", &Ads::nxtpage1, true);
             wireButton(child("more_btn"), Event::Click, "Ads.morebtn_fun1", &Ads::morebtn_fun1, true);
@@ -54,7 +55,7 @@ void Ads::frame1() {
     }
     if (net) net->changed.add("Ads.onNetwork_ChangeHandler", guarded<>([this] { isConnectionOn(); }));
     stop();
-    for (std::size_t i = 1; i <= 5; ++i) my_VIDEO_ID[i] = settings_.videoLinks[i];
+    for (std::size_t i = 1; i < my_VIDEO_ID.size(); ++i) my_VIDEO_ID[i] = settings_.videoLinks[i];
     VideoAdRequestFun();
     p->scaleMode = "exactFit";
     p->align = "TL";
@@ -82,7 +83,7 @@ void Ads::frame4() {
     showSmartBanner();
     show(child("popUp"), false);
     show(child("watch_vid"), false);
-    if (auto* r2 = child("red2")) r2->gotoAndStop(1);
+    if (auto* r2 = child("red2")) r2->gotoAndStop(Symbol6_24::kIdle);
     show(child("HomeMc"), false);
     hideExitDialog();
     wireButton(child("exit_btn"), Event::Click, "Ads.showExitDialog", &Ads::showExitDialog, true);
@@ -91,7 +92,7 @@ void Ads::frame4() {
     // The select screen's own frame 1 wires m1 to m5 after this (the table is filled first).
 }
 
-void Ads::playNow1() { gotoAndStop(3); }
+void Ads::playNow1() { gotoAndStop(kHowToFrame); }
 
 void Ads::nxtpage1() {
     gametimeStart = true;
@@ -128,7 +129,7 @@ void Ads::m_load(const rt::PointerEvent& e) {
 }
 
 void Ads::SourceMovie() {
-    if (auto* r2 = child("red2")) r2->gotoAndStop(4);
+    if (auto* r2 = child("red2")) r2->gotoAndStop(Symbol6_24::kLoading);
 }
 
 void Ads::LoadCompleteFun() {
@@ -146,9 +147,9 @@ void Ads::LoadCompleteFun() {
     show(child("watch_vid"), false);
     red->addChild(made);
     rt::Player::enterNew(made.get());
-    made->gotoAndStop(2);
+    made->gotoAndStop(HostedGame::kPlayPageFrame);
     DisabledFunc();
-    setTimeout(100, [this] { ListenerCallFun(); });
+    setTimeout(kWireGameMs, [this] { ListenerCallFun(); });
 }
 
 void Ads::ListenerCallFun() {

@@ -2,6 +2,8 @@
 #include "shell/Ads.h"
 
 #include "runtime/player.h"
+#include "shell/Symbol6_24.h"
+#include "shell/thfghgfh_28.h"
 
 namespace shell {
 
@@ -34,8 +36,8 @@ void Ads::handleDeactivate() {
     if (currentFrame() == kHostFrame) {
         timedeactive = true;
         auto* r2 = child("red2");
-        auto* anim = r2 && r2->currentFrame() == 4 ? r2->child("load_mc") : nullptr;
-        if (anim && anim->currentFrame() >= 200) anim->play();
+        auto* anim = r2 && r2->currentFrame() == Symbol6_24::kLoading ? r2->child("load_mc") : nullptr;
+        if (anim && anim->currentFrame() >= thfghgfh_28::kResumeFrom) anim->play();
     }
 }
 
@@ -62,8 +64,8 @@ void Ads::onResume() {
     }
     timedeactive = false;
     auto* r2 = child("red2");
-    auto* anim = currentFrame() == kHostFrame && r2 && r2->currentFrame() == 4 ? r2->child("load_mc") : nullptr;
-    if (anim && anim->currentFrame() >= 200) anim->play();
+    auto* anim = currentFrame() == kHostFrame && r2 && r2->currentFrame() == Symbol6_24::kLoading ? r2->child("load_mc") : nullptr;
+    if (anim && anim->currentFrame() >= thfghgfh_28::kResumeFrom) anim->play();
 }
 
 void Ads::isConnectionOn() {
@@ -93,7 +95,7 @@ void Ads::isConnectionOn() {
     } else if (currentFrame() == kHostFrame) {
         mv.monVal = true;
         gameInterPause = true;
-        setTimeout(10, [this] {
+        setTimeout(kPopupDelayMs, [this] {
             // A return within the 10 ms leaves no popup and no pause behind.
             if (hasWifi) return;
             show(child("popUp"), true);

@@ -25,7 +25,7 @@ void Ads::BannerAdExample() {
             preloadInterstitialAd();
         } else if (currentSWF() && runOpen()) {
             destroyAd();
-            setTimeout(50, [this] { showSmartBanner(); });
+            setTimeout(kBannerRetryMs, [this] { showSmartBanner(); });
         }
     }));
     b->received.add("Ads.onReceiveAd", guarded<const rt::AdInfo&>([this](const rt::AdInfo& info) {

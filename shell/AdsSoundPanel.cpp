@@ -17,10 +17,10 @@ void Ads::muteFun() {
     g->gametimePause = true;
     DisFunc();
     stopPlayTimers();
-    if (auto* s = panel->child("bg_snd")) s->gotoAndStop(g->bg_mut ? 2 : 1);
-    if (auto* s = panel->child("e_snd")) s->gotoAndStop(g->ef_mut ? 2 : 1);
+    if (auto* s = panel->child("bg_snd")) s->gotoAndStop(g->bg_mut ? kSoundOff : kSoundOn);
+    if (auto* s = panel->child("e_snd")) s->gotoAndStop(g->ef_mut ? kSoundOff : kSoundOn);
     rt::TweenDesc desc;
-    desc.duration = kPanelSlideSeconds;
+    desc.durationMs = kPanelSlideMs;
     desc.x = 0;
     desc.y = 0;
     desc.onComplete = [this] { mutTween(); };
@@ -41,14 +41,14 @@ void Ads::cls_fun() {
     // screen for good.
     if (!g && panel->y == kPanelClosedY) return;
     startPlayTimers();
-    if (auto* c = panel->child("cls")) c->gotoAndStop(2);
+    if (auto* c = panel->child("cls")) c->gotoAndStop(kCloseClicked);
     if (g) {
         g->mutStart = false;
         g->gametimePause = false;
     }
     DisFunc();
     rt::TweenDesc desc;
-    desc.duration = kPanelSlideSeconds;
+    desc.durationMs = kPanelSlideMs;
     desc.x = 0;
     desc.y = kPanelClosedY;
     desc.onComplete = [this] { mutTween(); };
@@ -63,10 +63,10 @@ void Ads::bg_fun() {
     if (!g->bg_mut) {
         g->bg_mut = true;
         stopAllSounds();
-        if (sw) sw->gotoAndStop(2);
+        if (sw) sw->gotoAndStop(kSoundOff);
     } else {
         g->bg_mut = false;
-        if (sw) sw->gotoAndStop(1);
+        if (sw) sw->gotoAndStop(kSoundOn);
         g->BgonFun();
     }
 }
@@ -77,7 +77,7 @@ void Ads::e_fun() {
     auto* sw = panel ? panel->child("e_snd") : nullptr;
     if (!g) return;
     g->ef_mut = !g->ef_mut;
-    if (sw) sw->gotoAndStop(g->ef_mut ? 2 : 1);
+    if (sw) sw->gotoAndStop(g->ef_mut ? kSoundOff : kSoundOn);
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 #include "shell/Ads.h"
 
 #include "runtime/player.h"
+#include "shell/Symbol2copy19_7.h"
 
 #include <limits>
 
@@ -15,14 +16,14 @@ void Ads::startGameTimer() {
     HostedGame* g = currentSWF();
     if (!g) return;
     player()->clock().clear(g->gid);
-    g->gid = setInterval(1000, [this] { gametimer(); });
+    g->gid = setInterval(kTickMs, [this] { gametimer(); });
 }
 
 void Ads::startAdvertTimer() {
     HostedGame* g = currentSWF();
     if (!g) return;
     player()->clock().clear(g->tInt);
-    g->tInt = setInterval(1000, [this] { timerFun(); });
+    g->tInt = setInterval(kTickMs, [this] { timerFun(); });
 }
 
 void Ads::stopGameTimer() {
@@ -54,7 +55,9 @@ void Ads::gametimer() {
     if (g->currentLabel() == "finalpages") stopGameTimer();
     if (!g->gametimeStart || g->gameStatus) showCountdown(false);
     // The score stops at the largest value its field holds rather than wrapping round.
-    if (scoreSecond()) g->score = g->score > std::numeric_limits<int>::max() - 7 ? std::numeric_limits<int>::max() : g->score + 7;
+    if (scoreSecond())
+        g->score = g->score > std::numeric_limits<int>::max() - kScorePerSecond ? std::numeric_limits<int>::max()
+                                                                               : g->score + kScorePerSecond;
 }
 
 void Ads::timerFun() {
@@ -90,7 +93,7 @@ void Ads::freezeAdBreak() {
     // Only a held game can carry the frozen state, and only its resume plays the break on.
     if (!g || !nMc || nMc->frameLabel() != "adv") return;
     auto* ins = nMc->child("ins");
-    if (ins && ins->currentFrame() >= 2 && ins->currentFrame() <= 88) {
+    if (ins && ins->currentFrame() >= Symbol2copy19_7::kFreezableFrom && ins->currentFrame() <= Symbol2copy19_7::kFreezableTo) {
         g->adStatus = true;
         ins->stop();
     }

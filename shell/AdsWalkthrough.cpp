@@ -70,7 +70,7 @@ void Ads::playVideo() {
 void Ads::openWalkthrough() {
     auto* btn = dynamic_cast<SelectBtn*>(tmc());
     int n = btn ? btn->num : 0;
-    if (n < 1 || n > 5) {
+    if (n < 1 || n > kGames) {
         trace("no game held: no walkthrough link to open");
         return;
     }

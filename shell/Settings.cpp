@@ -101,8 +101,9 @@ void Settings::parse(const std::string& text, std::vector<std::string>& problems
         else if (key == "android_video_zone") android_video_zone = value;
         else if (key == "store_page") store_page = value;
         else if (key == "privacy_page") privacy_page = value;
-        else if (key.size() == 12 && key.rfind("my_VIDEO_ID", 0) == 0 && key[11] >= '1' && key[11] <= '5')
-            videoLinks[static_cast<std::size_t>(key[11] - '0')] = value;
+        else if (const std::string video = "my_VIDEO_ID"; key.size() == video.size() + 1 && key.rfind(video, 0) == 0 &&
+                 key.back() >= '1' && key.back() <= '0' + kGames)
+            videoLinks[static_cast<std::size_t>(key.back() - '0')] = value;
         else problems.push_back("line " + std::to_string(number) + ": unknown setting " + key);
     }
 }

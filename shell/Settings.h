@@ -15,7 +15,8 @@ struct Settings {
     std::string android_video_zone;  // video advert zone id
     std::string store_page;          // the store's developer page
     std::string privacy_page;        // the privacy page
-    std::array<std::string, 6> videoLinks;  // walkthrough links by game number (index 0 unused)
+    static constexpr int kGames = 5;        // the pack's games, numbered from 1
+    std::array<std::string, kGames + 1> videoLinks;  // walkthrough links by game number (index 0 unused)
 
     // The most a settings file may hold; a larger one is not read.
     static constexpr std::size_t kMaxFileBytes = 1u << 20;

@@ -16,8 +16,8 @@ void Symbol199copy3_29::frameScript(int frame) {
                   {.keepTab = true, .owner = this});
     rt::armButton(child("bg_snd"), rt::Event::Click, "Ads.bg_fun", [ads](const rt::PointerEvent&) { ads->bg_fun(); }, mine);
     rt::armButton(child("e_snd"), rt::Event::Click, "Ads.e_fun", [ads](const rt::PointerEvent&) { ads->e_fun(); }, mine);
-    if (auto* s = child("bg_snd")) s->gotoAndStop(1);
-    if (auto* s = child("e_snd")) s->gotoAndStop(1);
+    if (auto* s = child("bg_snd")) s->gotoAndStop(Ads::kSoundOn);
+    if (auto* s = child("e_snd")) s->gotoAndStop(Ads::kSoundOn);
 }
 
 }  // namespace shell

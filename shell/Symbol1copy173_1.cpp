@@ -10,7 +10,7 @@ void Symbol1copy173_1::frameScript(int frame) {
         gotoAndPlay(2);
     } else if (frame == totalFrames()) {
         stop();
-        if (auto* ads = Ads::of(*this)) ads->gotoAndStop(2);
+        if (auto* ads = Ads::of(*this)) ads->gotoAndStop(Ads::kTitleFrame);
     }
 }
 

@@ -14,10 +14,10 @@ void Symbol2copy19_7::frameScript(int frame) {
         case 2:
             if (ads) ads->DisFunc();
             break;
-        case 94:
+        case kAdvertFrame:
             if (ads) ads->showPendingInterstitial();
             break;
-        case 100:
+        case kLastFrame:
             stop();
             if (ads) ads->EnFunc();
             if (parent()) parent()->gotoAndStop("ends");

@@ -7,7 +7,7 @@ namespace shell {
 void Symbol6_16::frameScript(int frame) {
     stop();
     if (frame == 1) {
-        if (auto* ads = Ads::of(*this)) ads->startFun(1, 5);
+        if (auto* ads = Ads::of(*this)) ads->startFun(1, Ads::kGames);
     }
 }
 

@@ -6,7 +6,7 @@ namespace shell {
 
 void Symbol6_24::frameScript(int frame) {
     stop();
-    if (frame == 3) {
+    if (frame == kCreating) {
         if (auto* ads = Ads::of(*this)) ads->LoadCompleteFun();
     }
 }

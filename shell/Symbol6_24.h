@@ -7,6 +7,7 @@ namespace shell {
 
 class Symbol6_24 : public rt::Clip {
 public:
+    static constexpr int kIdle = 1, kResting = 2, kCreating = 3, kLoading = 4;
     void frameScript(int frame) override;
 };
 

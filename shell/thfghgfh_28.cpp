@@ -1,6 +1,7 @@
 #include "shell/thfghgfh_28.h"
 
 #include "shell/Ads.h"
+#include "shell/Symbol6_24.h"
 
 namespace shell {
 
@@ -9,17 +10,17 @@ void thfghgfh_28::frameScript(int frame) {
     switch (frame) {
         case 1:
             stop();
-            setTimeout(1000, [this] { gotoAndPlay(2); });
+            setTimeout(kWaitMs, [this] { gotoAndPlay(2); });
             break;
-        case 201:
+        case kHoldFrame:
             if (ads && ads->timedeactive) stop();
             break;
-        case 204:
+        case kAdvertFrame:
             if (ads && !ads->gameInterPause && !ads->timedeactive) ads->showPendingInterstitial();
             break;
-        case 220:
+        case kLastFrame:
             stop();
-            if (parent()) parent()->gotoAndStop(3);
+            if (parent()) parent()->gotoAndStop(Symbol6_24::kCreating);
             break;
         default:
             break;

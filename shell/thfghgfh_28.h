@@ -7,6 +7,10 @@ namespace shell {
 
 class thfghgfh_28 : public rt::Clip {
 public:
+    static constexpr int kWaitMs = 1000;
+    static constexpr int kHoldFrame = 201, kAdvertFrame = 204, kLastFrame = 220;
+    // From here on the animation may stand held (at kHoldFrame): a resume plays it on.
+    static constexpr int kResumeFrom = 200;
     void frameScript(int frame) override;
 };
 

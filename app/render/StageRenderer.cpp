@@ -23,6 +23,12 @@ constexpr double kInertAlpha = 0.35;
 constexpr double kCaptionUnits = 14;
 constexpr rt::Colour kCaptionInk = 0xFF202040u, kCaptionPlate = 0xD8FFFFF4u;
 constexpr rt::Colour kDone = 0xFF2E9E44u;
+// Text: never set under kSmallestPx (words stay readable) nor over kLargestPx.
+constexpr int kSmallestPx = 9, kLargestPx = 400;
+// Caches: the open fonts are closed together past kFonts sizes; past kTexts text textures,
+// those not drawn in the last kTextDraws drawings go.
+constexpr std::size_t kFonts = 48, kTexts = 256;
+constexpr std::uint64_t kTextDraws = 2;
 
 std::uint32_t rgbaOf(rt::Colour c, double alpha) {
     double a = static_cast<double>((c >> 24) & 0xFF) * std::clamp(alpha, 0.0, 1.0);
@@ -288,7 +294,7 @@ TTF_Font* StageRenderer::font(int px) {
     if (it != fonts_.end()) return it->second;
     // Every window size brings its own pixel sizes; drawn texts keep their textures, so the
     // open fonts can go whenever there are many.
-    if (fonts_.size() >= 48) {
+    if (fonts_.size() >= kFonts) {
         for (auto& [size, f] : fonts_) TTF_CloseFont(f);
         fonts_.clear();
     }
@@ -370,9 +376,9 @@ const StageRenderer::TextTexture* StageRenderer::textTexture(const std::string& 
 }
 
 void StageRenderer::dropStaleTextures() {
-    if (texts_.size() < 256) return;
+    if (texts_.size() < kTexts) return;
     for (auto it = texts_.begin(); it != texts_.end();) {
-        if (it->second.lastUse + 2 < drawCount_) {
+        if (it->second.lastUse + kTextDraws < drawCount_) {
             SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
         } else {
@@ -384,7 +390,7 @@ void StageRenderer::dropStaleTextures() {
 // The size, at most `px`, at which the longest word of `text` fits `widthPx`, so that a long
 // name stays inside its card; never under 9 px (nor over `px`), where words stay readable.
 int StageRenderer::fittingPx(const std::string& text, int px, int widthPx) {
-    const int floorPx = std::min(px, 9);
+    const int floorPx = std::min(px, kSmallestPx);
     while (px > floorPx) {
         TTF_Font* f = font(px);
         if (!f) return px;
@@ -409,7 +415,7 @@ void StageRenderer::drawText(const std::string& text, const rt::Rect& box, doubl
     if ((c >> 24) == 0) return;
     double scale = matrixScale(m);
     if (scale <= 1e-6) return;
-    int px = std::clamp(static_cast<int>(std::lround(sizeUnits * scale)), 1, 400);
+    int px = std::clamp(static_cast<int>(std::lround(sizeUnits * scale)), 1, kLargestPx);
     int wrapPx = box.w > 0 ? static_cast<int>(std::ceil(box.w * scale)) : 0;
     if (wrapPx > 0) px = fittingPx(text, px, wrapPx);
     const TextTexture* tt = textTexture(text, px, wrapPx);
@@ -532,7 +538,7 @@ bool StageRenderer::ownBoxPx(const rt::Clip& clip, const rt::Matrix& m, rt::Rect
 void StageRenderer::drawCaption(const std::string& text, const rt::Rect& boxPx, double alpha) {
     if (text.empty() || boxPx.w < 4 || boxPx.h < 4) return;
     double viewScale = std::min(view_.scaleX, view_.scaleY);
-    int px = std::max(9, static_cast<int>(std::lround(kCaptionUnits * viewScale)));
+    int px = std::max(kSmallestPx, static_cast<int>(std::lround(kCaptionUnits * viewScale)));
     double pad = 3;
     int wrapPx = std::max(1, static_cast<int>(boxPx.w - 2 * pad));
     px = fittingPx(text, px, wrapPx);

@@ -104,14 +104,15 @@ std::int64_t Commands::parseWait(const Word& w) const { return parseWhole(w, "MS
 
 void Commands::cmdWait(const Args& a) { player_.advance(parseWait(a[0])); }
 void Commands::cmdFrames(const Args& a) {
-    std::int64_t day = kMaxWaitMs / 1000 * player_.config().fps;
+    std::int64_t day = kMaxWaitMs / 1000 * player_.config().fps;  // ms to seconds, times frames a second
     player_.advanceFrames(static_cast<int>(parseWhole(a[0], "N", day, "a day of frames")));
 }
 
 void Commands::cmdWaitfor(const Args& a) {
     const std::string& target = a[0].text;
     const std::string& property = a[1].text;
-    std::int64_t limit = a.size() > 3 ? parseWait(a[3]) : 60000;
+    constexpr std::int64_t kWaitforMs = 60000;  // a minute when the script gives no limit
+    std::int64_t limit = a.size() > 3 ? parseWait(a[3]) : kWaitforMs;
     Expectation e;
     auto boolean = [&](const Word& w) {
         if (w.quoted || (w.text != "true" && w.text != "false")) malformed("waitfor " + property + " takes true or false");

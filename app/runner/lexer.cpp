@@ -6,10 +6,12 @@
 #include <locale>
 #include <sstream>
 
+#include "app/runner.h"
+
 namespace app::script {
 
-void fail(std::string message) { throw Failure{1, std::move(message)}; }
-void malformed(std::string message) { throw Failure{2, std::move(message)}; }
+void fail(std::string message) { throw Failure{kExitFailed, std::move(message)}; }
+void malformed(std::string message) { throw Failure{kExitMalformed, std::move(message)}; }
 
 Args splitLine(const std::string& line) {
     Args words;

@@ -9,6 +9,7 @@ namespace app {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
+constexpr std::uint64_t kTailMs = 100;  // a one-shot's channel is kept this long past its end
 
 // The placeholder of one sound class at sample `n`: effects are a plucked tone at the
 // class's pitch; music loops a four-note figure over the class's length.
@@ -84,7 +85,7 @@ void ToneSound::dropFinished() {
     std::uint64_t now = SDL_GetTicks64();
     for (auto it = channels_.begin(); it != channels_.end();) {
         const Channel& ch = it->second;
-        if (!ch.loop && now >= ch.startMs + static_cast<std::uint64_t>(std::max(ch.def.durationMs, 0)) + 100)
+        if (!ch.loop && now >= ch.startMs + static_cast<std::uint64_t>(std::max(ch.def.durationMs, 0)) + kTailMs)
             it = channels_.erase(it);
         else
             ++it;

@@ -191,8 +191,9 @@ private:
     int waitMs(std::uint64_t start, std::int64_t behind) const {
         std::int64_t due = player_->clock().nextDue();
         std::int64_t now = static_cast<std::int64_t>(SDL_GetTicks64() - start) - behind;
-        std::int64_t wait = due < 0 ? 50 : due - now;
-        return static_cast<int>(std::clamp<std::int64_t>(wait, 1, 50));
+        constexpr std::int64_t kLongestWaitMs = 50;  // the loop comes round at least this often
+        std::int64_t wait = due < 0 ? kLongestWaitMs : due - now;
+        return static_cast<int>(std::clamp<std::int64_t>(wait, 1, kLongestWaitMs));
     }
 
     WindowLayout layout() const {

@@ -98,30 +98,31 @@ void BarScroller::arr_Fun() {
     rt::armButton(forward, rt::Event::Press, "udown_fun", [this](const rt::PointerEvent&) { udown_fun(); }, opts);
     rt::armButton(back, params_.backOnPress ? rt::Event::Press : rt::Event::Click, "ddown_fun",
                   [this](const rt::PointerEvent&) { ddown_fun(); }, opts);
-    if (forward) forward->alpha = canGoForward() ? 1 : 0.4;
-    if (back) back->alpha = canGoBack() ? 1 : 0.4;
+    constexpr double kDimmed = 0.4;  // an arrow that would not act
+    if (forward) forward->alpha = canGoForward() ? 1 : kDimmed;
+    if (back) back->alpha = canGoBack() ? 1 : kDimmed;
 }
 
 void BarScroller::udown_fun() {
-    if (canGoForward()) slideTo(params_.pagePosition(page() + 1), params_.slideSeconds);
+    if (canGoForward()) slideTo(params_.pagePosition(page() + 1), params_.slideMs);
 }
 
 void BarScroller::ddown_fun() {
-    if (canGoBack()) slideTo(params_.pagePosition(page() - 1), params_.slideSeconds);
+    if (canGoBack()) slideTo(params_.pagePosition(page() - 1), params_.slideMs);
 }
 
-void BarScroller::goFirstPage(std::optional<double> seconds) {
+void BarScroller::goFirstPage(std::optional<int> ms) {
     const double first = params_.pagePosition(0);
     if (position() == first && !heading()) return;
-    slideTo(first, seconds.value_or(params_.slideSeconds));
+    slideTo(first, ms.value_or(params_.slideMs));
 }
 
-void BarScroller::slideTo(double target, double seconds) {
+void BarScroller::slideTo(double target, int ms) {
     auto* strip = content();
     if (!strip || !player()) return;
     if (auto* game = DocumentGame::of(*this)) game->DisabledFunc();
     rt::TweenDesc desc;
-    desc.duration = seconds;
+    desc.durationMs = ms;
     if (params_.axis == BarAxis::Vertical) desc.y = target;
     else desc.x = target;
     desc.onComplete = [this] { endFun(); };

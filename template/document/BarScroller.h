@@ -28,7 +28,7 @@ struct BarPagerParams {
     std::optional<double> step;   // required: page size in units (one slide)
     std::optional<double> first;  // required: the strip's placed position on the axis (first page)
     std::optional<int> pages;     // required: number of pages
-    double slideSeconds = 0.5;    // one slide, quadratic ease-out
+    int slideMs = 500;            // one slide, quadratic ease-out
     std::string forwardArrow = "Up_Arr";   // pages forward, on press
     std::string backArrow = "Down_Arr";    // pages back, on click
     bool backOnPress = false;              // the back arrow acts on the press instead
@@ -60,8 +60,8 @@ public:
     // End of a slide: input on, arrows armed again.
     void endFun();
     // Slides back to the first page (with the input lock); nothing when already there.
-    // `seconds` replaces the slide time of the params.
-    void goFirstPage(std::optional<double> seconds = std::nullopt);
+    // `ms` replaces the slide time of the params.
+    void goFirstPage(std::optional<int> ms = std::nullopt);
 
     // Says "Empty page" on every page of the strip that holds none of the slots at `held`
     // (the held items' slot marks, strip coordinates along the bar's axis), so a page
@@ -79,7 +79,7 @@ public:
     int page() const;
 
 private:
-    void slideTo(double target, double seconds);
+    void slideTo(double target, int ms);
     std::optional<double> heading() const;
     BarPagerParams params_;
     std::optional<double> heading_;  // where the slide under way ends

@@ -101,9 +101,11 @@ std::vector<FrameRow> documentFrames(std::vector<FrameRow> views, int finalFrame
 
 std::vector<FrameRow> roomViewFrames(const std::vector<std::string>& rooms, int closeUps) {
     std::vector<FrameRow> out;
-    int frame = 4;
+    constexpr int kFirstView = 4;  // after the hold, the play page and the instructions
+    int frame = kFirstView;
     for (const auto& r : rooms) out.push_back({frame++, r, FrameKind::RoomView});
-    for (int k = 0; k < closeUps; ++k, ++frame) out.push_back({frame, "f" + std::to_string(frame - 4), FrameKind::CloseUp});
+    for (int k = 0; k < closeUps; ++k, ++frame)
+        out.push_back({frame, "f" + std::to_string(frame - kFirstView), FrameKind::CloseUp});
     return out;
 }
 

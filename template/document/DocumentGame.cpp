@@ -22,6 +22,8 @@ rt::Value clipHandle(const std::weak_ptr<rt::Clip>& w) {
 
 rt::Value oneEmptyText() { return rt::Value(rt::List{rt::Value("")}); }
 
+constexpr int kEndRetryMs = 1000;     // a won run whose ending stopped short looks again this late
+
 }  // namespace
 
 DocumentGame::DocumentGame(const DocumentConfig& config) : config_(config) {
@@ -188,7 +190,7 @@ void DocumentGame::closePanel() {
     if (!p) return;
     p->x = config_.panelClosed.x;
     p->y = config_.panelClosed.y;
-    p->gotoAndStop(1);
+    p->gotoAndStop(kPanelClosed);
     shadePanel();
 }
 
@@ -196,7 +198,7 @@ void DocumentGame::shadePanel() {
     rt::Clip* p = itemPanel();
     if (!p) return;
     p->look.clear();
-    if (p->currentFrame() <= 1 || !player()) return;
+    if (p->currentFrame() <= kPanelClosed || !player()) return;
     // The close button stays above the page shown, whatever the page's size.
     if (rt::Clip* btn = p->child("btn")) p->raiseToTop(btn);
     constexpr rt::Colour kShade = 0x70101828;
@@ -267,7 +269,7 @@ void DocumentGame::playPageEntry() {
     auto* load = child("loadbtn");
     if (hasSavedGame()) {
         if (load) {
-            load->gotoAndStop(1);
+            load->gotoAndStop(contract::HostedGame::kLoadLiveFrame);
             load->visible = true;
             rt::armButton(load, rt::Event::Click, "loadbtn_fun", [this](const rt::PointerEvent&) { loadbtn_fun(); }, keepTab);
         }
@@ -275,7 +277,7 @@ void DocumentGame::playPageEntry() {
     } else if (load) {
         // No saved game, or one that cannot be trusted: the continue button is inert, so
         // the shell does not wire its continue either.
-        load->gotoAndStop(2);
+        load->gotoAndStop(contract::HostedGame::kLoadInertFrame);
     }
     if (auto* h = host()) h->ListenerFun();
     gametimePause = gameStatus = timeback = timedeactive = gametimeStart = false;
@@ -408,7 +410,7 @@ void DocumentGame::endWonRun() {
     // ends the run itself; should it stop short of that, the run ends here.
     const FrameRow* row = config_.row(currentFrame());
     if (!mouseChildren || (row && row->kind == FrameKind::Escape)) {
-        setTimeout(1000, [this] { endWonRun(); });
+        setTimeout(kEndRetryMs, [this] { endWonRun(); });
         return;
     }
     endRun(0);
@@ -614,7 +616,7 @@ void DocumentGame::markEmptyBarPages() {
 void DocumentGame::funloop() { layOut(config_.layoutSetsAlpha); }
 
 void DocumentGame::removeFromBar(int item) {
-    if (auto* i = icon(item)) i->x = 1500;
+    if (auto* i = icon(item)) i->x = kOffRight;
     array.erase(std::remove(array.begin(), array.end(), item), array.end());
     funloop();
 }

@@ -156,7 +156,10 @@ public:
     rt::Clip* slot(int k) const;           // nn<k> in the bar content
     rt::Clip* itemPanel() const;           // panel
     rt::Clip* arrow(const std::string& name) const;
-    int panelPage() const;                 // frame the panel shows (1: closed), 0 without a panel
+    int panelPage() const;                 // frame the panel shows (kPanelClosed), 0 without a panel
+    static constexpr int kPanelClosed = 1; // the item panel's frame that shows no page
+    // Off the stage: right of it (a parked proxy, an icon out of the bar), and left of it.
+    static constexpr double kOffRight = 1500, kOffLeft = -500;
     // The item panel shows like a dialog: while it shows a page, a shade over the rest of the
     // stage takes every tap, all but the panel's card, the bar (whose items are used on the
     // pages) and the shell's buttons along the top (home, sound, walkthrough), so nothing of

@@ -39,10 +39,11 @@ void ClickReveal::w1_clk() {
     rt::disarmButton(child(reveal_->cover), rt::Event::Click, "w1_clk");
     // Set before any animation, so leaving during it keeps the cover open.
     if (!reveal_->coverFlag.empty()) setGameFlag(reveal_->coverFlag);
+    constexpr int kOpened = 2;  // the open look, or the first frame of the opening
     if (reveal_->animated) {
-        gotoAndPlay(2);
+        gotoAndPlay(kOpened);
     } else {
-        gotoAndStop(2);
+        gotoAndStop(kOpened);
     }
 }
 

@@ -124,7 +124,7 @@ void SwapPuzzle::fun1(SwapTile& t) {
     if (!player()) return;
     auto glide = [this](rt::Clip* c, double x, double y) {
         rt::TweenDesc s;
-        s.duration = puzzle_->glideSeconds;
+        s.durationMs = puzzle_->glideMs;
         s.x = x;
         s.y = y;
         s.onComplete = [this] { endFun(); };
@@ -136,6 +136,7 @@ void SwapPuzzle::fun1(SwapTile& t) {
 }
 
 void SwapPuzzle::endFun() {
+    // Both tiles of the swap glide; the second glide's end checks the board.
     if (++correctCount < 2) return;
     auto a = std::dynamic_pointer_cast<SwapTile>(temp.lock());
     auto b = std::dynamic_pointer_cast<SwapTile>(secondclip.lock());

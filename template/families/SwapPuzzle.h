@@ -40,7 +40,7 @@ struct SwapPuzzleDesc {
     GameAction onSolve;
     int solveFrom = 2;   // the clip plays from here when solved
     int tileFrame = 1;   // frame whose script arms the tiles
-    double glideSeconds = 0.4;
+    int glideMs = 400;
     std::string tilePrefix = "m";
     // Wait between the solving move and the opening (bound to the puzzle); 0 plays at once.
     int delayMs = 0;

@@ -123,7 +123,7 @@ void RoomConfig::nameProblems(NameCheck& check) const {
         int frame = 0;
         for (const auto& r : frameRows)
             if (r.kind == FrameKind::Escape) frame = r.frame;
-        check.state("escapeDoor", check.path("escapeDoor", *escapeDoor, frame), atFrame(2));
+        check.state("escapeDoor", check.path("escapeDoor", *escapeDoor, frame), atFrame(kDoorOpensFrom));
     }
     for (const auto& [item, cls] : iconClasses)
         if (!check.book().registry().has(cls))

@@ -115,7 +115,7 @@ struct TakeParams {
 };
 
 struct DragParams {
-    double flyBackSeconds = 0.1;       // missed drop: proxy back to the press point
+    int flyBackMs = 100;               // missed drop: proxy back to the press point
     bool releaseOnStage = true;        // release and per-frame handlers on the stage, else on the game
     bool watchUnlocksInput = true;     // leaving the drag box switches input on
     // The guard's end and the fly-back's end unhook the release handler (of a drag already
@@ -155,9 +155,10 @@ struct RoomConfig : DocumentConfig {
     std::vector<HandOutRow> handOuts;
     std::vector<DropRow> drops;
 
-    // Escape frame: this clip plays from its frame 2. Required when the timeline has an
-    // escape frame ("" names none).
+    // Escape frame: this clip plays from its frame kDoorOpensFrom (frame 1 stands shut).
+    // Required when the timeline has an escape frame ("" names none).
     std::optional<std::string> escapeDoor;
+    static constexpr int kDoorOpensFrom = 2;
 
     std::vector<std::string> problems() const override;
     void nameProblems(NameCheck& check) const override;

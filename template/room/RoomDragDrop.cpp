@@ -10,6 +10,8 @@ namespace tpl {
 
 namespace {
 
+constexpr int kDropGuardMs = 100;  // how long the drop guard holds after a drop
+
 void changeClip(rt::Clip& c, TargetChange change, const ClipState& to) {
     if (change == TargetChange::PlayFrom) playState(c, to);
     else if (change == TargetChange::ShowFrame) showState(c, to);
@@ -132,7 +134,7 @@ void RoomGame::applyRow(const DropRow& row) {
         case DropEnd::UseUp:
             abcdefgh = true;
             coomonremo();
-            cleartimer = setTimeout(100, [this] { boolabcdstru(); });
+            cleartimer = setTimeout(kDropGuardMs, [this] { boolabcdstru(); });
             break;
         case DropEnd::CountedOne:
             if (player()) player()->showPointer();
@@ -140,7 +142,7 @@ void RoomGame::applyRow(const DropRow& row) {
             abcdefgh = true;
             allhidefun();
             IconTakeFun1();
-            cleartimer = setTimeout(100, [this] { boolabcdstru(); });
+            cleartimer = setTimeout(kDropGuardMs, [this] { boolabcdstru(); });
             break;
         case DropEnd::Reusable:
             // The press lock stays set until the tool's return, so the bar ignores presses.
@@ -168,7 +170,7 @@ void RoomGame::reuseEnd(const DropRow& row, int item) {
     }
     coomonboo = false;
     if (auto* p = proxy()) {
-        p->x = 1500;
+        p->x = kOffRight;
         p->alpha = 1;
     }
     removeFromBar(item);
@@ -188,7 +190,7 @@ void RoomGame::allhidefun() {
         return;
     }
     rt::TweenDesc desc;
-    desc.duration = config_.drag.flyBackSeconds;
+    desc.durationMs = config_.drag.flyBackMs;
     desc.x = valx;
     desc.y = valy;
     desc.ease = {rt::Transition::Sine, rt::EaseDir::In};
@@ -209,14 +211,14 @@ void RoomGame::coomonremo() {
         player()->stopDrag();
     }
     if (p) {
-        p->x = 1500;
+        p->x = kOffRight;
         p->alpha = 1;
     }
     endDrag();
     coomonboo = false;
     const int item = ans;
     array.erase(std::remove(array.begin(), array.end(), item), array.end());
-    if (auto* i = icon(item)) i->x = -500;
+    if (auto* i = icon(item)) i->x = kOffLeft;
     funloop();
 }
 
@@ -229,7 +231,7 @@ void RoomGame::boolabcdstru() {
 
 void RoomGame::guardDrop() {
     abcdefgh = true;
-    cleartimer = setTimeout(100, [this] { boolabcdstru(); });
+    cleartimer = setTimeout(kDropGuardMs, [this] { boolabcdstru(); });
 }
 
 }  // namespace tpl

@@ -111,7 +111,7 @@ void RoomGame::escapeEntry(const FrameRow& row) {
     for (const char* a : kArrows)
         if (auto* c = arrow(a)) c->visible = false;
     if (const std::string door = config_.escapeDoor.value_or(""); !door.empty())
-        if (auto* d = child(door)) d->gotoAndPlay(2);
+        if (auto* d = child(door)) d->gotoAndPlay(RoomConfig::kDoorOpensFrom);
     recordLastFrame(row.frame);
     coomonfunscalls();
 }

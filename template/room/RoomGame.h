@@ -82,7 +82,7 @@ public:
     void allhidefun();
     void coomonremo();
     void boolabcdstru();
-    // Sets the drop guard and clears it 100 ms later.
+    // Sets the drop guard and clears it a little later (kDropGuardMs).
     void guardDrop();
     bool dragging() const { return dragging_; }
     int draggedItem() const { return dragging_ ? ans : 0; }

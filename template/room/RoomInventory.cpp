@@ -28,12 +28,17 @@ void RoomGame::takeItem(int item) {
 
 namespace {
 
-// The legs of the take flight and of the counted item's zoom.
+// The legs of the take flight and of the counted item's zoom: to the middle of the screen,
+// back to its own size there, then down to the bar.
+constexpr int kToMiddleMs = 500, kShrinkMs = 300, kToBarMs = 300;
+constexpr rt::Point kMiddle{450, 217}, kBarEntry{40, 110};
+constexpr double kCountedZoom = 4;  // the counted item's scale at the middle
+
 rt::TweenDesc toMiddle(double scale, std::function<void()> then) {
     rt::TweenDesc d;
-    d.duration = 0.5;
-    d.x = 450;
-    d.y = 217;
+    d.durationMs = kToMiddleMs;
+    d.x = kMiddle.x;
+    d.y = kMiddle.y;
     d.scaleX = d.scaleY = scale;
     d.onComplete = std::move(then);
     return d;
@@ -41,7 +46,7 @@ rt::TweenDesc toMiddle(double scale, std::function<void()> then) {
 
 rt::TweenDesc shrinkBack(std::function<void()> then) {
     rt::TweenDesc d;
-    d.duration = 0.3;
+    d.durationMs = kShrinkMs;
     d.scaleX = d.scaleY = 1;
     d.onComplete = std::move(then);
     return d;
@@ -49,9 +54,9 @@ rt::TweenDesc shrinkBack(std::function<void()> then) {
 
 rt::TweenDesc toBar(std::function<void()> then) {
     rt::TweenDesc d;
-    d.duration = 0.3;
-    d.x = 40;
-    d.y = 110;
+    d.durationMs = kToBarMs;
+    d.x = kBarEntry.x;
+    d.y = kBarEntry.y;
     d.ease = {rt::Transition::Sine, rt::EaseDir::In};
     d.onComplete = std::move(then);
     return d;
@@ -94,7 +99,7 @@ void RoomGame::zoomfun1() { tweenProxy(shrinkBack([this] { zoomfun2(); })); }
 void RoomGame::zoomfun2() { tweenProxy(toBar([this] { forloop2(); })); }
 
 void RoomGame::forloop2() {
-    if (auto* p = proxy()) p->x = -500;
+    if (auto* p = proxy()) p->x = kOffLeft;
     EnabledFunc();
     funloop();
 }
@@ -168,7 +173,7 @@ void RoomGame::showobjects() {
     // The fly-back's end unhooks the release of the drag it ended, never that of a drag
     // started since.
     if (config_.drag.guardEndUnhooksRelease && !dragging_) unhookRelease();
-    if (auto* p = proxy()) p->x = 1500;
+    if (auto* p = proxy()) p->x = kOffRight;
     for (int n = 1; n <= total; ++n)
         if (auto* i = icon(n)) i->visible = true;
 }
@@ -210,7 +215,7 @@ void RoomGame::tweenFun11() {
     p->y = at.y;
     p->alpha = 1;
     p->gotoAndStop(countedItem());
-    tweenProxy(toMiddle(4, [this] { EndTween11(); }));
+    tweenProxy(toMiddle(kCountedZoom, [this] { EndTween11(); }));
 }
 
 void RoomGame::EndTween11() {
@@ -218,7 +223,7 @@ void RoomGame::EndTween11() {
 }
 
 void RoomGame::EndTween12() {
-    if (auto* p = proxy()) p->x = -500;
+    if (auto* p = proxy()) p->x = kOffLeft;
     ItextFun1();
     EnabledFunc();
 }

@@ -7,7 +7,7 @@ namespace tpl {
 std::vector<std::string> SelectConfig::problems() const {
     std::vector<std::string> out = DocumentConfig::problems();
     for (const auto& p : bar.problems()) out.push_back("bar." + p);
-    for (const auto& v : select.views)
+    for (const auto& v : select.views)  // the panel's pages start at 2 (1 shows none)
         if (v.item < 1 || v.item > total || v.page < 2)
             out.push_back("select.views: item " + std::to_string(v.item) + " to page " + std::to_string(v.page));
     if (closeUps.openFlag.empty() || closeUps.topCount.empty())

@@ -8,6 +8,13 @@
 
 namespace tpl {
 
+namespace {
+
+constexpr int kPlain = 1, kSelected = 2;  // an icon's frames (a slot's: plain and lit)
+constexpr int kPanelCloseMs = 500;        // the panel's close, input off meanwhile
+
+}  // namespace
+
 SelectGame::SelectGame(const SelectConfig& config)
     : DocumentGame(config), config_(config), closeUps_(*this, config.closeUps, [this] { arrowsChanged(); }) {}
 
@@ -19,7 +26,7 @@ SelectGame* SelectGame::of(const rt::Clip& clip) { return dynamic_cast<SelectGam
 
 bool SelectGame::isSelected(int item) const {
     rt::Clip* i = icon(item);
-    return i && i->currentFrame() == 2;
+    return i && i->currentFrame() == kSelected;
 }
 
 int SelectGame::selectedItem() const {
@@ -32,15 +39,15 @@ void SelectGame::lightSlotOf(int item, bool lit) {
     if (!config_.select.lightSlots) return;
     auto at = std::find(array.begin(), array.end(), item);
     if (at == array.end()) return;
-    if (rt::Clip* s = slot(static_cast<int>(at - array.begin()))) s->gotoAndStop(lit ? 2 : 1);
+    if (rt::Clip* s = slot(static_cast<int>(at - array.begin()))) s->gotoAndStop(lit ? kSelected : kPlain);
 }
 
 void SelectGame::RemFun() {
     for (int n = 1; n <= total; ++n)
-        if (rt::Clip* i = icon(n)) i->gotoAndStop(1);
+        if (rt::Clip* i = icon(n)) i->gotoAndStop(kPlain);
     if (config_.select.lightSlots)
         for (std::size_t k = 0; k < array.size(); ++k)
-            if (rt::Clip* s = slot(static_cast<int>(k))) s->gotoAndStop(1);
+            if (rt::Clip* s = slot(static_cast<int>(k))) s->gotoAndStop(kPlain);
     if (rt::Clip* name = child(config_.select.nameText)) name->gotoAndStop(std::string_view(config_.select.nameBlank));
 }
 
@@ -50,15 +57,15 @@ void SelectGame::pannalscontentclicks(rt::Clip& pressed) {
     anothermov = pressed.weak_from_this();
     ans = n;
     rt::Clip* name = child(config_.select.nameText);
-    if (pressed.currentFrame() == 2 && config_.select.pressAgainDeselects) {
-        pressed.gotoAndStop(1);
+    if (pressed.currentFrame() == kSelected && config_.select.pressAgainDeselects) {
+        pressed.gotoAndStop(kPlain);
         if (name) name->gotoAndStop(std::string_view(config_.select.nameBlank));
         lightSlotOf(n, false);
         for (int k = 1; k <= total; ++k)
-            if (rt::Clip* i = icon(k)) i->gotoAndStop(1);
+            if (rt::Clip* i = icon(k)) i->gotoAndStop(kPlain);
     } else {
         RemFun();
-        pressed.gotoAndStop(2);
+        pressed.gotoAndStop(kSelected);
         if (name) name->gotoAndStop(n);
         lightSlotOf(n, true);
     }
@@ -66,11 +73,11 @@ void SelectGame::pannalscontentclicks(rt::Clip& pressed) {
         const int shown = panelPage();
         bool opens = false;
         if (config_.select.viewPress == ViewPress::WhenClosedOrOwnPage) {
-            opens = shown == 1 || shown == page;
+            opens = shown == kPanelClosed || shown == page;
             // The page stands for the item: its icon is left unselected.
-            if (opens) pressed.gotoAndStop(1);
+            if (opens) pressed.gotoAndStop(kPlain);
         } else {
-            const bool another = shown != 1 && shown != page &&
+            const bool another = shown != kPanelClosed && shown != page &&
                                  std::any_of(config_.select.views.begin(), config_.select.views.end(),
                                              [shown](const ViewRoute& r) { return r.page == shown; });
             opens = !another;
@@ -103,7 +110,7 @@ void sendAway(rt::Clip* icon, const SelectParams& p) {
 void SelectGame::coomonremo() {
     playSound("Button");
     auto used = anothermov.lock();
-    if (used) used->gotoAndStop(1);
+    if (used) used->gotoAndStop(kPlain);
     RemFun();
     if (!used) return;
     const int n = itemOfIcon(*used);
@@ -169,7 +176,7 @@ void SelectGame::showCount(int item) {
 
 bool SelectGame::usePiece(int item) {
     if (!countedItem(item) || !isSelected(item) || countOf(item) < 1) return false;
-    if (rt::Clip* i = icon(item)) i->gotoAndStop(1);
+    if (rt::Clip* i = icon(item)) i->gotoAndStop(kPlain);
     RemFun();
     setCount(item, countOf(item) - 1);
     if (countOf(item) >= 1) showCount(item);
@@ -195,7 +202,7 @@ void SelectGame::panel_close() {
     RemFun();
     DisabledFunc();
     // Bound to the game: a game dropped meanwhile closes nothing.
-    setTimeout(500, [this] { reset_close(); });
+    setTimeout(kPanelCloseMs, [this] { reset_close(); });
 }
 
 void SelectGame::reset_close() {

@@ -24,9 +24,9 @@ void SelectPager::ddown_fun() {
     BarScroller::ddown_fun();
 }
 
-void SelectPager::tweenGoFun(std::optional<double> seconds) {
+void SelectPager::tweenGoFun(std::optional<int> ms) {
     deselect();
-    goFirstPage(seconds);
+    goFirstPage(ms);
 }
 
 }  // namespace tpl

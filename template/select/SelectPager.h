@@ -17,8 +17,8 @@ public:
     void udown_fun() override;
     void ddown_fun() override;
     // Deselects (when the pager does) and slides back to the first page with the input lock,
-    // in `seconds` (the params' slide time when none); nothing moves when already there.
-    void tweenGoFun(std::optional<double> seconds = std::nullopt);
+    // in `ms` (the params' slide time when none); nothing moves when already there.
+    void tweenGoFun(std::optional<int> ms = std::nullopt);
     // The strip is on its first page.
     bool onFirstPage() const { return !canGoBack(); }
 

@@ -91,7 +91,7 @@ TEST_F(Core, TimersAndTweensBoundToAClipDieWithIt) {
     bool fired = false, completed = false;
     box->setTimeout(100, [&] { fired = true; });
     rt::TweenDesc desc;
-    desc.duration = 0.2;
+    desc.durationMs = 200;
     desc.x = 100;
     desc.onComplete = [&] { completed = true; };
     player->tweens().to(box.get(), desc);
@@ -109,7 +109,7 @@ TEST_F(Core, TweenEndsExactlyOnTimeReplacesPropertiesAndCompletesOnce) {
     player->stage().addChild(box);
     int done = 0, replacedDone = 0;
     rt::TweenDesc first;
-    first.duration = 1;
+    first.durationMs = 1000;
     first.x = 100;
     first.y = 50;
     first.onComplete = [&] { ++replacedDone; };
@@ -118,8 +118,8 @@ TEST_F(Core, TweenEndsExactlyOnTimeReplacesPropertiesAndCompletesOnce) {
     EXPECT_GT(box->x, 50);  // quadratic ease-out is past half way at half time
     EXPECT_LT(box->x, 100);
     rt::TweenDesc second;
-    second.duration = 0.5;
-    second.delay = 0.1;
+    second.durationMs = 500;
+    second.delayMs = 100;
     second.x = -500;
     second.ease = {rt::Transition::Sine, rt::EaseDir::In};
     second.onComplete = [&] { ++done; };
@@ -141,14 +141,14 @@ TEST_F(Core, ASequenceRunsItsStepsInTurnAndStopsWhereAStepIsTakenOver) {
     auto box = player->create("Box");
     player->stage().addChild(box);
     std::vector<std::string> log;
-    auto step = [&](double seconds, double x, const std::string& name) {
+    auto step = [&](std::int64_t ms, double x, const std::string& name) {
         rt::TweenDesc s;
-        s.duration = seconds;
+        s.durationMs = ms;
         s.x = x;
         s.onComplete = [&log, name] { log.push_back(name); };
         return s;
     };
-    player->tweens().sequence(box.get(), {step(0.5, 100, "fly"), step(0.3, 40, "shrink")}, [&] { log.push_back("done"); });
+    player->tweens().sequence(box.get(), {step(500, 100, "fly"), step(300, 40, "shrink")}, [&] { log.push_back("done"); });
     player->advance(499);
     EXPECT_TRUE(log.empty());
     player->advance(1);
@@ -160,9 +160,9 @@ TEST_F(Core, ASequenceRunsItsStepsInTurnAndStopsWhereAStepIsTakenOver) {
 
     // A step taken over by another tween of the same property ends the sequence uncompleted.
     log.clear();
-    player->tweens().sequence(box.get(), {step(0.5, 0, "fly"), step(0.3, 10, "shrink")}, [&] { log.push_back("done"); });
+    player->tweens().sequence(box.get(), {step(500, 0, "fly"), step(300, 10, "shrink")}, [&] { log.push_back("done"); });
     player->advance(200);
-    player->tweens().to(box.get(), step(0.1, 500, "other"));
+    player->tweens().to(box.get(), step(100, 500, "other"));
     player->advance(2000);
     EXPECT_EQ(log, (std::vector<std::string>{"other"}));
 
@@ -172,13 +172,40 @@ TEST_F(Core, ASequenceRunsItsStepsInTurnAndStopsWhereAStepIsTakenOver) {
     EXPECT_TRUE(empty);
 }
 
+TEST_F(Core, ATweenLongerThanTheClockNeverEndsAndANegativeTimeCountsAsNone) {
+    reg.addPlain("Box", rt::Timeline{.look = square()});
+    start();
+    auto box = player->create("Box");
+    player->stage().addChild(box);
+    bool endless = false, atOnce = false;
+    rt::TweenDesc forever;
+    forever.delayMs = rt::Clock::kNever;
+    forever.durationMs = rt::Clock::kNever;
+    forever.x = 100;
+    forever.onComplete = [&] { endless = true; };
+    player->tweens().to(box.get(), forever);
+    rt::TweenDesc none;
+    none.delayMs = -50;
+    none.durationMs = -1000;
+    none.y = 40;
+    none.onComplete = [&] { atOnce = true; };
+    player->tweens().to(box.get(), none);
+    player->advance(1);
+    EXPECT_TRUE(atOnce);
+    EXPECT_DOUBLE_EQ(box->y, 40);
+    player->advance(24 * 60 * 60 * 1000);
+    EXPECT_FALSE(endless);
+    EXPECT_DOUBLE_EQ(box->x, 0);
+    EXPECT_TRUE(player->tweens().running(box.get()));
+}
+
 TEST_F(Core, CurveTweenPassesNearItsControlPoint) {
     reg.addPlain("Box", rt::Timeline{.look = square()});
     start();
     auto box = player->create("Box");
     player->stage().addChild(box);
     rt::TweenDesc desc;
-    desc.duration = 1;
+    desc.durationMs = 1000;
     desc.ease = {rt::Transition::Linear, rt::EaseDir::In};
     desc.x = 100;
     desc.y = 0;

@@ -49,7 +49,7 @@ tpl::BarPagerParams docBar() {
     p.step = 321;
     p.first = 0;
     p.pages = 3;
-    p.slideSeconds = 2;
+    p.slideMs = 2000;
     p.forwardArrow = "mov_up1";
     p.backArrow = "mov_dwn";
     p.backOnPress = true;

@@ -100,7 +100,7 @@ const tpl::RoomConfig& variantConfig() {
         v.take.zoomScale = 1;
         v.take.flights = {{5, tpl::Flight::Instant}, {6, tpl::Flight::Short}};
         v.layoutSetsAlpha = false;
-        v.drag.flyBackSeconds = 0.3;
+        v.drag.flyBackMs = 300;
         v.drag.releaseOnStage = false;
         v.drag.watchUnlocksInput = false;
         v.drag.guardEndUnhooksRelease = true;

@@ -98,7 +98,7 @@ TEST_F(Pager, WideBarPagesSidewaysWithItsOwnArrows) {
 TEST_F(Pager, BackToTheFirstPageInItsOwnTime) {
     runScript("tap shell/wide/mov_up1\nwait 2000\ntap shell/wide/mov_up1\nwait 2000\n"
               "expect shell/wide/content.x -642\n");
-    bar("wide").goFirstPage(0.4);
+    bar("wide").goFirstPage(400);
     runScript("wait 399\n");
     EXPECT_LT(bar("wide").position(), 0);
     runScript("wait 1\n"
