@@ -88,33 +88,31 @@ rt::Timeline lockTimeline(int dials, Form form, int item) {
 struct RevealRow {
     std::string cls, twin;
     int closeUp;
-    std::string what;       // the cover, in the player's words
     std::string coverFlag;
     int last;               // the uncovered frame
     bool animated;
     int onAt;               // animated: the frame that switches input on
     Reward reward;          // instance "" when the reveal is a clue
-    std::string clueFlag;   // set by the uncovered frame
-    std::string clueText;
+    std::string clueFlag;   // set by the uncovered frame, which shows the clue
 };
 
 const std::vector<RevealRow> kReveals = {
-    {.cls = "plimukmyji_283", .twin = "plimtfhgfhgjgj_214", .closeUp = 10, .what = "Basin", .coverFlag = "basin_click",
-     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken2", 6}, .clueFlag = "", .clueText = ""},
-    {.cls = "plimiukj_284", .twin = "plimjgjkhjl_84", .closeUp = 11, .what = "Sofa", .coverFlag = "sofa_click",
-     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken3", 7}, .clueFlag = "", .clueText = ""},
-    {.cls = "plimu7tkyjki_285", .twin = "dfgdhfjgfj_87", .closeUp = 12, .what = "Step", .coverFlag = "step_click",
-     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken4", 8}, .clueFlag = "", .clueText = ""},
-    {.cls = "plimroommm_287", .twin = "plimsfddxfdg_201", .closeUp = 14, .what = "Cloth", .coverFlag = "cloth_click",
-     .last = 2, .animated = false, .onAt = 0, .reward = {}, .clueFlag = "num_alpha_seen",
-     .clueText = "10 2 5 8 6 14 10 4"},
-    {.cls = "plimumjk_289", .twin = "dtryfhjfgj_259", .closeUp = 16, .what = "Leaves", .coverFlag = "leaves_click",
-     .last = 2, .animated = false, .onAt = 0, .reward = {"pt1", "bell_taken3", 9}, .clueFlag = "", .clueText = ""},
-    {.cls = "plimyutikl_297", .twin = "plimsfdgfh_273", .closeUp = 26, .what = "Board", .coverFlag = "board_click",
-     .last = 7, .animated = true, .onAt = 6, .reward = {"pt", "paper_taken", 13}, .clueFlag = "", .clueText = ""},
+    {.cls = "plimukmyji_283", .twin = "plimtfhgfhgjgj_214", .closeUp = 10, .coverFlag = "basin_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken2", 6}, .clueFlag = ""},
+    {.cls = "plimiukj_284", .twin = "plimjgjkhjl_84", .closeUp = 11, .coverFlag = "sofa_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken3", 7}, .clueFlag = ""},
+    {.cls = "plimu7tkyjki_285", .twin = "dfgdhfjgfj_87", .closeUp = 12, .coverFlag = "step_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {"pt", "weight_taken4", 8}, .clueFlag = ""},
+    {.cls = "plimroommm_287", .twin = "plimsfddxfdg_201", .closeUp = 14, .coverFlag = "cloth_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {}, .clueFlag = "num_alpha_seen"},
+    {.cls = "plimumjk_289", .twin = "dtryfhjfgj_259", .closeUp = 16, .coverFlag = "leaves_click",
+     .last = 2, .animated = false, .onAt = 0, .reward = {"pt1", "bell_taken3", 9}, .clueFlag = ""},
+    {.cls = "plimyutikl_297", .twin = "plimsfdgfh_273", .closeUp = 26, .coverFlag = "board_click",
+     .last = 7, .animated = true, .onAt = 6, .reward = {"pt", "paper_taken", 13}, .clueFlag = ""},
 };
 
-// Placement table of a reveal: the cover w1 (240 x 160) on frame 1, which says what to tap;
+// Placement table of a reveal: the cover w1 (240 x 160) on frame 1, which says what to tap
+// (the words of the reveal's class);
 // the reward (80 x 80) on the uncovered frame, at the middle. Uncovered, it shows it is done.
 rt::Timeline revealTimeline(const RevealRow& r, Form form) {
     rt::Timeline tl;
@@ -122,9 +120,10 @@ rt::Timeline revealTimeline(const RevealRow& r, Form form) {
     tl.autoplay = false;
     tl.doneFrom = r.last;
     tl.look = {rt::box(-150, -100, 300, 200, kProp)};
-    tl.frameLooks[2] = {words(wordTable().fill("reveal", 2, r.what), -150, -98, 300, 24, 16)};
-    if (!r.clueText.empty()) tl.frameLooks[r.last] = tpl::labelledBox(280, 100, kClue, r.clueText, 18);
-    tl.placements.push_back(part(form, "w1", 1, 1, 0, 0, 240, 160, kCover, wordTable().fill("reveal/w1", 0, r.what)));
+    const std::string& what = wordsOf(r.cls);
+    tl.frameLooks[2] = {words(wordTable().fill("reveal", 2, what), -150, -98, 300, 24, 16)};
+    if (!r.clueFlag.empty()) tl.frameLooks[r.last] = tpl::labelledBox(280, 100, kClue, wordsOf(r.cls, r.last), 18);
+    tl.placements.push_back(part(form, "w1", 1, 1, 0, 0, 240, 160, kCover, wordTable().fill("reveal/w1", 0, what)));
     if (!r.reward.instance.empty())
         tl.placements.push_back(reward(form, r.reward.instance, r.last, r.last, 0, 20, 80, 80, r.reward.item));
     return tl;

@@ -3,8 +3,7 @@
 // of one kind says alike, by that kind ("dial lock"); frame 0 holds a clip's words on every
 // frame, a frame of its own the words from that frame on. "{}" stands for a name (an
 // item's, or what a cover is).
-// Close-up titles, hotspot captions and item names live in Game1Tables, the names and clues
-// of the click-to-reveal close-ups in their rows.
+// Close-up titles, hotspot captions and item names live in Game1Tables.
 #include "game1/Game1Looks.h"
 
 namespace game1 {
@@ -72,7 +71,15 @@ const tpl::WordTable& wordTable() {
         {"dial lock", 4, "open"},
         {"dial lock twin", 1, "locked"},
         {"dial lock twin", 4, "open"},
-        // The click-to-reveal close-ups ("{}": what the cover is) and their twins.
+        // The click-to-reveal close-ups: what each cover is, the cloth's clue under it; their
+        // words ("{}": what the cover is) and their twins'.
+        {"plimukmyji_283", 0, "Basin"},
+        {"plimiukj_284", 0, "Sofa"},
+        {"plimu7tkyjki_285", 0, "Step"},
+        {"plimroommm_287", 0, "Cloth"},
+        {"plimroommm_287", 2, "10 2 5 8 6 14 10 4"},
+        {"plimumjk_289", 0, "Leaves"},
+        {"plimyutikl_297", 0, "Board"},
         {"reveal", 2, "{}: open"},
         {"reveal/w1", 0, "{}: tap to open"},
         {"reveal twin", 0, "open"},

@@ -54,42 +54,39 @@ struct LockRow {
     int off, on, last;  // the opening plays from `off`
     bool cover;         // dials behind a cover w1 that is not remembered
     int twinFrames;     // 0: the twin has the lock's frames; else this many (closed, open)
-    std::string what;
 };
 
 const std::vector<LockRow> kLocks = {
     {.cls = "dxws_442", .twin = "rtyrt5_68", .closeUp = 3, .dials = repeat(kDigitDial, 3), .answers = {4, 5, 3},
      .clue = "shoe_stars_seen", .solved = "shoe_stars_used", .removes = 1, .item = 2, .taken = "paper_taken", .off = 2,
-     .on = 21, .last = 22, .cover = false, .twinFrames = 0, .what = "Box with 3 number dials"},
+     .on = 21, .last = 22, .cover = false, .twinFrames = 0},
     {.cls = "dfev_443", .twin = "fghfhfj_78", .closeUp = 4, .dials = repeat(kSymbolDial, 3), .answers = {4, 7, 2},
      .clue = "symbols_seen", .solved = "symbols_used", .removes = 2, .item = 3, .taken = "arrow_taken", .off = 2,
-     .on = 24, .last = 25, .cover = false, .twinFrames = 0, .what = "Box with 3 symbol dials"},
+     .on = 24, .last = 25, .cover = false, .twinFrames = 0},
     {.cls = "e5uy7he5td_444", .twin = "dftdgdfg_92", .closeUp = 5, .dials = repeat(kHourDial, 4),
      .answers = {12, 10, 4, 7}, .clue = "colored_arrow_seen", .solved = "colored_arrow_used", .removes = 4, .item = 5,
-     .taken = "key_taken1", .off = 2, .on = 19, .last = 20, .cover = false, .twinFrames = 0,
-     .what = "Box with 4 clock dials"},
+     .taken = "key_taken1", .off = 2, .on = 19, .last = 20, .cover = false, .twinFrames = 0},
     {.cls = "_4y5r4u75_108", .twin = "", .closeUp = 8, .dials = repeat(kHourDial, 1), .answers = {3},
      .clue = "clock_angle_seen", .solved = "clock_angle_used", .removes = 0, .item = 16, .taken = "star_taken5",
-     .off = 2, .on = 19, .last = 20, .cover = false, .twinFrames = 0, .what = "Box with a clock dial"},
+     .off = 2, .on = 19, .last = 20, .cover = false, .twinFrames = 0},
     {.cls = "wqte_448", .twin = "werwrwer_379", .closeUp = 11, .dials = repeat(kDigitDial, 3), .answers = {6, 9, 7},
      .clue = "calender_seen", .solved = "calender_used", .removes = 0, .item = kBattery, .taken = "battery_taken1",
-     .off = 2, .on = 24, .last = 25, .cover = false, .twinFrames = 0, .what = "Drawer with 3 number dials"},
+     .off = 2, .on = 24, .last = 25, .cover = false, .twinFrames = 0},
     {.cls = "_777_449", .twin = "dsfgdxgdgg_322", .closeUp = 13, .dials = repeat(kDigitDial, 5),
      .answers = {8, 5, 7, 10, 6}, .clue = "num_74695_seen", .solved = "num_74695_used", .removes = 0, .item = kBattery,
-     .taken = "battery_taken2", .off = 2, .on = 22, .last = 23, .cover = false, .twinFrames = 0,
-     .what = "Safe with 5 number dials"},
+     .taken = "battery_taken2", .off = 2, .on = 22, .last = 23, .cover = false, .twinFrames = 0},
     {.cls = "_7858_451", .twin = "fgfhgh_338", .closeUp = 16, .dials = repeat(kDigitDial, 4), .answers = {2, 4, 3, 1},
      .clue = "chair_clue_seen", .solved = "chair_clue_used", .removes = 0, .item = 9, .taken = "paper_piece_taken2",
-     .off = 3, .on = 25, .last = 26, .cover = true, .twinFrames = 0, .what = "Chair seat with 4 number dials"},
+     .off = 3, .on = 25, .last = 26, .cover = true, .twinFrames = 0},
     {.cls = "qwf_466", .twin = "erfsdfsg_387", .closeUp = 24, .dials = repeat(kDigitDial, 3), .answers = {10, 6, 8},
      .clue = "clock_num_seen", .solved = "clock_num_used", .removes = 0, .item = 17, .taken = "mobile_taken", .off = 2,
-     .on = 17, .last = 18, .cover = false, .twinFrames = 0, .what = "Case with 3 number dials"},
+     .on = 17, .last = 18, .cover = false, .twinFrames = 0},
     {.cls = "_54647y_467", .twin = "ddsgd_386", .closeUp = 25, .dials = letterDials(), .answers = {6, 1, 5, 4, 3, 2, 1},
      .clue = "alpha_welcome_seen", .solved = "alpha_welcome_used", .removes = 17, .item = 18, .taken = "tool_taken",
-     .off = 2, .on = 14, .last = 15, .cover = false, .twinFrames = 2, .what = "Box with 7 letter dials"},
+     .off = 2, .on = 14, .last = 15, .cover = false, .twinFrames = 2},
     {.cls = "_64576y_471", .twin = "_74676_377", .closeUp = 27, .dials = repeat(kColourDial, 3), .answers = {4, 5, 6},
      .clue = "tool_colors_seen", .solved = "tool_colors_used", .removes = 0, .item = 23, .taken = "ball_taken6",
-     .off = 2, .on = 14, .last = 15, .cover = false, .twinFrames = 2, .what = "Box with 3 colour dials"},
+     .off = 2, .on = 14, .last = 15, .cover = false, .twinFrames = 2},
 };
 
 // The lock's timeline, or its twin's: dials d1..dN in a row 66 apart (behind the cover on
@@ -99,7 +96,7 @@ rt::Timeline lockTimeline(const LockRow& l, bool live) {
     const double w = std::max(220.0, static_cast<double>(l.dials.size()) * 66 + 40);
     std::map<int, std::string> texts = {{last, wordsOf("dial lock/open")}};
     if (last > 2) texts[l.off] = wordsOf("dial lock/opening");
-    rt::Timeline tl = boxTimeline(last, l.what, w, 130, kLock, texts, last);
+    rt::Timeline tl = boxTimeline(last, wordsOf(l.cls), w, 130, kLock, texts, last);
     tl.frameLooks[last].insert(tl.frameLooks[last].begin(), rt::box(-w / 2, -65, w, 130, kOpen));
     const int dialsFrom = l.cover ? 2 : 1;
     for (std::size_t k = 0; k < l.dials.size(); ++k) {

@@ -3,7 +3,7 @@
 // of one kind says alike, by that kind ("dial lock"). A box clip's frame-0 row is its title,
 // its rows by frame the line it shows from that frame on; a state twin's rows are its
 // captions. "{}" stands for what the clip is. Close-up titles, hotspot captions and item
-// names live in Game2Tables, the names of the locks in their rows.
+// names live in Game2Tables.
 #include "game2/Game2Looks.h"
 
 namespace game2 {
@@ -86,7 +86,17 @@ const tpl::WordTable& wordTable() {
         {"_7657_383/board", 2, "open"},
         {"_7657_383", 1, "no path"},
         {"_7657_383", 2, "open"},
-        // The dial locks, the chair's seat cover, and their twins.
+        // The dial locks (what each is), the chair's seat cover, and their twins.
+        {"dxws_442", 0, "Box with 3 number dials"},
+        {"dfev_443", 0, "Box with 3 symbol dials"},
+        {"e5uy7he5td_444", 0, "Box with 4 clock dials"},
+        {"_4y5r4u75_108", 0, "Box with a clock dial"},
+        {"wqte_448", 0, "Drawer with 3 number dials"},
+        {"_777_449", 0, "Safe with 5 number dials"},
+        {"_7858_451", 0, "Chair seat with 4 number dials"},
+        {"qwf_466", 0, "Case with 3 number dials"},
+        {"_54647y_467", 0, "Box with 7 letter dials"},
+        {"_64576y_471", 0, "Box with 3 colour dials"},
         {"dial lock/opening", 0, "opening..."},
         {"dial lock/open", 0, "open"},
         {"_7858_451/w1", 0, "Seat cover (tap to lift)"},

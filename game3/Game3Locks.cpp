@@ -55,7 +55,6 @@ const std::vector<std::pair<std::string, std::vector<std::string>>>& dialFaces()
 struct LockRow {
     std::string cls, instance, twin;
     int closeUp;
-    std::string what;        // what the lock is, in the player's words
     std::string dialClass;
     std::string prefix;      // "d" or "p"
     std::vector<int> answers;
@@ -66,57 +65,54 @@ struct LockRow {
     int coverFrame, dialFrame, offFrame, onFrame, lastFrame;
     std::vector<Reward> rewards;
     int usesUp;              // the clue card taken off the bar when solved (0: none)
-    std::string waitsFor;    // the item flag that unlocks frame 2 ("" for none)
-    std::string waitText;    // what the locked frame 1 says
+    std::string waitsFor;    // the item flag that unlocks frame 2 ("" for none); frame 1 says so
 };
 
 const std::vector<LockRow>& locks() {
     static const std::vector<LockRow> rows = {
         {.cls = "Symbol11copy5_368", .instance = "Symbol11copy5_368", .twin = "eresrfsdfdf_88", .closeUp = 6,
-         .what = "Screw lock", .dialClass = "G3NumDial", .prefix = "d", .answers = {2, 4, 3, 5},
-         .gates = {"screw_line_seen"}, .solved = "screw_line_used", .cover = true, .coverFlag = "", .coverFrame = 1,
-         .dialFrame = 2, .offFrame = 3, .onFrame = 14, .lastFrame = 15, .rewards = {{"pt1", "screw_taken", 1}},
-         .usesUp = 0, .waitsFor = "", .waitText = ""},
-        {.cls = "Symbol33_412", .instance = "Symbol33_412", .twin = "dgdfgfg_340", .closeUp = 9, .what = "Balls lock",
+         .dialClass = "G3NumDial", .prefix = "d", .answers = {2, 4, 3, 5}, .gates = {"screw_line_seen"},
+         .solved = "screw_line_used", .cover = true, .coverFlag = "", .coverFrame = 1, .dialFrame = 2, .offFrame = 3,
+         .onFrame = 14, .lastFrame = 15, .rewards = {{"pt1", "screw_taken", 1}}, .usesUp = 0, .waitsFor = ""},
+        {.cls = "Symbol33_412", .instance = "Symbol33_412", .twin = "dgdfgfg_340", .closeUp = 9,
          .dialClass = "G3NumDial", .prefix = "p", .answers = {5, 6, 2, 4, 3}, .gates = {"roman_paper_solved"},
          .solved = "balls_arranged", .cover = false, .coverFlag = "", .coverFrame = 1, .dialFrame = 1, .offFrame = 2,
-         .onFrame = 15, .lastFrame = 16, .rewards = {{"pt2", "puzzle_paper_taken", 4}}, .usesUp = 0, .waitsFor = "",
-         .waitText = ""},
-        {.cls = "Symbol40_413", .instance = "Symbol40_413", .twin = "sfsdfsfg_54", .closeUp = 10, .what = "Drum lock",
+         .onFrame = 15, .lastFrame = 16, .rewards = {{"pt2", "puzzle_paper_taken", 4}}, .usesUp = 0, .waitsFor = ""},
+        {.cls = "Symbol40_413", .instance = "Symbol40_413", .twin = "sfsdfsfg_54", .closeUp = 10,
          .dialClass = "G3DrumDial", .prefix = "p", .answers = {6, 9, 4, 10, 7}, .gates = {"num_58396_seen"},
          .solved = "num_58396_used", .cover = true, .coverFlag = "drum_clicked", .coverFrame = 1, .dialFrame = 2,
          .offFrame = 3, .onFrame = 14, .lastFrame = 15, .rewards = {{"pt2", "blue_paper_taken", 23}}, .usesUp = 24,
-         .waitsFor = "", .waitText = ""},
-        {.cls = "Symbol42_415", .instance = "rbx", .twin = "afdsfdff_315", .closeUp = 11, .what = "Dots lock",
+         .waitsFor = ""},
+        {.cls = "Symbol42_415", .instance = "rbx", .twin = "afdsfdff_315", .closeUp = 11,
          .dialClass = "G3DotDial", .prefix = "p", .answers = {4, 2, 3, 6}, .gates = {"dots_count_seen"},
          .solved = "dots_count_used", .cover = false, .coverFlag = "", .coverFrame = 1, .dialFrame = 2, .offFrame = 3,
          .onFrame = 15, .lastFrame = 16, .rewards = {{"pt1", "paper_taken2", 7}, {"pt2", "yellow_paper_taken", 19}},
-         .usesUp = 5, .waitsFor = "all_roses_hitted", .waitText = "Locked: place two roses"},
-        {.cls = "Symbol49_416", .instance = "Symbol49_416", .twin = "dadasd_293", .closeUp = 12, .what = "Faces lock",
+         .usesUp = 5, .waitsFor = "all_roses_hitted"},
+        {.cls = "Symbol49_416", .instance = "Symbol49_416", .twin = "dadasd_293", .closeUp = 12,
          .dialClass = "G3FaceDial", .prefix = "p", .answers = {3, 5, 2, 6, 4}, .gates = {"men_faces_seen"},
          .solved = "men_faces_used", .cover = true, .coverFlag = "mens_faces_clicked", .coverFrame = 1, .dialFrame = 2,
          .offFrame = 3, .onFrame = 14, .lastFrame = 15, .rewards = {{"pt2", "sandle_paper_taken", 21}}, .usesUp = 17,
-         .waitsFor = "", .waitText = ""},
-        {.cls = "Symbol51_417", .instance = "Symbol51_417", .twin = "gfgh_307", .closeUp = 13, .what = "Letters lock",
+         .waitsFor = ""},
+        {.cls = "Symbol51_417", .instance = "Symbol51_417", .twin = "gfgh_307", .closeUp = 13,
          .dialClass = "G3LetterDial", .prefix = "p", .answers = {6, 9, 18, 19, 20}, .gates = {"alpha_first_seen"},
          .solved = "alpha_first_used", .cover = true, .coverFlag = "alpha_door_clicked", .coverFrame = 1,
          .dialFrame = 2, .offFrame = 3, .onFrame = 14, .lastFrame = 15, .rewards = {{"pt2", "gold_paper_taken", 17}},
-         .usesUp = 20, .waitsFor = "", .waitText = ""},
-        {.cls = "Symbol54_419", .instance = "hbx", .twin = "wqeaasr_283", .closeUp = 14, .what = "Arrows lock",
+         .usesUp = 20, .waitsFor = ""},
+        {.cls = "Symbol54_419", .instance = "hbx", .twin = "wqeaasr_283", .closeUp = 14,
          .dialClass = "G3ArrowDial", .prefix = "p", .answers = {4, 2, 8, 6}, .gates = {"arrows_clue_seen"},
          .solved = "arrows_clue_used", .cover = true, .coverFlag = "arrow_clicked", .coverFrame = 2, .dialFrame = 3,
          .offFrame = 4, .onFrame = 16, .lastFrame = 17, .rewards = {{"pt2", "brown_paper_taken", 20}}, .usesUp = 19,
-         .waitsFor = "full_round_hitted", .waitText = "Locked: place the full round"},
+         .waitsFor = "full_round_hitted"},
         {.cls = "Symbol69_420", .instance = "Symbol69_420", .twin = "fghfghfgh_271", .closeUp = 15,
-         .what = "Colours lock", .dialClass = "G3ColourDial", .prefix = "p", .answers = {3, 6, 4, 5, 2},
-         .gates = {"colours_byvrg_seen"}, .solved = "colours_byvrg_used", .cover = true,
-         .coverFlag = "colors_door_clicked", .coverFrame = 1, .dialFrame = 2, .offFrame = 3, .onFrame = 17,
-         .lastFrame = 18, .rewards = {{"pt2", "round_paper_taken4", 15}}, .usesUp = 23, .waitsFor = "", .waitText = ""},
+         .dialClass = "G3ColourDial", .prefix = "p", .answers = {3, 6, 4, 5, 2}, .gates = {"colours_byvrg_seen"},
+         .solved = "colours_byvrg_used", .cover = true, .coverFlag = "colors_door_clicked", .coverFrame = 1,
+         .dialFrame = 2, .offFrame = 3, .onFrame = 17, .lastFrame = 18, .rewards = {{"pt2", "round_paper_taken4", 15}},
+         .usesUp = 23, .waitsFor = ""},
         {.cls = "Symbol76copy_425", .instance = "Symbol76copy_425", .twin = "dfdxgfghfh_348", .closeUp = 20,
-         .what = "Red boxes lock", .dialClass = "G3NumDial", .prefix = "p", .answers = {10, 9, 6, 4, 7},
+         .dialClass = "G3NumDial", .prefix = "p", .answers = {10, 9, 6, 4, 7},
          .gates = {"red_dots_seen", "numbers_seen"}, .solved = "red_dots_used", .cover = true,
          .coverFlag = "red_boxes_clicked", .coverFrame = 1, .dialFrame = 2, .offFrame = 3, .onFrame = 16,
-         .lastFrame = 17, .rewards = {{"pt2", "rose_paper_taken", 22}}, .usesUp = 21, .waitsFor = "", .waitText = ""},
+         .lastFrame = 17, .rewards = {{"pt2", "rose_paper_taken", 22}}, .usesUp = 21, .waitsFor = ""},
     };
     return rows;
 }
@@ -134,8 +130,8 @@ rt::Timeline lockTimeline(const LockRow& l) {
     const int dials = static_cast<int>(l.answers.size());
     const double w = dials * 70 + 80;
     rt::Timeline tl = stills(l.lastFrame, l.lastFrame);
-    tl.look = {rt::box(-w / 2, -120, w, 240, kLockColour), words(l.what, 0, -102, w, 24, 16)};
-    if (!l.waitsFor.empty()) tl.frameLooks[1] = {words(l.waitText, 0, 40, w, 30, 14)};
+    tl.look = {rt::box(-w / 2, -120, w, 240, kLockColour), words(wordsOf(l.cls), 0, -102, w, 24, 16)};
+    if (!l.waitsFor.empty()) tl.frameLooks[1] = {words(wordsOf(l.cls, 1), 0, 40, w, 30, 14)};
     // Dials only turn forward and stop on their last face; leaving the close-up sets them
     // back to their first.
     tl.frameLooks[l.dialFrame] = {

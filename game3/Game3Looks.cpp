@@ -3,8 +3,7 @@
 // its own) or, for words every clip of one kind says alike, by that kind ("dial lock"); frame
 // 0 holds a clip's words on every frame (a board's title), a frame of its own the words from
 // that frame on; a state twin's rows are its captions. "{}" stands for a name or a number.
-// Close-up titles, hotspot captions and item names live in Game3Tables, the names of the
-// locks and their waiting lines in their rows.
+// Close-up titles, hotspot captions and item names live in Game3Tables.
 #include "game3/Game3Looks.h"
 
 namespace game3 {
@@ -90,8 +89,20 @@ const tpl::WordTable& wordTable() {
         {"Symbol7_370/skipBtn", 0, "Skip"},
         {"Symbol7copy5_280", 0, "solved"},
         {"Symbol7copy5_280", 1, "unsolved"},
-        // The dial locks: their dials, opening, open, the cover; the dots lock's rose marks;
-        // their twins.
+        // The dial locks: what each is, and what a lock that waits for an item says until
+        // it came; their dials, opening, open, the cover; the dots lock's rose marks; their
+        // twins.
+        {"Symbol11copy5_368", 0, "Screw lock"},
+        {"Symbol33_412", 0, "Balls lock"},
+        {"Symbol40_413", 0, "Drum lock"},
+        {"Symbol42_415", 0, "Dots lock"},
+        {"Symbol42_415", 1, "Locked: place two roses"},
+        {"Symbol49_416", 0, "Faces lock"},
+        {"Symbol51_417", 0, "Letters lock"},
+        {"Symbol54_419", 0, "Arrows lock"},
+        {"Symbol54_419", 1, "Locked: place the full round"},
+        {"Symbol69_420", 0, "Colours lock"},
+        {"Symbol76copy_425", 0, "Red boxes lock"},
         {"dial lock/dials", 0, "leave and come back"},
         {"dial lock/opening", 0, "Opening..."},
         {"dial lock/open", 0, "Open"},
