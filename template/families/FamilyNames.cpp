@@ -70,12 +70,24 @@ void checkMemberNames(const FlagClipDesc& desc, NameCheck& check, const rt::Time
     }
 }
 
-void checkMemberNames(const DialLockDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+namespace {
+
+// What a dial lock and a swap puzzle share: their clip, the flags that gate them, the flag
+// their solution sets and what it runs. Gives the prefix of the member's lines.
+template <class PuzzleDesc>
+std::string checkPuzzleNames(const PuzzleDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
     checkMemberNames(desc.clip, check, own, cls);
     const std::string member = "member " + cls;
     check.flags(member + ": gates", desc.gates);
     check.flag(member + ": solvedFlag", desc.solvedFlag);
     check.action(member + ": onSolve", desc.onSolve);
+    return member;
+}
+
+}  // namespace
+
+void checkMemberNames(const DialLockDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
+    const std::string member = checkPuzzleNames(desc, check, own, cls);
     check.action(member + ": onTurn", desc.onTurn);
     if (!desc.coverFlag.empty()) check.flag(member + ": coverFlag", desc.coverFlag);
     if (desc.cover) check.pathIn(member + ": cover", own, "w1", cls);
@@ -88,11 +100,7 @@ void checkMemberNames(const DialLockDesc& desc, NameCheck& check, const rt::Time
 }
 
 void checkMemberNames(const SwapPuzzleDesc& desc, NameCheck& check, const rt::Timeline& own, const std::string& cls) {
-    checkMemberNames(desc.clip, check, own, cls);
-    const std::string member = "member " + cls;
-    check.flags(member + ": gates", desc.gates);
-    check.flag(member + ": solvedFlag", desc.solvedFlag);
-    check.action(member + ": onSolve", desc.onSolve);
+    const std::string member = checkPuzzleNames(desc, check, own, cls);
     check.action(member + ": onTap", desc.onTap);
     checkNumbered(check, own, desc.tileHolder, desc.tilePrefix, desc.tiles, member + ": tiles", cls);
 }
